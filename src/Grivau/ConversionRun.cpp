@@ -1,0 +1,233 @@
+#include "Grivau/ConversionRun.h"
+
+#include <memory>
+
+#include "Grivau/CoordinateText.h"
+#include "UTIL/ConvertGrid.h"
+#include "UTIL/ParseAngle.h"
+#include "UTIL/ReadToken.h"
+#include "UTIL/TextRoutines.h"
+#include "platform/FileSystem.h"
+#include "platform/InOutError.h"
+#include "platform/IntegerParse.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// The run's working state is one set per process in spirit: the desktop
+// program's event pump could otherwise start a second run inside the
+// first, over the same output file.
+bool runInProgress = false;
+
+class InProgressGuard {
+public:
+    InProgressGuard() { runInProgress = true; }
+    ~InProgressGuard() { runInProgress = false; }
+    InProgressGuard(const InProgressGuard&) = delete;
+    InProgressGuard& operator=(const InProgressGuard&) = delete;
+};
+
+constexpr std::int64_t TickEveryPoints = 4096;
+constexpr std::string_view SegmentEndMarker = "-1";
+
+bool IsUtm(GridSystem system)
+{
+    return system == 3 || system == 4;
+}
+
+bool IsZoneMeridian(std::int32_t meridian)
+{
+    return (meridian - 3) % 6 == 0;
+}
+
+std::string RejectedPointsNote(std::int64_t count, const Text80& first)
+{
+    const bool one = count == 1;
+    return std::to_string(count) + (one ? " point has" : " points have") +
+           " a latitude or longitude that could not be read and " + (one ? "was" : "were") +
+           " converted as 361 degrees; the first is " + first.str();
+}
+
+}  // namespace
+
+bool ConversionRun::InProgress()
+{
+    return runInProgress;
+}
+
+// The shift texts first, then the grid system and meridian; the meridian
+// is only tested for the two UTM systems, which are the only ones to use it.
+bool ConversionRun::ReadSettings(const SettingsTexts& texts)
+{
+    const auto east = ParseInteger(texts.eastText);
+    if (!east) {
+        host_.MessageDlg(RunText::InvalidEasting, MsgKind::Warning, MsgButtons::Ok);
+        return false;
+    }
+    const auto north = ParseInteger(texts.northText);
+    if (!north) {
+        host_.MessageDlg(RunText::InvalidNorthing, MsgKind::Error, MsgButtons::Ok);
+        return false;
+    }
+    settings_.eastShift = *east;
+    settings_.northShift = *north;
+    settings_.inPath = texts.inPath;
+    settings_.outPath = texts.outPath;
+    settings_.gridSystem = static_cast<GridSystem>(texts.gridIndex + 1);
+
+    const auto meridian = ParseInteger(texts.meridianText);
+    settings_.centralMeridian = meridian.value_or(0);
+    if (IsUtm(settings_.gridSystem)) {
+        if (!meridian || *meridian < -180 || *meridian > 180) {
+            host_.MessageDlg(RunText::InvalidMeridian, MsgKind::Error, MsgButtons::Ok);
+            return false;
+        }
+        if (!IsZoneMeridian(*meridian))
+            host_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+    }
+    return true;
+}
+
+bool ConversionRun::ConfirmPaths()
+{
+    if (!FileExists(settings_.inPath)) {
+        host_.MessageDlg(RunText::FileNotFound + settings_.inPath, MsgKind::Warning, MsgButtons::Ok);
+        return false;
+    }
+    if (FileExists(settings_.outPath)) {
+        const std::string question = RunText::ReplaceFile + settings_.outPath + "?";
+        if (host_.MessageDlg(question, MsgKind::Confirmation, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
+    }
+    return true;
+}
+
+RunSummary ConversionRun::Execute(const SettingsTexts& texts)
+{
+    if (runInProgress) {
+        RunSummary busy;
+        busy.end = RunEnd::Busy;
+        return busy;
+    }
+    InProgressGuard guard;
+
+    summary_ = RunSummary{};
+    progress_ = RunProgress{};
+    if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
+
+    Convert();
+    host_.MessageDlg(summary_.rejectedPoints == 0
+                         ? std::string(RunText::Finished)
+                         : std::string(RunText::Finished) + "\n\n" +
+                               RejectedPointsNote(summary_.rejectedPoints, summary_.firstRejectedToken),
+                     MsgKind::Information, MsgButtons::Ok);
+    return summary_;
+}
+
+namespace {
+
+// The files and the progress display of one conversion, so that an
+// input/output error leaves both files closed and the display hidden.
+struct OpenRun {
+    std::unique_ptr<TextInput> input = std::make_unique<TextInput>();
+    std::unique_ptr<TextOutput> output = std::make_unique<TextOutput>();
+};
+
+}  // namespace
+
+void ConversionRun::Convert()
+{
+    OpenRun files;
+    TextInput& input = *files.input;
+    TextOutput& output = *files.output;
+    bool progressShown = false;
+
+    try {
+        input.Open(settings_.inPath);
+        // Creating the output over the input would destroy what is being read.
+        if (IsSameFile(settings_.outPath, input.Device(), input.Inode())) throw InOutError(AccessDeniedCode);
+        output.Create(settings_.outPath);
+
+        GridWork work;
+        PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
+
+        host_.BeginProgress(RunText::StatusCaption);
+        progressShown = true;
+        host_.ShowProgress(1, "Reading: " + settings_.inPath);
+        host_.ShowProgress(2, "Writing: " + settings_.outPath);
+        host_.ShowProgress(3, "Segment 1.. please wait");
+
+        progress_.totalBytes = input.FileSize();
+        progress_.segment = 1;
+        progress_.segmentPoints = 0;
+        summary_.end = RunEnd::Complete;
+
+        while (input.SkipBlanks()) {
+            const Text80 token = ReadToken(input);
+            if (token == SegmentEndMarker) {
+                EndSegment(input, output);
+                if (host_.Cancelled()) {
+                    summary_.end = RunEnd::Cancelled;
+                    break;
+                }
+                progress_.segmentPoints = 0;
+                ++progress_.segment;
+            } else if (token.view().find('+') != std::string_view::npos) {
+                ConvertPoint(token, work, output);
+                if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
+            }
+        }
+
+        input.Close();
+        output.Close();
+        host_.HideProgress();
+    } catch (...) {
+        files.input.reset();
+        files.output->CloseQuietly();
+        if (progressShown) host_.HideProgress();
+        throw;
+    }
+}
+
+void ConversionRun::ConvertPoint(const Text80& token, GridWork& work, TextOutput& output)
+{
+    Text80 latitude, longitude;
+    SplitPair(token, latitude, longitude, '+');
+
+    const auto lat = ReadAngle(latitude);
+    const auto lon = ReadAngle(longitude);
+    if (!lat || !lon) {
+        if (summary_.rejectedPoints++ == 0) summary_.firstRejectedToken = token;
+        host_.PointRejected(token);
+    }
+    GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
+    const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
+
+    // Shifted in 64 bits: the sum of two 32-bit values always fits.
+    const Text80 east = CoordinateText(std::int64_t{ref.Easting} + settings_.eastShift);
+    const Text80 north = CoordinateText(std::int64_t{ref.Northing} + settings_.northShift);
+    char line[2 * Text80::Capacity + 1];
+    std::size_t length = 0;
+    for (char c : east.view()) line[length++] = c;
+    line[length++] = ',';
+    for (char c : north.view()) line[length++] = c;
+    output.WriteLine({line, length});
+
+    ++summary_.pointsWritten;
+    ++progress_.segmentPoints;
+    ++progress_.totalPoints;
+}
+
+void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
+{
+    output.WriteLine(" -1");
+    ++summary_.markersWritten;
+    host_.ShowProgress(3, "Segment " + std::to_string(progress_.segment) + ".. " +
+                              std::to_string(progress_.segmentPoints) + " Grid References converted");
+    Tick(input);
+}
+
+void ConversionRun::Tick(const TextInput& input)
+{
+    progress_.bytesRead = input.BytesConsumed();
+    host_.Tick(progress_);
+}

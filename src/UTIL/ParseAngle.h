@@ -1,0 +1,20 @@
+// Reads an angle text as decimal degrees.
+//
+// Syntax: up to three numbers (degrees, minutes, seconds) separated by ":"
+// or ";", with sign letters anywhere. Digits and "." go to the current
+// field; "-", "S", "W", "s" and "w" negate the result (once, however many
+// there are); every other character is skipped. Digits and points after
+// a third separator are skipped too. A field with two points is rejected.
+// Only the first 80 characters of the text are read.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The angle in decimal degrees, or nothing when a field is rejected.
+std::optional<double> ReadAngle(std::string_view text);
+
+// The angle in decimal degrees, or exactly 361 when the text is rejected.
+double ParseAngle(std::string_view text);
+
+constexpr double RejectedAngle = 361.0;

@@ -1,0 +1,18 @@
+// Small text routines of the conversion run.
+#pragma once
+
+#include <string_view>
+
+#include "UTIL/Text80.h"
+
+// The first 80 characters with "a".."z" made capitals; every other
+// character, accented letters included, stays as it is.
+Text80 UpperText(std::string_view text);
+
+// The text from its first character that is not a blank. The last
+// character always remains: blanks alone give one blank.
+std::string_view TrimLeadingSpaces(std::string_view text);
+
+// Splits the first 80 characters of text at the first separator into two
+// upper-cased halves. Without a separator both halves are empty.
+void SplitPair(std::string_view text, Text80& first, Text80& second, char separator);

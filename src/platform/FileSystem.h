@@ -1,0 +1,15 @@
+// File-system questions the program asks.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+// True when an entry that is not a directory exists at the path.
+bool FileExists(const std::string& path);
+
+// True when the path names the file with this device and inode (after
+// links and ".." are followed).
+bool IsSameFile(const std::string& path, dev_t device, ino_t inode);
+
+// The process's working directory.
+std::string CurrentDirectory();

@@ -1,0 +1,15 @@
+// The modal message box, as the engine asks for it. The desktop program
+// shows a real box; the command line prints a line; tests script answers.
+#pragma once
+
+#include <string>
+
+enum class MsgKind { Warning, Error, Information, Confirmation };
+enum class MsgButtons { Ok, YesNo };  // with Yes and No: Yes is the default, Escape answers No
+enum class MsgAnswer { Ok, Yes, No, Dismissed };
+
+class MessageBoxHost {
+public:
+    virtual ~MessageBoxHost() = default;
+    virtual MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) = 0;
+};

@@ -1,0 +1,137 @@
+#include "platform/TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/InOutError.h"
+
+namespace {
+
+int OpenOrRaise(const std::string& path, int flags)
+{
+    if (path.empty()) throw InOutError(InvalidFilenameCode);
+    if (path.find('\0') != std::string::npos) throw InOutError(InvalidFilenameCode);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) RaiseInOutError(errno);
+    return fd;
+}
+
+}  // namespace
+
+TextInput::~TextInput()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void TextInput::Open(const std::string& path)
+{
+    if (fd_ >= 0) Close();
+    fd_ = OpenOrRaise(path, O_RDONLY);
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0) {
+        fileSize_ = static_cast<std::uint64_t>(info.st_size);
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+    }
+    ended_ = false;
+    pos_ = end_ = 0;
+    consumedBefore_ = 0;
+}
+
+void TextInput::Close()
+{
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    ended_ = true;
+    pos_ = end_ = 0;
+    if (::close(fd) != 0 && errno != EINTR) RaiseInOutError(errno);
+}
+
+bool TextInput::Refill()
+{
+    if (ended_ || fd_ < 0) return false;
+    consumedBefore_ += end_;
+    pos_ = end_ = 0;
+    ssize_t got;
+    do {
+        got = ::read(fd_, buffer_, BufferSize);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) RaiseInOutError(errno);
+    if (got == 0) {
+        ended_ = true;
+        return false;
+    }
+    // The end-of-file character ends the input for good.
+    if (const void* eof = std::memchr(buffer_, EndOfFileChar, static_cast<std::size_t>(got))) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_);
+        ended_ = true;
+        return end_ > 0;
+    }
+    end_ = static_cast<std::size_t>(got);
+    return true;
+}
+
+TextOutput::~TextOutput()
+{
+    CloseQuietly();
+}
+
+void TextOutput::Create(const std::string& path)
+{
+    if (fd_ >= 0) Close();
+    fd_ = OpenOrRaise(path, O_WRONLY | O_CREAT | O_TRUNC);
+    used_ = 0;
+}
+
+void TextOutput::WriteThrough(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t put = ::write(fd_, text.data(), text.size());
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            RaiseInOutError(errno);
+        }
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+void TextOutput::Flush()
+{
+    if (used_ == 0 || fd_ < 0) return;
+    const std::size_t count = used_;
+    used_ = 0;
+    WriteThrough({buffer_, count});
+}
+
+void TextOutput::Close()
+{
+    if (fd_ < 0) return;
+    try {
+        Flush();
+    } catch (...) {
+        CloseQuietly();
+        throw;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) RaiseInOutError(errno);
+}
+
+void TextOutput::CloseQuietly() noexcept
+{
+    if (fd_ < 0) return;
+    try {
+        Flush();
+    } catch (...) {
+    }
+    ::close(fd_);
+    fd_ = -1;
+    used_ = 0;
+}

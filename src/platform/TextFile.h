@@ -1,0 +1,111 @@
+// Text files of single-byte characters, as the conversion run reads and
+// writes them. Every failing operation raises InOutError.
+//
+// Input is read once from its start through a buffer; the character 26
+// ends the input, and nothing after it is ever read. Output is buffered,
+// reaches the file at the latest when it is closed, and every line ends
+// with carriage return and line feed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+class TextInput {
+public:
+    static constexpr int EndOfInput = -1;
+    static constexpr char EndOfFileChar = 26;
+
+    TextInput() = default;
+    ~TextInput();
+    TextInput(const TextInput&) = delete;
+    TextInput& operator=(const TextInput&) = delete;
+
+    void Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // The next character (0..255) without consuming it, or EndOfInput.
+    int Peek()
+    {
+        if (pos_ < end_) return static_cast<unsigned char>(buffer_[pos_]);
+        return Refill() ? static_cast<unsigned char>(buffer_[pos_]) : EndOfInput;
+    }
+    // Consumes and returns the next character, or EndOfInput.
+    int Get()
+    {
+        const int c = Peek();
+        if (c != EndOfInput) ++pos_;
+        return c;
+    }
+    // Passes over every character of code 32 or less; false at the end.
+    bool SkipBlanks()
+    {
+        for (;;) {
+            const int c = Peek();
+            if (c == EndOfInput) return false;
+            if (c > ' ') return true;
+            ++pos_;
+        }
+    }
+
+    std::uint64_t BytesConsumed() const { return consumedBefore_ + pos_; }
+    std::uint64_t FileSize() const { return fileSize_; }
+    dev_t Device() const { return device_; }
+    ino_t Inode() const { return inode_; }
+
+private:
+    bool Refill();
+
+    static constexpr std::size_t BufferSize = 64 * 1024;
+    int fd_ = -1;
+    bool ended_ = false;
+    char buffer_[BufferSize];
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t consumedBefore_ = 0;
+    std::uint64_t fileSize_ = 0;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
+
+class TextOutput {
+public:
+    TextOutput() = default;
+    ~TextOutput();
+    TextOutput(const TextOutput&) = delete;
+    TextOutput& operator=(const TextOutput&) = delete;
+
+    // Creates the file anew, replacing one that is there.
+    void Create(const std::string& path);
+    // Writes what is buffered and closes; raises on a failed write.
+    void Close();
+    // Closes without raising, dropping nothing already written.
+    void CloseQuietly() noexcept;
+    bool IsOpen() const { return fd_ >= 0; }
+
+    void Write(std::string_view text)
+    {
+        if (text.size() > BufferSize - used_) Flush();
+        if (text.size() > BufferSize) {
+            WriteThrough(text);
+            return;
+        }
+        for (char c : text) buffer_[used_++] = c;
+    }
+    void WriteLine(std::string_view text)
+    {
+        Write(text);
+        Write("\r\n");
+    }
+    void Flush();
+
+private:
+    void WriteThrough(std::string_view text);
+
+    static constexpr std::size_t BufferSize = 64 * 1024;
+    int fd_ = -1;
+    char buffer_[BufferSize];
+    std::size_t used_ = 0;
+};

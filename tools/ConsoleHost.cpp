@@ -1,0 +1,147 @@
+#include "ConsoleHost.h"
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+#include "platform/InOutError.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    if (interrupted) {
+        std::signal(SIGINT, SIG_DFL);
+        std::raise(SIGINT);
+        return;
+    }
+    interrupted = 1;
+}
+
+const char* LabelOf(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Warning: return "warning";
+    case MsgKind::Error: return "error";
+    case MsgKind::Information: return "info";
+    case MsgKind::Confirmation: return "question";
+    }
+    return "info";
+}
+
+constexpr auto RedrawInterval = std::chrono::milliseconds(100);
+constexpr int BarWidth = 30;
+
+}  // namespace
+
+ConsoleHost::ConsoleHost(Options options) : options_(options)
+{
+    showBar_ = !options_.quiet && ::isatty(STDERR_FILENO);
+}
+
+void ConsoleHost::InstallInterruptHandler()
+{
+    // No SA_RESTART: Ctrl-C at the replace question ends the waiting read.
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void ConsoleHost::PrintLine(const char* label, const std::string& text)
+{
+    ClearBar();
+    // A message of several paragraphs prints as several lines.
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) std::cerr << "griva-convert: " << label << ": " << text.substr(start, end - start) << '\n';
+        start = end + 1;
+    }
+    std::cerr.flush();
+}
+
+MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
+{
+    if (buttons == MsgButtons::YesNo) return AskReplace(text);
+    if (kind == MsgKind::Information && options_.quiet) return MsgAnswer::Ok;
+    PrintLine(LabelOf(kind), text);
+    return MsgAnswer::Ok;
+}
+
+MsgAnswer ConsoleHost::AskReplace(const std::string& question)
+{
+    if (options_.assumeYes) return MsgAnswer::Yes;
+    if (!::isatty(STDIN_FILENO)) {
+        PrintLine("error", question + " No: not asked without a terminal; --yes replaces it");
+        return MsgAnswer::No;
+    }
+    ClearBar();
+    std::cerr << "griva-convert: " << question << " [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) {
+        std::cerr << '\n';
+        return MsgAnswer::Dismissed;
+    }
+    return (answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes") ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void ConsoleHost::BeginProgress(std::string_view) {}
+
+void ConsoleHost::ShowProgress(std::uint8_t, std::string_view) {}
+
+bool ConsoleHost::Cancelled() const
+{
+    return interrupted != 0;
+}
+
+void ConsoleHost::HideProgress()
+{
+    ClearBar();
+}
+
+void ConsoleHost::PointRejected(const Text80& token)
+{
+    PrintLine("warning", "cannot read the latitude or longitude of " + token.str() + "; converted as 361 degrees");
+}
+
+void ConsoleHost::ReportError(const std::string& text)
+{
+    PrintLine("error", ErrorBoxText(text));
+}
+
+void ConsoleHost::Tick(const RunProgress& progress)
+{
+    if (!showBar_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (barDrawn_ && now - lastDraw_ < RedrawInterval) return;
+    lastDraw_ = now;
+    DrawBar(progress);
+}
+
+void ConsoleHost::DrawBar(const RunProgress& progress)
+{
+    const double fraction = progress.totalBytes == 0
+                                ? 1.0
+                                : static_cast<double>(progress.bytesRead) / static_cast<double>(progress.totalBytes);
+    const int filled = static_cast<int>(fraction * BarWidth);
+    std::string bar(static_cast<std::size_t>(BarWidth), '.');
+    for (int i = 0; i < filled && i < BarWidth; ++i) bar[static_cast<std::size_t>(i)] = '#';
+    std::fprintf(stderr, "\r[%s] %3d%%  segment %lld  %lld points\x1b[K", bar.c_str(),
+                 static_cast<int>(fraction * 100), static_cast<long long>(progress.segment),
+                 static_cast<long long>(progress.totalPoints));
+    std::fflush(stderr);
+    barDrawn_ = true;
+}
+
+void ConsoleHost::ClearBar()
+{
+    if (!barDrawn_) return;
+    std::fputs("\r\x1b[K", stderr);
+    std::fflush(stderr);
+    barDrawn_ = false;
+}

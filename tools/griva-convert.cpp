@@ -1,0 +1,167 @@
+// griva-convert: the command-line face of GRIVA's conversion engine.
+// Converts a latitude+longitude KRYN boundary file to a grid-reference
+// boundary file, or one point either way.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ConsoleHost.h"
+#include "PointModes.h"
+#include "UTIL/GridSystems.h"
+#include "UTIL/ParseAngle.h"
+#include "platform/InOutError.h"
+#include "platform/IntegerParse.h"
+
+namespace {
+
+constexpr int ExitDone = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitCancelled = 130;
+
+struct UsageError {
+    std::string message;
+};
+
+std::int32_t WholeNumber(const std::string& option, const std::string& text)
+{
+    const auto value = ParseInteger(text);
+    if (!value) throw UsageError{option + ": '" + text + "' is not a whole number"};
+    return *value;
+}
+
+void CheckAngle(const std::string& what, const std::string& text)
+{
+    if (!ReadAngle(text)) throw UsageError{"--point: the " + what + " '" + text + "' is not an angle"};
+}
+
+const char* const Footer = R"(Modes:
+  Convert a boundary file (latitude+longitude points to grid references):
+    griva-convert --grid utm-wgs84 --meridian -3 --east 100 INPUT.BDY OUTPUT.BDY
+  Convert one point to a grid reference (prints EASTING NORTHING in metres):
+    griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E
+  Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):
+    griva-convert --grid britain --inverse 651410 313177
+  List the grid systems and their parameters:
+    griva-convert --list-grids
+
+Exit status: 0 done, 1 refused or failed, 2 usage error, 130 cancelled by Ctrl-C.)";
+
+struct Arguments {
+    std::string grid = "1";
+    std::string meridian = "0";
+    std::string east = "0";
+    std::string north = "0";
+    bool yes = false;
+    bool quiet = false;
+    bool listGrids = false;
+    std::vector<std::string> point;
+    std::vector<std::string> inverse;
+    std::vector<std::string> files;
+};
+
+int ConvertFile(const Arguments& args, GridSystem system)
+{
+    ConsoleHost host({args.yes, args.quiet});
+    ConsoleHost::InstallInterruptHandler();
+
+    SettingsTexts texts;
+    texts.eastText = args.east;
+    texts.northText = args.north;
+    texts.inPath = args.files[0];
+    texts.outPath = args.files[1];
+    texts.gridIndex = system - 1;
+    texts.meridianText = args.meridian;
+
+    try {
+        ConversionRun run(host);
+        switch (run.Execute(texts).end) {
+        case RunEnd::Complete: return ExitDone;
+        case RunEnd::Cancelled: return ExitCancelled;
+        case RunEnd::Refused:
+        case RunEnd::Busy: return ExitFailed;
+        }
+    } catch (const InOutError& error) {
+        host.ReportError(error.what());
+    }
+    return ExitFailed;
+}
+
+int Dispatch(const Arguments& args)
+{
+    const auto system = GridSystemFromText(args.grid);
+    if (!system) throw UsageError{"--grid: '" + args.grid + "' is no grid system; --list-grids shows them"};
+
+    if (args.listGrids) {
+        PrintGridTable(std::cout);
+        return ExitDone;
+    }
+    if (!args.point.empty()) {
+        const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
+        CheckAngle("latitude", args.point[0]);
+        CheckAngle("longitude", args.point[1]);
+        std::cout << ForwardPoint(*system, meridian, args.point[0], args.point[1]) << '\n';
+        return ExitDone;
+    }
+    if (!args.inverse.empty()) {
+        const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
+        const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
+        const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
+        std::cout << InversePoint(*system, meridian, easting, northing) << '\n';
+        return ExitDone;
+    }
+    if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
+    return ConvertFile(args, *system);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"GRIVA: converts a latitude+longitude KRYN boundary file (.BDY) to a metric\n"
+                 "grid-reference boundary file, on one of eight Transverse Mercator grids.",
+                 "griva-convert"};
+    app.footer(Footer);
+    app.get_formatter()->column_width(34);
+
+    Arguments args;
+    app.add_option("--grid,-g", args.grid,
+                   "Grid system: 1..8 or britain, ireland, utm-international, utm-wgs84,\n"
+                   "sweden, italy-1, italy-2, finland")
+        ->default_str("1");
+    app.add_option("--meridian,-m", args.meridian, "UTM central meridian, whole degrees, east positive")
+        ->default_str("0");
+    auto* east = app.add_option("--east", args.east, "Easting shift in whole metres")->default_str("0");
+    auto* north = app.add_option("--north", args.north, "Northing shift in whole metres")->default_str("0");
+    auto* yes = app.add_flag("--yes,-y", args.yes, "Replace an existing OUTPUT without asking");
+    app.add_flag("--quiet,-q", args.quiet, "No progress bar; print only warnings and errors");
+    auto* point = app.add_option("--point", args.point, "Convert one point to a grid reference")
+                      ->expected(2)
+                      ->type_name("LAT LON");
+    auto* inverse = app.add_option("--inverse", args.inverse, "Convert one grid reference to degrees")
+                        ->expected(2)
+                        ->type_name("EASTING NORTHING");
+    auto* list = app.add_flag("--list-grids", args.listGrids, "List the grid systems and their parameters");
+    auto* files = app.add_option("files", args.files, "INPUT and OUTPUT boundary files")->expected(0, 2);
+    files->type_name("INPUT OUTPUT");
+
+    point->excludes(inverse, list, files, east, north, yes);
+    inverse->excludes(list, files, east, north, yes);
+    list->excludes(files);
+
+    try {
+        app.parse(argc, argv);
+        return Dispatch(args);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "griva-convert: " << e.what() << "\nRun with --help for more information.\n";
+        return ExitUsage;
+    } catch (const UsageError& e) {
+        std::cerr << "griva-convert: " << e.message << "\nRun with --help for more information.\n";
+        return ExitUsage;
+    }
+}
