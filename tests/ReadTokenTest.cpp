@@ -1,0 +1,94 @@
+// The token reader, driven as the conversion run drives it: pass over
+// separators, and read a token while anything else is left.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UTIL/ReadToken.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+Tokens ReadAllTokens(const std::string& bytes)
+{
+    TempDir dir;
+    TextInput input;
+    input.Open(dir.Write("IN.BDY", bytes));
+    Tokens tokens;
+    while (input.SkipBlanks()) tokens.push_back(ReadToken(input).str());
+    return tokens;
+}
+
+struct TokenCase {
+    const char* name;
+    std::string bytes;
+    Tokens tokens;
+};
+
+const std::string kLong81 = std::string(81, 'a');
+const std::string kLong200 = std::string(120, 'b') + std::string(80, 'c');
+// The input is read in blocks of 64 KiB: these put a token across a block edge.
+const std::string kBlockPad = std::string(65535, ' ');
+
+const TokenCase kCases[] = {
+    {"blank", "51N+1W 52N+2W", {"51N+1W", "52N+2W"}},
+    {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+    {"lone CR", "a\rb", {"a", "b"}},
+    {"lone LF separates", "a\n-1\nb", {"a", "-1", "b"}},
+    {"tab separates", "a\tb", {"a", "b"}},
+    {"other control characters separate", "a\x01" "b\x1f" "c", {"a", "b", "c"}},
+    {"runs of separators", " \t\r\n a \r\n\r\n\t b \n", {"a", "b"}},
+    {"marker and look-alikes", "-1 -10 1-1 -1x", {"-1", "-10", "1-1", "-1x"}},
+    {"plus alone", "+", {"+"}},
+    {"bytes above 127 belong to tokens", "\xe9\xff \x80", {"\xe9\xff", "\x80"}},
+    {"comment", "{a comment} x", {"{..}", "x"}},
+    {"comment across lines", "{a\r\nb\nc} x", {"{..}", "x"}},
+    {"text right after a comment", "{c}51N+1W", {"{..}", "51N+1W"}},
+    {"comment right after a token", "51N+1W{c}52N+2W", {"51N+1W", "{..}", "52N+2W"}},
+    {"comments do not nest", "{a{b}c}", {"{..}", "c}"}},
+    {"closing brace outside a comment", "a}b }", {"a}b", "}"}},
+    {"unclosed comment swallows the rest", "x {never closed -1 51N+1W", {"x", "{..}"}},
+    {"character 26 ends the input", "a\x1a" "b -1", {"a"}},
+    {"character 26 inside a comment", "{a\x1a} b", {"{..}"}},
+    {"character 26 first", "\x1a" "a", {}},
+    {"empty input", "", {}},
+    {"separators only", " \r\n\t", {}},
+    {"80 characters kept whole", std::string(80, 'k') + " z", {std::string(80, 'k'), "z"}},
+    {"81 characters cut to 80", kLong81 + " z", {std::string(80, 'a'), "z"}},
+    {"200 characters cut, rest consumed", kLong200 + " z", {std::string(80, 'b'), "z"}},
+    {"token across a block edge", kBlockPad + "ab cd", {"ab", "cd"}},
+    {"character 26 first in a block", kBlockPad + "a\x1a" "b", {"a"}},
+    {"comment across a block edge", kBlockPad + "{c} d", {"{..}", "d"}},
+};
+
+TEST(ReadToken, DeliversTheTokensOfAnInput)
+{
+    for (const auto& c : kCases) EXPECT_EQ(ReadAllTokens(c.bytes), c.tokens) << c.name;
+}
+
+TEST(ReadToken, DeliversNothingWhenOnlySeparatorsAreLeft)
+{
+    TempDir dir;
+    TextInput input;
+    input.Open(dir.Write("IN.BDY", "  \r\n"));
+    EXPECT_EQ(ReadToken(input), "");
+    EXPECT_EQ(input.Peek(), TextInput::EndOfInput);
+}
+
+// The blank that ends a token goes with it; a line end stays for the
+// next pass over separators.
+TEST(ReadToken, ConsumesTheEndingBlankButNotALineEnd)
+{
+    TempDir dir;
+    TextInput input;
+    input.Open(dir.Write("IN.BDY", "a  b\r\n"));
+    EXPECT_EQ(ReadToken(input), "a");
+    EXPECT_EQ(input.Peek(), ' ');
+    EXPECT_EQ(ReadToken(input), "b");
+    EXPECT_EQ(input.Peek(), '\r');
+}
+
+}  // namespace

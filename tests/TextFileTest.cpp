@@ -1,0 +1,120 @@
+// Text files as the run uses them: byte input that stops at character 26,
+// buffered CR LF output, and InOutError for every failing operation.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+#include "platform/InOutError.h"
+#include "platform/TextFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The code of the InOutError the action raises, or 0 when it raises none.
+int RaisedCode(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const InOutError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+TEST(TextInput, StopsForGoodAtCharacter26)
+{
+    TempDir dir;
+    TextInput input;
+    input.Open(dir.Write("IN.BDY", "ab\x1a" "cd"));
+    EXPECT_EQ(input.FileSize(), 5u);
+    EXPECT_EQ(input.Get(), 'a');
+    EXPECT_EQ(input.Peek(), 'b');
+    EXPECT_EQ(input.Get(), 'b');
+    EXPECT_EQ(input.Get(), TextInput::EndOfInput);
+    EXPECT_EQ(input.Peek(), TextInput::EndOfInput);
+    EXPECT_FALSE(input.SkipBlanks());
+    EXPECT_EQ(input.BytesConsumed(), 2u);
+}
+
+TEST(TextInput, ReadsEveryByteAcrossBlocks)
+{
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 200000; ++i) bytes += static_cast<char>(33 + i % 90);
+    TextInput input;
+    input.Open(dir.Write("IN.BDY", bytes));
+    std::string read;
+    for (int c = input.Get(); c != TextInput::EndOfInput; c = input.Get()) read += static_cast<char>(c);
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(input.BytesConsumed(), bytes.size());
+}
+
+TEST(TextOutput, WritesLinesWithCrLfThroughItsBuffer)
+{
+    TempDir dir;
+    const std::string path = dir.Write("OUT.BDY", "an older and longer file that must go entirely");
+    const std::string big(100000, 'x');
+    std::string expected;
+    TextOutput output;
+    output.Create(path);
+    for (int i = 0; i < 20000; ++i) {
+        output.WriteLine("530.123,181.456");
+        expected += "530.123,181.456\r\n";
+    }
+    output.WriteLine(big);  // larger than the buffer
+    expected += big + "\r\n";
+    output.WriteLine(" -1");
+    expected += " -1\r\n";
+    output.Close();
+    EXPECT_FALSE(output.IsOpen());
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST(TextFiles, FailuresRaiseTheErrorOfTheirKind)
+{
+    TempDir dir;
+    ::mkdir(dir.Path("folder").c_str(), 0755);
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        int code;
+    } cases[] = {
+        {"open a missing file", [&] { TextInput().Open(dir.Path("missing.BDY")); }, FileNotFoundCode},
+        {"open an empty path", [&] { TextInput().Open(""); }, InvalidFilenameCode},
+        {"open below a file", [&] { TextInput().Open(dir.Write("f", "") + "/x"); }, InvalidFilenameCode},
+        {"read a folder",
+         [&] {
+             TextInput input;
+             input.Open(dir.Path("folder"));
+             input.Peek();
+         },
+         AccessDeniedCode},
+        {"create in a missing folder", [&] { TextOutput().Create(dir.Path("missing/OUT.BDY")); }, FileNotFoundCode},
+        {"create over a folder", [&] { TextOutput().Create(dir.Path("folder")); }, AccessDeniedCode},
+        {"create an empty path", [&] { TextOutput().Create(""); }, InvalidFilenameCode},
+        {"write to a full device",
+         [&] {
+             TextOutput output;
+             output.Create("/dev/full");
+             output.WriteLine("1.000,2.000");
+             output.Close();
+         },
+         SystemCodeBase + ENOSPC},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RaisedCode(c.action), c.code) << c.name;
+}
+
+TEST(TextOutput, CloseQuietlyDropsAFailedWriteSilently)
+{
+    TextOutput output;
+    output.Create("/dev/full");
+    output.WriteLine("1.000,2.000");
+    output.CloseQuietly();
+    EXPECT_FALSE(output.IsOpen());
+    EXPECT_EQ(RaisedCode([&] { output.Close(); }), 0);
+}
+
+}  // namespace
