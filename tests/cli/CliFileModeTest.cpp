@@ -1,0 +1,118 @@
+// griva-convert on whole boundary files: outputs compared byte for byte
+// with the fixtures, messages on standard error, exit statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "CliTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string Finished = "griva-convert: info: Conversion Finished\n";
+
+TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
+{
+    const std::string rejected = "griva-convert: warning: cannot read the latitude or longitude of ";
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string input;
+        std::string expected;
+        std::string err;
+    } cases[] = {
+        {"worked example", {"--grid", "britain"}, DataFile("WORKED.BDY"), DataFile("WORKED-BRITAIN.BDY"), Finished},
+        {"quiet says nothing", {"-g", "1", "--quiet"}, DataFile("WORKED.BDY"), DataFile("WORKED-BRITAIN.BDY"), ""},
+        {"shifts as typed", {"--east", "$1F", "--north", "-250", "-q"}, DataFile("WORKED.BDY"),
+         DataFile("WORKED-SHIFTED.BDY"), ""},
+        {"token rules", {"-q"}, DataFile("MIXED.BDY"), DataFile("MIXED-BRITAIN.BDY"), ""},
+        {"UTM zone 56 south", {"--grid", "utm-wgs84", "--meridian", "153", "-q"}, DataFile("SYDNEY.BDY"),
+         DataFile("SYDNEY-UTM56.BDY"), ""},
+        {"unreadable angles", {}, DataFile("REJECTED.BDY"), DataFile("REJECTED-BRITAIN.BDY"),
+         rejected + "1.2.3+-2; converted as 361 degrees\n" + rejected + "5..1+-2; converted as 361 degrees\n" +
+             Finished +
+             "griva-convert: info: 2 points have a latitude or longitude that could not be read and were "
+             "converted as 361 degrees; the first is 1.2.3+-2\n"},
+        {"the shipped example", {"--grid", "britain", "-q"}, std::string(GRIVA_EXAMPLES) + "/SAMPLE.BDY",
+         std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY", ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::vector<std::string> args = c.options;
+        args.push_back(c.input);
+        args.push_back(dir.Path("OUT.BDY"));
+
+        const ProgramResult result = RunConvert(args);
+        EXPECT_EQ(result.status, 0) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+        EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(c.expected)) << c.name;
+    }
+}
+
+enum class Output { Absent, Untouched, Britain, Written };
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args;  // {in}, {out} and {dir} are filled in
+    bool outputExists;
+    int status;
+    std::string err;
+    Output output;
+};
+
+const std::string Old = "OLD\r\n";
+
+const RefusalCase kRefusalCases[] = {
+    {"trailing blank in easting", {"--east", "5 ", "{in}", "{out}"}, false, 1,
+     "griva-convert: warning: Invalid value for Easting Adjustment\n", Output::Absent},
+    {"empty northing", {"--north", "", "{in}", "{out}"}, false, 1,
+     "griva-convert: error: Invalid value for Northing Adjustment\n", Output::Absent},
+    {"UTM meridian 181", {"--grid", "3", "--meridian", "181", "{in}", "{out}"}, false, 1,
+     "griva-convert: error: Invalid value for Central Meridian\n", Output::Absent},
+    {"UTM meridian 0 warns and goes on", {"--grid", "3", "--meridian", "0", "-q", "{in}", "{out}"}, false, 0,
+     "griva-convert: warning: Central Meridian is not a UTM Zone Central Meridian\n", Output::Written},
+    {"Britain ignores the meridian", {"--meridian", "abc", "-q", "{in}", "{out}"}, false, 0, "", Output::Britain},
+    {"missing input", {"{dir}/NONE.BDY", "{out}"}, false, 1, "griva-convert: warning: File not found : {dir}/NONE.BDY\n",
+     Output::Absent},
+    {"existing output, no terminal", {"{in}", "{out}"}, true, 1,
+     "griva-convert: error: Replace existing file {out}? No: not asked without a terminal; --yes replaces it\n",
+     Output::Untouched},
+    {"existing output with --yes", {"--yes", "-q", "{in}", "{out}"}, true, 0, "", Output::Britain},
+    {"output in a missing folder", {"{in}", "{dir}/none/OUT.BDY"}, false, 1, "griva-convert: error: File not found.\n",
+     Output::Absent},
+    {"output is the input", {"--yes", "{in}", "{in}"}, false, 1, "griva-convert: error: File access denied.\n",
+     Output::Absent},
+    {"output on a full device", {"--yes", "{in}", "/dev/full"}, false, 1, "griva-convert: error: I/O error 128.\n",
+     Output::Absent},
+};
+
+TEST(CliFileMode, SettingsAndPathProblemsAndTheirExitStatus)
+{
+    const std::string input = ReadBytes(DataFile("WORKED.BDY"));
+    for (const auto& c : kRefusalCases) {
+        TempDir dir;
+        const std::string in = dir.Write("IN.BDY", input);
+        const std::string out = dir.Path("OUT.BDY");
+        if (c.outputExists) WriteBytes(out, Old);
+        const std::vector<std::pair<std::string, std::string>> values = {{"in", in}, {"out", out}, {"dir", dir.path()}};
+
+        const ProgramResult result = RunConvert(Expand(c.args, values));
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.err, Expand({c.err}, values)[0]) << c.name;
+        EXPECT_EQ(ReadBytes(in), input) << c.name << ": the input changed";
+
+        struct stat info {};
+        const bool exists = ::stat(out.c_str(), &info) == 0;
+        switch (c.output) {
+        case Output::Absent: EXPECT_FALSE(exists) << c.name; break;
+        case Output::Untouched: EXPECT_EQ(ReadBytes(out), Old) << c.name; break;
+        case Output::Britain: EXPECT_EQ(ReadBytes(out), ReadBytes(DataFile("WORKED-BRITAIN.BDY"))) << c.name; break;
+        case Output::Written: EXPECT_TRUE(exists && info.st_size > 0) << c.name; break;
+        }
+    }
+}
+
+}  // namespace

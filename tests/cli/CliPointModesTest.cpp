@@ -1,0 +1,73 @@
+// griva-convert's single-point modes, its grid list, and its usage errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "CliTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(CliPointModes, ConvertOnePointEitherWay)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"--grid", "britain", "--point", "52:39:27.2531N", "1:43:4.5177E"}, "651409 313177\n"},
+        {{"--grid", "utm-wgs84", "--meridian", "153", "--point", "-33.8667", "151.2"}, "333504 -3748833\n"},
+        {{"--grid", "utm-international", "--meridian", "-177", "--point", "0", "-177"}, "500000 0\n"},
+        {{"--grid", "britain", "--inverse", "651410", "313177"}, "52.65757 1.71791\n"},
+        {{"--grid", "utm-wgs84", "--meridian", "3", "--inverse", "500000", "-1000000"}, "-9.04656 3.00000\n"},
+        {{"--grid", "4", "--meridian", "-177", "--inverse", "500000", "-1000000"}, "-9.04656 -177.00000\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = RunConvert(c.args);
+        EXPECT_EQ(result.status, 0) << c.args[4];
+        EXPECT_EQ(result.out, c.out) << c.args[4];
+        EXPECT_EQ(result.err, "") << c.args[4];
+    }
+}
+
+TEST(CliPointModes, ListsTheEightGrids)
+{
+    const ProgramResult result = RunConvert({"--list-grids"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, ReadBytes(DataFile("LIST-GRIDS.txt")));
+}
+
+TEST(CliUsage, UsageErrorsExitWithTwoAndWriteNothing)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--grid", "9", "{in}", "{out}"},
+        {"--grid", "mars", "{in}", "{out}"},
+        {"--grid", "3", "--meridian", "abc", "--point", "0", "3"},
+        {"--meridian", "", "--inverse", "500000", "0"},
+        {"--point", "1.2.3", "0"},
+        {"--point", "51N", "5..1"},
+        {"--point", "51N"},
+        {"--inverse", "5OO000", "0"},
+        {"{in}"},
+        {},
+        {"{in}", "{out}", "{out}2"},
+        {"--point", "0", "0", "{in}", "{out}"},
+        {"--bogus", "{in}", "{out}"},
+    };
+    for (const auto& args : cases) {
+        TempDir dir;
+        const std::string out = dir.Path("OUT.BDY");
+        const auto expanded = Expand(args, {{"in", DataFile("WORKED.BDY")}, {"out", out}});
+        const ProgramResult result = RunConvert(expanded);
+
+        const std::string shown = expanded.empty() ? "(none)" : expanded[0] + " ...";
+        EXPECT_EQ(result.status, 2) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+        EXPECT_EQ(result.err.rfind("griva-convert: ", 0), 0u) << shown << ": " << result.err;
+        struct stat info {};
+        EXPECT_NE(::stat(out.c_str(), &info), 0) << shown;
+    }
+}
+
+}  // namespace
