@@ -1,0 +1,283 @@
+// Fuzzes the whole conversion run with arbitrary boundary files.
+//
+// The input goes into a memory file and the run converts it, with a host
+// that says Yes and never cancels. The output must be well formed: every
+// line ends with CR LF, holds at most 25 characters and is either " -1" or
+// an easting,northing pair in kilometres with three decimals. It must also
+// be what the token rules, read the plain way on the whole file, give when
+// each point is split with SplitPair and converted with ConvertGrid. The
+// token reader must deliver those very tokens, at most 80 characters each.
+//
+// The input's size picks the grid system and the shifts, the extreme
+// shifts included, so that the longest possible lines turn up. For about
+// one size in eleven, a long word that the run ignores goes in front of
+// the input and puts the end of the reader's first buffer in its middle,
+// so that tokens split across two buffers are fuzzed too; not for every
+// size, since scanning the word costs more than the rest of a run.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Grivau/ConversionRun.h"
+#include "UTIL/ConvertGrid.h"
+#include "UTIL/ParseAngle.h"
+#include "UTIL/ReadToken.h"
+#include "UTIL/TextRoutines.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+void Require(bool holds, const char* what)
+{
+    if (holds) return;
+    std::fprintf(stderr, "BoundaryFile: %s\n", what);
+    std::abort();
+}
+
+// A file that lives in memory only, reachable by a path.
+class MemoryFile {
+public:
+    explicit MemoryFile(const char* name) : fd_(memfd_create(name, 0))
+    {
+        Require(fd_ >= 0, "memfd_create failed");
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    const std::string& Path() const { return path_; }
+
+    void Fill(std::string_view front, std::string_view rest) const
+    {
+        Require(ftruncate(fd_, 0) == 0, "ftruncate failed");
+        Require(pwrite(fd_, front.data(), front.size(), 0) == static_cast<ssize_t>(front.size()), "write failed");
+        Require(pwrite(fd_, rest.data(), rest.size(), static_cast<off_t>(front.size())) ==
+                    static_cast<ssize_t>(rest.size()),
+                "write failed");
+    }
+    std::string Content() const
+    {
+        std::string content(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
+        Require(pread(fd_, content.data(), content.size(), 0) == static_cast<ssize_t>(content.size()),
+                "read failed");
+        return content;
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+// Says Yes to the replace question (the output file always exists), never
+// cancels, and keeps count.
+class SilentHost : public RunHost {
+public:
+    MsgAnswer MessageDlg(const std::string& text, MsgKind, MsgButtons buttons) override
+    {
+        lastMessage = text;
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    void BeginProgress(std::string_view) override {}
+    void ShowProgress(std::uint8_t line, std::string_view) override
+    {
+        Require(line >= 1 && line <= 3, "progress line out of 1..3");
+        if (line == 3) ++segmentLines;
+    }
+    bool Cancelled() const override { return false; }
+    void HideProgress() override {}
+    void PointRejected(const Text80&) override { ++rejected; }
+
+    std::string lastMessage;
+    std::int64_t segmentLines = 0;
+    std::int64_t rejected = 0;
+};
+
+struct Settings {
+    GridSystem system;
+    std::int32_t eastShift;
+    std::int32_t northShift;
+};
+
+constexpr std::int32_t Meridian = 3;  // a UTM zone's, so no warning comes
+
+Settings SettingsFor(std::size_t size)
+{
+    static constexpr std::array<std::array<std::int32_t, 2>, 4> Shifts = {{
+        {0, 0},
+        {100, -250},
+        {INT32_MAX, INT32_MAX},
+        {INT32_MIN, INT32_MIN},
+    }};
+    const auto& shift = Shifts[(size / 8) % Shifts.size()];
+    return {static_cast<GridSystem>(size % 8 + 1), shift[0], shift[1]};
+}
+
+// One output line: a marker, or a point in whole metres.
+struct Line {
+    bool marker = false;
+    std::int64_t east = 0;
+    std::int64_t north = 0;
+    friend bool operator==(const Line&, const Line&) = default;
+};
+
+// "-?digits.ddd" back to whole metres; the integer part has no leading zero.
+bool ReadCoordinate(std::string_view text, std::int64_t& metres)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || text.size() != point + 4) return false;
+    if (point > 1 && text[0] == '0') return false;
+    std::uint64_t kilometres = 0, rest = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), text.data() + point, kilometres).ptr != text.data() + point) return false;
+    if (std::from_chars(text.data() + point + 1, end, rest).ptr != end) return false;
+    const auto magnitude = static_cast<std::int64_t>(kilometres * 1000 + rest);
+    if (negative && magnitude == 0) return false;
+    metres = negative ? -magnitude : magnitude;
+    return true;
+}
+
+std::vector<Line> ReadOutput(std::string_view output)
+{
+    std::vector<Line> lines;
+    while (!output.empty()) {
+        const std::size_t end = output.find("\r\n");
+        Require(end != std::string_view::npos, "output does not end with CR LF");
+        const std::string_view text = output.substr(0, end);
+        output.remove_prefix(end + 2);
+        Require(text.size() <= 25, "output line longer than 25 characters");
+        Line line;
+        if (text == " -1") {
+            line.marker = true;
+        } else {
+            const std::size_t comma = text.find(',');
+            Require(comma != std::string_view::npos, "output line neither \" -1\" nor a point");
+            Require(ReadCoordinate(text.substr(0, comma), line.east), "malformed easting");
+            Require(ReadCoordinate(text.substr(comma + 1), line.north), "malformed northing");
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The token rules read the plain way, on the whole file at once: the
+// character 26 ends it, every character of code 32 or less separates, a
+// "{" ends a token and opens a comment up to the next "}", and a token
+// keeps its first 80 characters.
+std::vector<std::string> PlainTokens(std::string_view file)
+{
+    file = file.substr(0, file.find('\x1a'));
+    const auto separates = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::vector<std::string> tokens;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < file.size() && separates(file[at])) ++at;
+        if (at == file.size()) return tokens;
+        if (file[at] == '{') {
+            const std::size_t close = file.find('}', at);
+            at = close == std::string_view::npos ? file.size() : close + 1;
+            tokens.emplace_back(CommentToken);
+            continue;
+        }
+        std::size_t end = at;
+        while (end < file.size() && !separates(file[end]) && file[end] != '{') ++end;
+        tokens.emplace_back(file.substr(at, std::min<std::size_t>(end - at, 80)));
+        at = end;
+    }
+}
+
+// The tokens as the run's reader delivers them from the file.
+std::vector<std::string> ReaderTokens(const std::string& path)
+{
+    std::vector<std::string> tokens;
+    TextInput input;
+    input.Open(path);
+    while (input.SkipBlanks()) {
+        const std::uint64_t before = input.BytesConsumed();
+        tokens.push_back(ReadToken(input).str());
+        Require(input.BytesConsumed() > before, "a token consumed nothing");
+    }
+    return tokens;
+}
+
+// What the run should write: each point token split with SplitPair and
+// converted with ConvertGrid, the shifts added in 64 bits.
+std::vector<Line> ExpectedLines(const std::vector<std::string>& tokens, const Settings& settings,
+                                std::int64_t& rejected)
+{
+    std::vector<Line> lines;
+    for (const std::string& token : tokens) {
+        if (token == "-1") {
+            lines.push_back({true, 0, 0});
+        } else if (token.find('+') != std::string::npos) {
+            Text80 latitude, longitude;
+            SplitPair(token, latitude, longitude, '+');
+            if (!ReadAngle(latitude) || !ReadAngle(longitude)) ++rejected;
+            GridRef ref;
+            ConvertGrid(ref, latitude, longitude, settings.system, Meridian, 0);
+            lines.push_back({false, std::int64_t{ref.Easting} + settings.eastShift,
+                             std::int64_t{ref.Northing} + settings.northShift});
+        }
+    }
+    return lines;
+}
+
+// The size of the reader's buffer.
+constexpr std::size_t ReaderBuffer = 64 * 1024;
+
+// An ignored word and its blank, long enough that the first buffer ends
+// halfway into the input.
+std::string_view FrontFor(std::size_t size)
+{
+    static const std::string word = std::string(ReaderBuffer - 1, 'x') + " ";
+    if (size % 11 != 5) return {};
+    return std::string_view(word).substr(std::min(size / 2, ReaderBuffer));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const MemoryFile in("griva-fuzz-in");
+    static const MemoryFile out("griva-fuzz-out");
+
+    const std::string_view content(reinterpret_cast<const char*>(data), size);
+    in.Fill(FrontFor(size), content);
+
+    const Settings settings = SettingsFor(size);
+    SettingsTexts texts;
+    texts.inPath = in.Path();
+    texts.outPath = out.Path();
+    texts.gridIndex = settings.system - 1;
+    texts.meridianText = std::to_string(Meridian);
+    texts.eastText = std::to_string(settings.eastShift);
+    texts.northText = std::to_string(settings.northShift);
+
+    SilentHost host;
+    const RunSummary summary = ConversionRun(host).Execute(texts);
+    Require(summary.end == RunEnd::Complete, "the run did not complete");
+    Require(host.lastMessage.rfind(RunText::Finished, 0) == 0, "the run did not end with Conversion Finished");
+
+    const std::vector<Line> written = ReadOutput(out.Content());
+    const std::vector<std::string> tokens = PlainTokens(in.Content());
+    Require(ReaderTokens(in.Path()) == tokens, "the token reader differs from a plain reading of the file");
+
+    std::int64_t rejected = 0;
+    const std::vector<Line> expected = ExpectedLines(tokens, settings, rejected);
+    Require(written == expected, "the run wrote other lines than its parts give");
+
+    std::int64_t markers = 0;
+    for (const Line& line : written) markers += line.marker ? 1 : 0;
+    Require(summary.markersWritten == markers, "markers miscounted");
+    Require(summary.pointsWritten == static_cast<std::int64_t>(written.size()) - markers, "points miscounted");
+    Require(summary.rejectedPoints == rejected && host.rejected == rejected, "rejected points miscounted");
+    Require(host.segmentLines == markers + 1, "progress not shown once per segment end");
+    return 0;
+}
