@@ -6,7 +6,6 @@
 #include "UTIL/ConvertGrid.h"
 #include "UTIL/ParseAngle.h"
 #include "UTIL/ReadToken.h"
-#include "UTIL/TextRoutines.h"
 #include "platform/FileSystem.h"
 #include "platform/InOutError.h"
 #include "platform/IntegerParse.h"
@@ -190,11 +189,14 @@ void ConversionRun::Convert()
 
 void ConversionRun::ConvertPoint(const Text80& token, GridWork& work, TextOutput& output)
 {
-    Text80 latitude, longitude;
-    SplitPair(token, latitude, longitude, '+');
-
-    const auto lat = ReadAngle(latitude);
-    const auto lon = ReadAngle(longitude);
+    // The halves as they stand in the token, split at its first "+".
+    // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
+    // letter, so the upper-casing of SplitPair would change nothing here
+    // but the time a point takes.
+    const std::string_view text = token.view();
+    const std::size_t plus = text.find('+');
+    const auto lat = ReadAngle(text.substr(0, plus));
+    const auto lon = ReadAngle(text.substr(plus + 1));
     if (!lat || !lon) {
         if (summary_.rejectedPoints++ == 0) summary_.firstRejectedToken = token;
         host_.PointRejected(token);

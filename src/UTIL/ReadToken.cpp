@@ -1,5 +1,7 @@
 #include "UTIL/ReadToken.h"
 
+#include <algorithm>
+
 namespace {
 
 void SkipComment(TextInput& input)
@@ -10,30 +12,38 @@ void SkipComment(TextInput& input)
     }
 }
 
+bool EndsToken(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' || c == '{';
+}
+
 }  // namespace
 
 Text80 ReadToken(TextInput& input)
 {
-    Text80 token;
-    if (!input.SkipBlanks()) return token;
-
-    const int first = input.Get();
-    if (first == '{') {
+    if (!input.SkipBlanks()) return {};
+    if (input.Peek() == '{') {
+        input.Skip(1);
         SkipComment(input);
-        token = CommentToken;
-        return token;
+        return CommentToken;
     }
-    token.Append(static_cast<char>(first));
 
+    // Scanned a buffer's worth at a time: this runs once per point.
+    char chars[Text80::Capacity];
+    std::size_t size = 0;
     for (;;) {
-        const int c = input.Peek();
-        if (c == TextInput::EndOfInput || c == '{') break;
-        if (c <= ' ') {
-            if (c == ' ') input.Get();  // a blank ends the token and goes with it
+        const std::string_view ahead = input.Ahead();
+        const auto end = std::find_if(ahead.begin(), ahead.end(), EndsToken);
+        const std::size_t length = static_cast<std::size_t>(end - ahead.begin());
+        const std::size_t kept = std::min(length, Text80::Capacity - size);  // the rest is dropped
+        std::copy_n(ahead.begin(), kept, chars + size);
+        size += kept;
+        input.Skip(length);
+        if (end != ahead.end()) {
+            if (*end == ' ') input.Skip(1);  // a blank ends the token and goes with it
             break;
         }
-        input.Get();
-        token.Append(static_cast<char>(c));  // past 80 characters: consumed, dropped
+        if (ahead.empty()) break;
     }
-    return token;
+    return Text80(std::string_view(chars, size));
 }

@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// Built in a plain buffer and stored at once: SplitPair runs once per
+// point, and a character-by-character Append costs a test per character.
+void AssignUpper(Text80& target, std::string_view text)
+{
+    char chars[Text80::Capacity];
+    const std::size_t size = std::min(text.size(), Text80::Capacity);
+    std::transform(text.begin(), text.begin() + size, chars,
+                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
+    target.Assign({chars, size});
+}
+
+}  // namespace
+
 Text80 UpperText(std::string_view text)
 {
     Text80 result;
-    for (char c : text.substr(0, std::min(text.size(), Text80::Capacity))) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        result.Append(c);
-    }
+    AssignUpper(result, text);
     return result;
 }
 
@@ -28,6 +40,6 @@ void SplitPair(std::string_view text, Text80& first, Text80& second, char separa
         second.Clear();
         return;
     }
-    first = UpperText(text.substr(0, at));
-    second = UpperText(text.substr(at + 1));
+    AssignUpper(first, text.substr(0, at));
+    AssignUpper(second, text.substr(at + 1));
 }

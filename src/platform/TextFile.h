@@ -49,6 +49,16 @@ public:
             ++pos_;
         }
     }
+    // The characters read ahead and not yet consumed, refilling the buffer
+    // when none are left; empty at the end. Lets a reader scan a whole
+    // token at once instead of a character at a time.
+    std::string_view Ahead()
+    {
+        if (pos_ >= end_ && !Refill()) return {};
+        return {buffer_ + pos_, end_ - pos_};
+    }
+    // Consumes count characters of Ahead().
+    void Skip(std::size_t count) { pos_ += count; }
 
     std::uint64_t BytesConsumed() const { return consumedBefore_ + pos_; }
     std::uint64_t FileSize() const { return fileSize_; }
