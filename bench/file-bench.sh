@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Whole-file benchmark: griva-convert on a generated boundary file of one
+# million points, beside PROJ's `proj` converting the same points (given
+# as decimal degrees) with the same Transverse Mercator, in the same run;
+# then griva-convert on a file four times as long, to show that its memory
+# stays flat. Each time is the best of three runs; the peak resident
+# memory comes from GNU time.
+#
+# Targets: at least 10 times the points per second of proj, and a peak
+# resident memory under 16 MB whatever the file's size. Exits non-zero
+# when a target is missed.
+#
+#   bash bench/file-bench.sh BUILD_DIR
+set -euo pipefail
+build="${1:-build-bench}"
+cd "$(dirname "$0")/.."
+export LC_ALL=C
+
+griva="$build/griva-convert"
+segments=1000
+points_per_segment=1000
+points=$((segments * points_per_segment))
+runs=3
+min_ratio=10
+max_rss_kb=$((16 * 1024))
+
+# The Airy 1830 ellipsoid and the British National Grid's origin, scale
+# and false origin: the grid that `--grid britain` converts to.
+proj_args=(+proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000
+           +a=6377563.396 +b=6356256.910 -f %.3f)
+
+for tool in "$griva" proj /usr/bin/time; do
+  command -v "$tool" > /dev/null || { echo "file-bench: $tool is missing" >&2; exit 2; }
+done
+
+work="$build/file-bench"
+mkdir -p "$work"
+bdy="$work/points-1M.bdy"
+lonlat="$work/points-1M.lonlat"
+bdy4="$work/points-4M.bdy"
+if [ ! -s "$bdy" ] || [ ! -s "$lonlat" ] || [ bench/make-boundary-file.awk -nt "$bdy" ]; then
+  echo "file-bench: generating $points points"
+  awk -v segments="$segments" -v points="$points_per_segment" -v bdy="$bdy" -v lonlat="$lonlat" \
+      -f bench/make-boundary-file.awk
+  cat "$bdy" "$bdy" "$bdy" "$bdy" > "$bdy4"
+fi
+
+# measure NAME INPUT OUTPUT COMMAND...: runs COMMAND with standard input
+# and output redirected $runs times; sets best_ms and rss_kb (the largest
+# peak seen, so a lucky run cannot hide a big one).
+measure() {
+  local input="$1" output="$2"
+  shift 2
+  best_ms=""
+  rss_kb=0
+  for _ in $(seq "$runs"); do
+    local start end ms rss
+    start=$(date +%s%N)
+    /usr/bin/time -f %M -o "$work/rss" "$@" < "$input" > "$output"
+    end=$(date +%s%N)
+    ms=$(((end - start) / 1000000))
+    rss=$(tail -n 1 "$work/rss")
+    if [ -z "$best_ms" ] || [ "$ms" -lt "$best_ms" ]; then best_ms=$ms; fi
+    if [ "$rss" -gt "$rss_kb" ]; then rss_kb=$rss; fi
+  done
+}
+
+convert=("$griva" --quiet --yes --grid britain)
+
+measure /dev/null /dev/null "${convert[@]}" "$bdy" "$work/griva-1M.bdy"
+griva_ms=$best_ms griva_rss=$rss_kb
+measure "$lonlat" "$work/proj-1M.txt" proj "${proj_args[@]}"
+proj_ms=$best_ms proj_rss=$rss_kb
+measure /dev/null /dev/null "${convert[@]}" "$bdy4" "$work/griva-4M.bdy"
+griva4_ms=$best_ms griva4_rss=$rss_kb
+
+# Both must have converted every point, and to the same place: griva
+# truncates to whole metres where proj rounds to millimetres.
+lines=$(wc -l < "$work/griva-1M.bdy")
+[ "$lines" -eq $((points + segments)) ] || { echo "file-bench: griva-convert wrote $lines lines" >&2; exit 1; }
+max_diff=$(grep -v -- '^ -1' "$work/griva-1M.bdy" | tr ',\r' '  ' | paste -d' ' - "$work/proj-1M.txt" |
+  awk '{ de = $1 * 1000 - $3; dn = $2 * 1000 - $4
+         if (de < 0) de = -de; if (dn < 0) dn = -dn
+         if (de > m) m = de; if (dn > m) m = dn }
+       END { if (NR == 0) m = 1e9; printf "%.3f", m }')
+
+awk -v points="$points" -v g="$griva_ms" -v p="$proj_ms" -v g4="$griva4_ms" \
+    -v grss="$griva_rss" -v prss="$proj_rss" -v g4rss="$griva4_rss" \
+    -v min_ratio="$min_ratio" -v max_rss="$max_rss_kb" -v diff="$max_diff" -v runs="$runs" '
+function rate(n, ms) { return ms > 0 ? n / (ms / 1000) : 0 }
+function row(name, n, ms, rss) {
+  printf "%-14s %9d %9.3f %14.0f %9.1f\n", name, n, ms / 1000, rate(n, ms), rss / 1024
+}
+BEGIN {
+  printf "Whole-file conversion, British National Grid (best of %d runs)\n", runs
+  printf "%-14s %9s %9s %14s %9s\n", "", "points", "seconds", "points/s", "peak MB"
+  row("griva-convert", points, g, grss)
+  row("proj", points, p, prss)
+  row("griva-convert", 4 * points, g4, g4rss)
+  ratio = rate(points, g) / rate(points, p)
+  failed = 0
+  ok = ratio >= min_ratio; failed += !ok
+  printf "speed:  %.1f times the points/s of proj (target >= %d)  %s\n", ratio, min_ratio, ok ? "PASS" : "FAIL"
+  ok = grss < max_rss && g4rss < max_rss; failed += !ok
+  printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target < %d MB)  %s\n",
+         grss / 1024, g4rss / 1024, max_rss / 1024, ok ? "PASS" : "FAIL"
+  ok = diff < 1.01; failed += !ok
+  printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, ok ? "PASS" : "FAIL"
+  exit failed > 0
+}'
