@@ -41,49 +41,42 @@ bool ReadFieldText(std::string_view stretch, double& value)
     return ec == std::errc{} && ptr == chars + size;
 }
 
-// One field, gathered as its characters come. While the digits make an
-// integer below 2^53 with at most 22 decimals, that integer divided by an
+// One field, gathered as its characters come. While there are at most 15
+// digits, they make an integer below 2^53, and that integer divided by an
 // exact power of ten is the correctly rounded value: the very double that
-// from_chars gives. Anything longer goes to ReadFieldText.
+// from_chars gives. Longer fields, and fields so long that characters were
+// dropped, go to ReadFieldText.
 struct FieldScan {
-    static constexpr std::uint64_t MaxBeforeDigit = ((std::uint64_t{1} << 53) - 10) / 10;
-    static constexpr std::array<double, 23> PowersOfTen = {
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr std::size_t MaxExactDigits = 15;
+    static constexpr std::array<double, MaxExactDigits + 1> PowersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
     std::uint64_t mantissa = 0;
-    std::size_t size = 1;  // the leading "0" counts
-    std::size_t decimals = 0;
-    bool point = false;
-    bool secondPoint = false;
-    bool exact = true;
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    std::size_t digitsBeforePoint = 0;
 
     void Digit(char c)
     {
-        if (size == FieldCapacity) return;
-        ++size;
-        exact &= mantissa <= MaxBeforeDigit;
         mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        decimals += point ? 1 : 0;
+        ++digits;
     }
     void Point()
     {
-        if (size == FieldCapacity) return;
-        ++size;
-        secondPoint |= point;
-        point = true;
+        if (points++ == 0) digitsBeforePoint = digits;
     }
     // The stretch is the text this field was gathered from. False when
     // the field is rejected. (Plain flags rather than std::optional: this
     // runs twice per point.)
     bool Value(std::string_view stretch, double& value) const
     {
-        if (secondPoint) return false;
-        if (exact && decimals < PowersOfTen.size()) {
-            value = static_cast<double>(mantissa) / PowersOfTen[decimals];
-            return true;
-        }
-        return ReadFieldText(stretch, value);
+        if (digits + points >= FieldCapacity) return ReadFieldText(stretch, value);
+        if (points > 1) return false;
+        if (digits > MaxExactDigits) return ReadFieldText(stretch, value);
+        const std::size_t decimals = points == 0 ? 0 : digits - digitsBeforePoint;
+        value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+        if (decimals > 0) value /= PowersOfTen[decimals];  // a division is dear
+        return true;
     }
 };
 

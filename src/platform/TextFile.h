@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -102,7 +103,9 @@ public:
             WriteThrough(text);
             return;
         }
-        for (char c : text) buffer_[used_++] = c;
+        // One copy, not a loop: the loop stores used_ back at every character.
+        if (!text.empty()) std::memcpy(buffer_ + used_, text.data(), text.size());
+        used_ += text.size();
     }
     void WriteLine(std::string_view text)
     {
