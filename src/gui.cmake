@@ -1,1 +1,29 @@
+# The desktop program: the two windows and the Qt side of the platform,
+# built as a library so the Qt Test tests drive the very same windows.
+find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 
+add_library(griva_gui STATIC
+  Grivau/MainForm.cpp
+  Status/StatusForm.cpp
+  platform/qt/FormFont.cpp
+  platform/qt/GrivaApplication.cpp
+  platform/qt/HelpViewer.cpp
+  platform/qt/QtFileDialogs.cpp
+  platform/qt/QtMessageBoxes.cpp
+)
+set_target_properties(griva_gui PROPERTIES AUTOMOC ON)
+target_link_libraries(griva_gui PUBLIC griva_engine Qt6::Widgets)
+# The icon and the help document travel inside the program.
+qt_add_resources(griva_gui griva_resources
+  PREFIX /
+  BASE resources
+  FILES resources/griva.png resources/GRIVA.html
+)
+
+add_executable(griva main.cpp)
+target_link_libraries(griva PRIVATE griva_gui)
+
+install(TARGETS griva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES resources/GRIVA.html DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/griva)
+install(FILES resources/griva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/griva.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

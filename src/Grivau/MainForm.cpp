@@ -1,0 +1,264 @@
+#include "Grivau/MainForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <exception>
+
+#include "Grivau/ConversionRun.h"
+#include "Status/StatusForm.h"
+#include "UTIL/GridSystems.h"
+#include "platform/FileSystem.h"
+#include "platform/qt/FormFont.h"
+#include "platform/qt/GrivaApplication.h"
+#include "platform/qt/HelpViewer.h"
+
+TMainForm* MainForm = nullptr;
+Text80 StartDir;
+
+namespace {
+
+constexpr const char* Description =
+    "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference BDY "
+    "file. The file produced is suitable for KRYN V5.0 or later";
+constexpr const char* Notice = "Grid references are cut to whole metres";
+constexpr const char* BoundaryFilter = "KRYN Boundary (*.BDY)";
+constexpr const char* BoundaryPattern = "*.bdy";
+constexpr const char* Separator = "/";
+
+// Set when the user ends the program during a run: the run is cancelled
+// and the window closes once it has ended.
+bool exitAfterRun = false;
+
+// The run's host: its boxes are the window's, its progress the status window's.
+class WindowRunHost final : public RunHost {
+public:
+    explicit WindowRunHost(MessageBoxHost& messageBoxes) : messageBoxes_(messageBoxes) {}
+    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override
+    {
+        return messageBoxes_.MessageDlg(text, kind, buttons);
+    }
+    void BeginProgress(std::string_view caption) override { StatusForm->BeginProgress(caption); }
+    void ShowProgress(std::uint8_t line, std::string_view text) override { StatusForm->ShowProgress(line, text); }
+    bool Cancelled() const override { return StatusForm->Cancelled(); }
+    void HideProgress() override { StatusForm->HideProgress(); }
+
+private:
+    MessageBoxHost& messageBoxes_;
+};
+
+// The window font, and the bold black one of the captions and edit boxes.
+const QFont& WindowFont()
+{
+    static const QFont font = FormFont(14);
+    return font;
+}
+
+template <typename Widget>
+Widget* Bold(Widget* widget)
+{
+    static const QFont font = FormFont(13, true);
+    widget->setFont(font);
+    QPalette black = widget->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Text, Qt::black);
+    widget->setPalette(black);
+    return widget;
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A label that sizes itself to its text.
+QLabel* Caption(QWidget* parent, const char* text, int left, int top)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->move(left, top);
+    return label;
+}
+
+QLineEdit* Edit(QWidget* parent, int left, int top, int width, const char* hint = nullptr)
+{
+    auto* edit = Bold(Place(new QLineEdit(parent), left, top, width, 24));
+    if (hint) edit->setToolTip(QString::fromLatin1(hint));
+    return edit;
+}
+
+QPushButton* Button(QWidget* parent, const char* text, int left, int top, int width, int height)
+{
+    return Place(new QPushButton(QString::fromLatin1(text), parent), left, top, width, height);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      messageBoxes_(messageBoxes),
+      fileDialogs_(fileDialogs)
+{
+    setWindowTitle(QStringLiteral("GRIVA Version 3.0"));
+    setFixedSize(526, 287);
+    setFont(WindowFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    CreateComponents();
+    SetTabOrder();
+    ConnectHandlers();
+    FormCreate();
+
+    AreaCombo->setFocus();
+    move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::CreateComponents()
+{
+    Label1 = Place(new QLabel(QString::fromLatin1(Description), this), 58, 6, 416, 46);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    // The stand-in face needs a few pixels more than the box for its third
+    // line; there is room for them above the notice.
+    Label1->resize(Label1->width(), std::max(Label1->height(), Label1->heightForWidth(Label1->width())));
+    Label2 = Bold(Caption(this, "Geographical Area : ", 13, 83));
+    AreaCombo = Place(new QComboBox(this), 160, 83, 167, 24);
+    AreaCombo->setMaxVisibleItems(8);
+    Label3 = Bold(Caption(this, "Central Meridian (UTM) : ", 13, 128));
+    MeridianEdit = Edit(this, 179, 128, 65, "Central meridian of UTM projection zone; negative number for degrees west");
+    Label4 = Bold(Caption(this, "Input File : ", 13, 173));
+    InFileEdit = Edit(this, 115, 166, 315);
+    InFileBrowse = Button(this, "Browse...", 442, 166, 71, 27);
+    Label5 = Bold(Caption(this, "Output File : ", 13, 205));
+    OutFileEdit = Edit(this, 115, 205, 315);
+    OutFileBrowse = Button(this, "Browse...", 442, 205, 71, 26);
+    ConvertBtn = Button(this, "&Convert", 115, 243, 71, 27);
+    ExitBtn = Button(this, "E&xit", 358, 243, 72, 27);
+    OpenFileDialog = {FileDialogKind::Open, BoundaryFilter, {}, {}};
+    SaveFileDialog = {FileDialogKind::Save, BoundaryFilter, {}, {}};
+    Label6 = Bold(Caption(this, Notice, 147, 58));
+    EastEdit = Edit(this, 333, 128, 84, "Shift the projected co-ordinates east or west; negative number for shifting west");
+    NorthEdit =
+        Edit(this, 429, 128, 84, "Shift the projected co-ordinates north or south; negative number for shifting south");
+    Label7 = Bold(Caption(this, "Adjustment (metres)", 358, 90));
+    Label8 = Bold(Caption(this, "Easting", 352, 109));
+    Label9 = Caption(this, "Northing", 442, 109);
+    HelpButton = Button(this, "&Help", 442, 243, 71, 27);
+    HelpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != Label1) label->adjustSize();
+    }
+    const std::pair<QWidget*, const char*> names[] = {
+        {Label1, "Label1"},         {Label2, "Label2"},         {AreaCombo, "AreaCombo"},
+        {Label3, "Label3"},         {MeridianEdit, "MeridianEdit"}, {Label4, "Label4"},
+        {InFileEdit, "InFileEdit"}, {InFileBrowse, "InFileBrowse"}, {Label5, "Label5"},
+        {OutFileEdit, "OutFileEdit"}, {OutFileBrowse, "OutFileBrowse"}, {ConvertBtn, "ConvertBtn"},
+        {ExitBtn, "ExitBtn"},       {Label6, "Label6"},         {EastEdit, "EastEdit"},
+        {NorthEdit, "NorthEdit"},   {Label7, "Label7"},         {Label8, "Label8"},
+        {Label9, "Label9"},         {HelpButton, "HelpButton"},
+    };
+    for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
+}
+
+void TMainForm::SetTabOrder()
+{
+    // The shift boxes come after Exit, as they always have.
+    QWidget* const order[] = {AreaCombo, MeridianEdit, InFileEdit, InFileBrowse, OutFileEdit, OutFileBrowse,
+                              ConvertBtn, ExitBtn,     EastEdit,   NorthEdit,    HelpButton};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TMainForm::ConnectHandlers()
+{
+    connect(InFileBrowse, &QPushButton::clicked, this, &TMainForm::InFileBrowseClick);
+    connect(OutFileBrowse, &QPushButton::clicked, this, &TMainForm::OutFileBrowseClick);
+    connect(ConvertBtn, &QPushButton::clicked, this, &TMainForm::ConvertBtnClick);
+    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+    connect(HelpButton, &QPushButton::clicked, this, &TMainForm::HelpButtonClick);
+}
+
+void TMainForm::FormCreate()
+{
+    StartDir = CurrentDirectory();
+    MeridianEdit->setText(QStringLiteral("0"));
+    for (const GridSystemParams& grid : GridSystems())
+        AreaCombo->addItem(QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size())));
+    AreaCombo->setCurrentIndex(0);
+    const QString defaultPath = QString::fromStdString(StartDir.str() + Separator);
+    InFileEdit->setText(defaultPath);
+    OutFileEdit->setText(defaultPath);
+    EastEdit->setText(QStringLiteral("0"));
+    NorthEdit->setText(QStringLiteral("0"));
+}
+
+void TMainForm::Browse(FileDialogRequest& dialog, QLineEdit* edit)
+{
+    if (ConversionRun::InProgress()) return;
+    dialog.initialDir = StartDir.str();
+    dialog.fileName = BoundaryPattern;
+    if (const auto path = fileDialogs_.Execute(dialog)) edit->setText(QString::fromStdString(*path));
+}
+
+void TMainForm::InFileBrowseClick()
+{
+    Browse(OpenFileDialog, InFileEdit);
+}
+
+void TMainForm::OutFileBrowseClick()
+{
+    Browse(SaveFileDialog, OutFileEdit);
+}
+
+void TMainForm::ConvertBtnClick()
+{
+    if (ConversionRun::InProgress()) return;
+    exitAfterRun = false;
+    const SettingsTexts texts{
+        .eastText = EastEdit->text().toStdString(),
+        .northText = NorthEdit->text().toStdString(),
+        .inPath = InFileEdit->text().toStdString(),
+        .outPath = OutFileEdit->text().toStdString(),
+        .gridIndex = AreaCombo->currentIndex(),
+        .meridianText = MeridianEdit->text().toStdString(),
+    };
+    WindowRunHost host(messageBoxes_);
+    try {
+        ConversionRun(host).Execute(texts);
+    } catch (const std::exception& error) {
+        if (!exitAfterRun) throw;  // to the application's default error box
+        // Closing first would end the event loop under the error box.
+        ShowErrorBox(error.what());
+    }
+    if (exitAfterRun) close();
+}
+
+void TMainForm::ExitBtnClick()
+{
+    close();
+}
+
+void TMainForm::HelpButtonClick()
+{
+    ShowHelpContents(this);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!ConversionRun::InProgress()) {
+        event->accept();
+        return;
+    }
+    exitAfterRun = true;
+    StatusForm->CancelButtonClick();
+    event->ignore();
+}

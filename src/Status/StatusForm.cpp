@@ -1,0 +1,129 @@
+#include "Status/StatusForm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "UTIL/Text80.h"
+#include "platform/qt/FormFont.h"
+
+TStatusForm* StatusForm = nullptr;
+
+namespace {
+
+// The window was laid out at 120 pixels per inch; Qt's logical pixels are
+// 96 per inch, four fifths of the designed values.
+constexpr int At96Dpi(int designed)
+{
+    return (designed * 4 + 2) / 5;
+}
+
+constexpr int FontHeight = At96Dpi(17);
+
+// A handler that keeps posting events would hold the run here forever.
+constexpr int PumpLimitMs = 500;
+
+QLabel* MakeLine(QWidget* parent, const char* name, int top, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->move(At96Dpi(16), At96Dpi(top));
+    label->resize(0, At96Dpi(20));
+    return label;
+}
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TStatusForm::TStatusForm(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Status"));
+    setFixedSize(At96Dpi(427), At96Dpi(156));
+    setFont(FormFont(FontHeight));
+    // Closing this window never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QFont boldBlack = FormFont(FontHeight, true);
+    Label1 = MakeLine(this, "Label1", 16, boldBlack);
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+    Label2 = MakeLine(this, "Label2", 48, font());
+    Label3 = MakeLine(this, "Label3", 80, font());
+
+    CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(At96Dpi(312), At96Dpi(112), At96Dpi(97), At96Dpi(33));
+    connect(CancelButton, &QPushButton::clicked, this, &TStatusForm::CancelButtonClick);
+}
+
+void TStatusForm::BeginProgress(std::string_view caption)
+{
+    cancelled_ = false;
+    setWindowTitle(ToQString(Text80(caption)));
+    for (QLabel* label : {Label1, Label2, Label3}) label->clear();
+    // Centred the first time only; later it comes back where the user left it.
+    if (!testAttribute(Qt::WA_Moved)) {
+        const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+        move(where->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QLabel* TStatusForm::LineLabel(std::uint8_t line) const
+{
+    switch (line) {
+    case 1: return Label1;
+    case 2: return Label2;
+    case 3: return Label3;
+    default: return nullptr;
+    }
+}
+
+void TStatusForm::ShowProgress(std::uint8_t line, std::string_view text)
+{
+    if (QLabel* label = LineLabel(line)) {
+        label->setText(ToQString(Text80(text)));
+        label->adjustSize();  // no wrap: the window's edge cuts a long line
+    }
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, PumpLimitMs);
+}
+
+void TStatusForm::CancelButtonClick()
+{
+    cancelled_ = true;
+    hide();
+}
+
+void TStatusForm::FormShow()
+{
+    CancelButton->setVisible(true);
+}
+
+void TStatusForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TStatusForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelButtonClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,10 @@
+// The fonts of the program's windows. Their design names a bitmap face
+// that does not exist here, so the desktop's default family stands in at
+// the designed pixel height. Semi-condensed, because that family runs
+// wider than the designed face and the captions must stay within the
+// places the windows give them.
+#pragma once
+
+#include <QFont>
+
+QFont FormFont(int pixelHeight, bool bold = false);

@@ -1,0 +1,32 @@
+#include "platform/qt/GrivaApplication.h"
+
+#include <QIcon>
+#include <exception>
+
+#include "platform/InOutError.h"
+#include "platform/qt/QtMessageBoxes.h"
+
+GrivaApplication::GrivaApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The name, not the display name: Qt would append a display name to
+    // every window caption.
+    setApplicationName(ApplicationTitle);
+    setDesktopFileName(QStringLiteral("griva"));
+    setWindowIcon(QIcon(QStringLiteral(":/griva.png")));
+}
+
+bool GrivaApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowErrorBox(error.what());
+        return true;
+    }
+}
+
+void ShowErrorBox(const std::string& message)
+{
+    ShowMessageBox(QCoreApplication::applicationName(), QString::fromStdString(ErrorBoxText(message)), MsgKind::Error,
+                   MsgButtons::Ok);
+}

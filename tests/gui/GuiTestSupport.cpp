@@ -1,0 +1,94 @@
+#include "GuiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QTimer>
+
+#include "Grivau/MainForm.h"
+
+MsgAnswer ScriptedMessageBoxes::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
+{
+    shown.push_back({text, kind, buttons});
+    if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+    if (answers.empty()) return MsgAnswer::Yes;
+    const MsgAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedFileDialogs::Execute(const FileDialogRequest& request)
+{
+    requests.push_back(request);
+    return answer;
+}
+
+void RecordingStatusForm::ShowProgress(std::uint8_t line, std::string_view text)
+{
+    const std::string copy(text);
+    lines.emplace_back(line, copy);
+    if (beforePump) beforePump(line, copy);
+    TStatusForm::ShowProgress(line, text);
+    if (afterPump) afterPump(line, copy);
+}
+
+TestWindows::TestWindows()
+{
+    MainForm = new TMainForm(boxes, dialogs);
+    status = new RecordingStatusForm(MainForm);
+    StatusForm = status;
+    MainForm->show();
+    if (!QTest::qWaitForWindowExposed(MainForm)) qWarning("the main window was not exposed");
+}
+
+TestWindows::~TestWindows()
+{
+    delete MainForm;
+    MainForm = nullptr;
+    StatusForm = nullptr;
+}
+
+void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void PostClick(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(button, [button] { Click(button); }, Qt::QueuedConnection);
+}
+
+void WhenModal(std::function<void(QWidget*)> answer)
+{
+    constexpr int GiveUpAfterPolls = 500;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer), polls = 0]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++polls < GiveUpAfterPolls) return;
+        poll->stop();
+        poll->deleteLater();
+        if (!modal) return;  // the test sees that nothing was answered
+        const auto run = std::move(answer);  // outlives the timer that held it
+        run(modal);
+    });
+    poll->start(10);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QByteArray CrLfLines(std::initializer_list<const char*> lines)
+{
+    QByteArray bytes;
+    for (const char* line : lines) bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}

@@ -1,0 +1,91 @@
+// What the window tests share: message boxes and file dialogs that answer
+// from a script, a status window that records the run's progress lines
+// and can act during the pump, the test windows, and a watcher that
+// answers the real modal dialogs from inside their event loop.
+#pragma once
+
+#include <QString>
+#include <QtTest>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Grivau/FileDialogHost.h"
+#include "Status/StatusForm.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/GrivaApplication.h"
+
+class QAbstractButton;
+
+struct ShownBox {
+    std::string text;
+    MsgKind kind;
+    MsgButtons buttons;
+    friend bool operator==(const ShownBox&, const ShownBox&) = default;
+};
+
+class ScriptedMessageBoxes final : public MessageBoxHost {
+public:
+    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
+
+    std::vector<ShownBox> shown;
+    std::deque<MsgAnswer> answers;  // to Yes/No questions, in turn; Yes once they run out
+};
+
+class ScriptedFileDialogs final : public FileDialogHost {
+public:
+    std::optional<std::string> Execute(const FileDialogRequest& request) override;
+
+    std::vector<FileDialogRequest> requests;
+    std::optional<std::string> answer;  // nothing: the user cancels
+};
+
+using ProgressHook = std::function<void(std::uint8_t line, const std::string& text)>;
+
+class RecordingStatusForm final : public TStatusForm {
+public:
+    using TStatusForm::TStatusForm;
+    void ShowProgress(std::uint8_t line, std::string_view text) override;
+
+    std::vector<std::pair<int, std::string>> lines;
+    ProgressHook beforePump;  // what it posts is handled by this call's pump
+    ProgressHook afterPump;   // what it posts waits for the next call
+};
+
+// The two windows as start-up makes them, the main one shown, over
+// scripted boxes and dialogs.
+struct TestWindows {
+    TestWindows();
+    ~TestWindows();
+    TestWindows(const TestWindows&) = delete;
+    TestWindows& operator=(const TestWindows&) = delete;
+
+    ScriptedMessageBoxes boxes;
+    ScriptedFileDialogs dialogs;
+    RecordingStatusForm* status;
+};
+
+// A click through the application's event delivery, as the user's would be.
+void Click(QAbstractButton* button);
+// The same click, waiting in the queue for the next pump of events.
+void PostClick(QAbstractButton* button);
+
+// Calls `answer` with the next modal widget, from inside its event loop;
+// `answer` must close it.
+void WhenModal(std::function<void(QWidget*)> answer);
+
+void WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
+
+// Lines ending in carriage return and line feed, as the boundary files have them.
+QByteArray CrLfLines(std::initializer_list<const char*> lines);
+
+#define GRIVA_GUI_TEST_MAIN(TestClass)                  \
+    int main(int argc, char* argv[])                    \
+    {                                                   \
+        GrivaApplication application(argc, argv);       \
+        TestClass test;                                 \
+        return QTest::qExec(&test, argc, argv);         \
+    }

@@ -1,0 +1,261 @@
+// Conversion runs started from the main window: the worked example with
+// its status lines, Cancel, the close box, commands given during a run,
+// ending the program during a run, and input/output errors.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "Grivau/ConversionRun.h"
+#include "Grivau/MainForm.h"
+#include "GuiTestSupport.h"
+
+namespace {
+
+using Lines = std::vector<std::pair<int, std::string>>;
+
+const QByteArray WorkedExample = CrLfLines({
+    "{Test boundary, two segments}",
+    "51:30:00N+0:10:00W 51:31:00N+0:09:00W",
+    "-1",
+    "51:32:00n+0:08:00w -1",
+});
+
+// Its output on the British grid with no shifts.
+const QByteArray WorkedExampleOutput = CrLfLines({
+    "527.239,179.542",
+    "528.349,181.425",
+    " -1",
+    "529.458,183.307",
+    " -1",
+});
+
+const QByteArray ThreeSegments = CrLfLines({
+    "51:30:00N+0:10:00W -1",
+    "51:31:00N+0:09:00W 51:32:00N+0:08:00W -1",
+    "51:30:00N+0:10:00W -1",
+});
+
+const ShownBox Finished{RunText::Finished, MsgKind::Information, MsgButtons::Ok};
+
+bool StartsWith(const std::string& text, const char* start)
+{
+    return text.rfind(start, 0) == 0;
+}
+
+// A folder with an input file, and the window pointed at it.
+struct RunFolder {
+    explicit RunFolder(const QByteArray& input)
+    {
+        WriteFile(in(), input);
+        MainForm->InFileEdit->setText(in());
+        MainForm->OutFileEdit->setText(out());
+    }
+    QString in() const { return dir.filePath("IN.BDY"); }
+    QString out() const { return dir.filePath("OUT.BDY"); }
+    QTemporaryDir dir;
+};
+
+struct SeenErrorBox {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal box with OK, noting what it showed.
+void AnswerErrorBox(SeenErrorBox& seen)
+{
+    WhenModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return modal->close(), void();
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+}  // namespace
+
+class RunFromWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExample();
+    void cancelTakesEffectAtNextSegmentEnd();
+    void closeBoxDoesNotCancel();
+    void commandsDuringRunDoNothing();
+    void endingTheProgramDuringRun_data();
+    void endingTheProgramDuringRun();
+    void inOutErrorShowsDefaultErrorBox();
+    void inOutErrorWhileEndingStillShowsIt();
+};
+
+void RunFromWindowTest::workedExample()
+{
+    TestWindows windows;
+    RunFolder folder(WorkedExample);
+    Click(MainForm->ConvertBtn);
+
+    const Lines expected = {
+        {1, "Reading: " + folder.in().toStdString()},
+        {2, "Writing: " + folder.out().toStdString()},
+        {3, "Segment 1.. please wait"},
+        {3, "Segment 1.. 2 Grid References converted"},
+        {3, "Segment 2.. 1 Grid References converted"},
+    };
+    QCOMPARE(windows.status->lines, expected);
+    QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+    QCOMPARE(StatusForm->windowTitle(), "GRIVA Status");
+    QCOMPARE(StatusForm->Label3->text(), "Segment 2.. 1 Grid References converted");
+    QVERIFY(!StatusForm->isVisible());
+    QVERIFY(!ConversionRun::InProgress());
+
+    // Again over the output it wrote: the replace question, answered No.
+    windows.boxes.shown.clear();
+    windows.boxes.answers = {MsgAnswer::No};
+    WriteFile(folder.out(), "kept");
+    Click(MainForm->ConvertBtn);
+    QCOMPARE(windows.boxes.shown.size(), 1u);
+    QCOMPARE(windows.boxes.shown[0].text, "Replace existing file " + folder.out().toStdString() + "?");
+    QCOMPARE(ReadFile(folder.out()), QByteArray("kept"));
+}
+
+// A click made while segment 2 is read waits for the pump at its end.
+void RunFromWindowTest::cancelTakesEffectAtNextSegmentEnd()
+{
+    TestWindows windows;
+    RunFolder folder(ThreeSegments);
+    bool cancelledBeforeSegment2Pump = true;
+    windows.status->afterPump = [](std::uint8_t, const std::string& text) {
+        if (StartsWith(text, "Segment 1.. 1")) PostClick(StatusForm->CancelButton);
+    };
+    windows.status->beforePump = [&](std::uint8_t, const std::string& text) {
+        if (StartsWith(text, "Segment 2..")) cancelledBeforeSegment2Pump = StatusForm->Cancelled();
+    };
+    Click(MainForm->ConvertBtn);
+
+    QVERIFY(!cancelledBeforeSegment2Pump);
+    QVERIFY(StatusForm->Cancelled());
+    QCOMPARE(windows.status->lines.back(), std::make_pair(3, std::string("Segment 2.. 2 Grid References converted")));
+    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", " -1", "528.349,181.425", "529.458,183.307", " -1"}));
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+    QVERIFY(!StatusForm->isVisible());
+}
+
+void RunFromWindowTest::closeBoxDoesNotCancel()
+{
+    TestWindows windows;
+    RunFolder folder(ThreeSegments);
+    bool hiddenByCloseBox = false;
+    windows.status->beforePump = [](std::uint8_t line, const std::string&) {
+        if (line == 1) QMetaObject::invokeMethod(StatusForm, &QWidget::close, Qt::QueuedConnection);
+    };
+    windows.status->afterPump = [&](std::uint8_t line, const std::string&) {
+        if (line == 1) hiddenByCloseBox = !StatusForm->isVisible();
+    };
+    Click(MainForm->ConvertBtn);
+
+    QVERIFY(hiddenByCloseBox);
+    QVERIFY(!StatusForm->Cancelled());
+    QCOMPARE(windows.status->lines.size(), 6u);
+    QCOMPARE(ReadFile(folder.out()).count(" -1"), 3);
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+}
+
+// Clicks let through by the pump: no second run, no file dialog.
+void RunFromWindowTest::commandsDuringRunDoNothing()
+{
+    TestWindows windows;
+    RunFolder folder(WorkedExample);
+    windows.dialogs.answer = "/somewhere/else.bdy";
+    windows.status->beforePump = [](std::uint8_t line, const std::string&) {
+        if (line != 1) return;
+        PostClick(MainForm->ConvertBtn);
+        PostClick(MainForm->InFileBrowse);
+        PostClick(MainForm->OutFileBrowse);
+    };
+    Click(MainForm->ConvertBtn);
+
+    QCOMPARE(windows.status->lines.size(), 5u);
+    QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+    QVERIFY(windows.dialogs.requests.empty());
+    QCOMPARE(MainForm->InFileEdit->text(), folder.in());
+    QCOMPARE(MainForm->OutFileEdit->text(), folder.out());
+}
+
+void RunFromWindowTest::endingTheProgramDuringRun_data()
+{
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void RunFromWindowTest::endingTheProgramDuringRun()
+{
+    QFETCH(bool, byExitButton);
+    TestWindows windows;
+    RunFolder folder(ThreeSegments);
+    windows.status->beforePump = [byExitButton](std::uint8_t line, const std::string&) {
+        if (line != 1) return;
+        if (byExitButton)
+            PostClick(MainForm->ExitBtn);
+        else
+            QMetaObject::invokeMethod(MainForm, &QWidget::close, Qt::QueuedConnection);
+    };
+    Click(MainForm->ConvertBtn);
+
+    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", " -1"}));
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+    QVERIFY(!MainForm->isVisible());
+}
+
+// Writing to a full device fails when the output is closed, with the status window shown.
+void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
+{
+    TestWindows windows;
+    RunFolder folder(WorkedExample);
+    MainForm->OutFileEdit->setText("/dev/full");
+    SeenErrorBox seen;
+    AnswerErrorBox(seen);
+    Click(MainForm->ConvertBtn);
+
+    QCOMPARE(seen.caption, "GRIVA");
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.text, "I/O error 128.");
+    QCOMPARE(windows.status->lines.size(), 5u);
+    QVERIFY(!StatusForm->isVisible());
+    QCOMPARE(windows.boxes.shown.size(), 1u);  // the replace question; no "Conversion Finished"
+
+    // The program goes on, and so can the next run.
+    QVERIFY(MainForm->isVisible());
+    QVERIFY(!ConversionRun::InProgress());
+    MainForm->OutFileEdit->setText(folder.out());
+    Click(MainForm->ConvertBtn);
+    QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
+}
+
+void RunFromWindowTest::inOutErrorWhileEndingStillShowsIt()
+{
+    TestWindows windows;
+    RunFolder folder(ThreeSegments);
+    MainForm->OutFileEdit->setText("/dev/full");
+    windows.status->beforePump = [](std::uint8_t line, const std::string&) {
+        if (line == 1) PostClick(MainForm->ExitBtn);
+    };
+    SeenErrorBox seen;
+    bool mainShownUnderBox = false;
+    WhenModal([&](QWidget* modal) {
+        mainShownUnderBox = MainForm->isVisible();
+        seen.text = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    Click(MainForm->ConvertBtn);
+
+    QCOMPARE(seen.text, "I/O error 128.");
+    QVERIFY(mainShownUnderBox);
+    QVERIFY(!MainForm->isVisible());
+}
+
+GRIVA_GUI_TEST_MAIN(RunFromWindowTest)
+#include "RunFromWindowTest.moc"
