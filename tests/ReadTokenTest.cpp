@@ -12,13 +12,18 @@ namespace {
 
 using Tokens = std::vector<std::string>;
 
-Tokens ReadAllTokens(const std::string& bytes)
-{
+// A file of the given bytes, open for reading.
+struct InputOf {
     TempDir dir;
     TextInput input;
-    input.Open(dir.Write("IN.BDY", bytes));
+    explicit InputOf(const std::string& bytes) { input.Open(dir.Write("IN.BDY", bytes)); }
+};
+
+Tokens ReadAllTokens(const std::string& bytes)
+{
+    InputOf file(bytes);
     Tokens tokens;
-    while (input.SkipBlanks()) tokens.push_back(ReadToken(input).str());
+    while (file.input.SkipBlanks()) tokens.push_back(ReadToken(file.input).str());
     return tokens;
 }
 
@@ -71,24 +76,20 @@ TEST(ReadToken, DeliversTheTokensOfAnInput)
 
 TEST(ReadToken, DeliversNothingWhenOnlySeparatorsAreLeft)
 {
-    TempDir dir;
-    TextInput input;
-    input.Open(dir.Write("IN.BDY", "  \r\n"));
-    EXPECT_EQ(ReadToken(input), "");
-    EXPECT_EQ(input.Peek(), TextInput::EndOfInput);
+    InputOf file("  \r\n");
+    EXPECT_EQ(ReadToken(file.input), "");
+    EXPECT_EQ(file.input.Peek(), TextInput::EndOfInput);
 }
 
 // The blank that ends a token goes with it; a line end stays for the
 // next pass over separators.
 TEST(ReadToken, ConsumesTheEndingBlankButNotALineEnd)
 {
-    TempDir dir;
-    TextInput input;
-    input.Open(dir.Write("IN.BDY", "a  b\r\n"));
-    EXPECT_EQ(ReadToken(input), "a");
-    EXPECT_EQ(input.Peek(), ' ');
-    EXPECT_EQ(ReadToken(input), "b");
-    EXPECT_EQ(input.Peek(), '\r');
+    InputOf file("a  b\r\n");
+    EXPECT_EQ(ReadToken(file.input), "a");
+    EXPECT_EQ(file.input.Peek(), ' ');
+    EXPECT_EQ(ReadToken(file.input), "b");
+    EXPECT_EQ(file.input.Peek(), '\r');
 }
 
 }  // namespace
