@@ -45,22 +45,24 @@ if [ ! -s "$bdy" ] || [ ! -s "$lonlat" ] || [ bench/make-boundary-file.awk -nt "
   cat "$bdy" "$bdy" "$bdy" "$bdy" > "$bdy4"
 fi
 
-# measure NAME INPUT OUTPUT COMMAND...: runs COMMAND with standard input
-# and output redirected $runs times; sets best_ms and rss_kb (the largest
-# peak seen, so a lucky run cannot hide a big one).
+# measure INPUT OUTPUT COMMAND...: runs COMMAND $runs times with standard
+# input and output redirected. Sets best_ms (wall clock) and best_cpu_ms
+# (user plus system time, which another busy process hardly changes), the
+# best of the runs each, and rss_kb, the largest peak of them, so that a
+# lucky run cannot hide a big one.
 measure() {
   local input="$1" output="$2"
   shift 2
-  best_ms=""
-  rss_kb=0
+  best_ms="" best_cpu_ms="" rss_kb=0
   for _ in $(seq "$runs"); do
-    local start end ms rss
+    local start end ms cpu_ms rss
     start=$(date +%s%N)
-    /usr/bin/time -f %M -o "$work/rss" "$@" < "$input" > "$output"
+    /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" < "$input" > "$output"
     end=$(date +%s%N)
     ms=$(((end - start) / 1000000))
-    rss=$(tail -n 1 "$work/rss")
+    read -r cpu_ms rss < <(tail -n 1 "$work/time" | awk '{ printf "%d %d\n", ($1 + $2) * 1000, $3 }')
     if [ -z "$best_ms" ] || [ "$ms" -lt "$best_ms" ]; then best_ms=$ms; fi
+    if [ -z "$best_cpu_ms" ] || [ "$cpu_ms" -lt "$best_cpu_ms" ]; then best_cpu_ms=$cpu_ms; fi
     if [ "$rss" -gt "$rss_kb" ]; then rss_kb=$rss; fi
   done
 }
@@ -68,11 +70,11 @@ measure() {
 convert=("$griva" --quiet --yes --grid britain)
 
 measure /dev/null /dev/null "${convert[@]}" "$bdy" "$work/griva-1M.bdy"
-griva_ms=$best_ms griva_rss=$rss_kb
+griva_ms=$best_ms griva_cpu=$best_cpu_ms griva_rss=$rss_kb
 measure "$lonlat" "$work/proj-1M.txt" proj "${proj_args[@]}"
-proj_ms=$best_ms proj_rss=$rss_kb
+proj_ms=$best_ms proj_cpu=$best_cpu_ms proj_rss=$rss_kb
 measure /dev/null /dev/null "${convert[@]}" "$bdy4" "$work/griva-4M.bdy"
-griva4_ms=$best_ms griva4_rss=$rss_kb
+griva4_ms=$best_ms griva4_cpu=$best_cpu_ms griva4_rss=$rss_kb
 
 # Both must have converted every point, and to the same place: griva
 # truncates to whole metres where proj rounds to millimetres.
@@ -84,27 +86,29 @@ max_diff=$(grep -v -- '^ -1' "$work/griva-1M.bdy" | tr ',\r' '  ' | paste -d' ' 
          if (de > m) m = de; if (dn > m) m = dn }
        END { if (NR == 0) m = 1e9; printf "%.3f", m }')
 
-awk -v points="$points" -v g="$griva_ms" -v p="$proj_ms" -v g4="$griva4_ms" \
-    -v grss="$griva_rss" -v prss="$proj_rss" -v g4rss="$griva4_rss" \
-    -v min_ratio="$min_ratio" -v max_rss="$max_rss_kb" -v diff="$max_diff" -v runs="$runs" '
-function rate(n, ms) { return ms > 0 ? n / (ms / 1000) : 0 }
-function row(name, n, ms, rss) {
-  printf "%-14s %9d %9.3f %14.0f %9.1f\n", name, n, ms / 1000, rate(n, ms), rss / 1024
+# The speed target is judged on wall-clock time, as a user waits for it;
+# the ratio by processor time is shown beside it, since a short run's wall
+# time suffers most when other work shares the machine.
+awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$max_rss_kb" -v diff="$max_diff" \
+    -v g="$griva_ms" -v gc="$griva_cpu" -v grss="$griva_rss" \
+    -v p="$proj_ms" -v pc="$proj_cpu" -v prss="$proj_rss" \
+    -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" '
+function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
+function row(name, n, ms, cpu, rss) {
+  printf "%-14s %9d %9.3f %9.3f %14.0f %9.1f\n", name, n, ms / 1000, cpu / 1000, rate(n, ms), rss / 1024
 }
+function verdict(ok) { failed += !ok; return ok ? "PASS" : "FAIL" }
 BEGIN {
   printf "Whole-file conversion, British National Grid (best of %d runs)\n", runs
-  printf "%-14s %9s %9s %14s %9s\n", "", "points", "seconds", "points/s", "peak MB"
-  row("griva-convert", points, g, grss)
-  row("proj", points, p, prss)
-  row("griva-convert", 4 * points, g4, g4rss)
+  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  row("griva-convert", points, g, gc, grss)
+  row("proj", points, p, pc, prss)
+  row("griva-convert", 4 * points, g4, g4c, g4rss)
   ratio = rate(points, g) / rate(points, p)
-  failed = 0
-  ok = ratio >= min_ratio; failed += !ok
-  printf "speed:  %.1f times the points/s of proj (target >= %d)  %s\n", ratio, min_ratio, ok ? "PASS" : "FAIL"
-  ok = grss < max_rss && g4rss < max_rss; failed += !ok
+  printf "speed:  %.1f times the points/s of proj (by cpu time %.1f; target >= %d)  %s\n",
+         ratio, rate(points, gc) / rate(points, pc), min_ratio, verdict(ratio >= min_ratio)
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target < %d MB)  %s\n",
-         grss / 1024, g4rss / 1024, max_rss / 1024, ok ? "PASS" : "FAIL"
-  ok = diff < 1.01; failed += !ok
-  printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, ok ? "PASS" : "FAIL"
+         grss / 1024, g4rss / 1024, max_rss / 1024, verdict(grss < max_rss && g4rss < max_rss)
+  printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, verdict(diff < 1.01)
   exit failed > 0
 }'
