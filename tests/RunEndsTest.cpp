@@ -2,6 +2,7 @@
 // input/output error, and a second run started while one is in progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
