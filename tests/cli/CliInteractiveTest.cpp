@@ -28,6 +28,22 @@ void WriteAll(int fd, const std::string& bytes)
     }
 }
 
+// The writing end of a named pipe, once a reader has opened it; -1 if
+// none does within the time.
+int OpenWhenRead(const std::string& fifo)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
+}
+
 // True once the child has taken every byte out of the pipe and sleeps
 // waiting for more, so it has handled all it was given.
 bool WaitsForInput(pid_t child, int pipeFd)
@@ -48,7 +64,8 @@ bool WaitsForInput(pid_t child, int pipeFd)
 std::string Segment(int number, int points)
 {
     std::string text;
-    for (int i = 0; i < points; ++i) text += "5" + std::to_string(i % 10) + ":" + std::to_string(number % 60) + "N+1:2:3W ";
+    for (int i = 0; i < points; ++i)
+        text += "5" + std::to_string(i % 10) + ":" + std::to_string(number % 60) + "N+1:2:3W ";
     return text;
 }
 
@@ -66,8 +83,8 @@ TEST(CliInterrupt, CtrlCStopsAtTheNextSegmentEndWithEveryCompleteSegmentWritten)
     const std::string after = Segment(5, 300) + "-1\r\n" + Segment(6, 2000) + "-1\r\n";
 
     ChildProcess child(GRIVA_CONVERT, {"--grid", "britain", fifo, dir.Path("OUT.BDY")});
-    const int writer = ::open(fifo.c_str(), O_WRONLY);  // waits for the program to open its input
-    ASSERT_GE(writer, 0);
+    const int writer = OpenWhenRead(fifo);
+    ASSERT_GE(writer, 0) << "the program never opened its input";
     WriteAll(writer, before);
     ASSERT_TRUE(WaitsForInput(child.pid(), writer));
     child.Signal(SIGINT);
