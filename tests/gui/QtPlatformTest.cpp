@@ -68,6 +68,7 @@ class QtPlatformTest : public QObject {
     Q_OBJECT
 private slots:
     void titleAndIcon();
+    void errorEscapingClickHandlerShowsErrorBox_data();
     void errorEscapingClickHandlerShowsErrorBox();
     void messageBoxes_data();
     void messageBoxes();
@@ -87,9 +88,17 @@ void QtPlatformTest::titleAndIcon()
     QCOMPARE(icon.availableSizes().value(0), QSize(32, 32));
 }
 
+void QtPlatformTest::errorEscapingClickHandlerShowsErrorBox_data()
+{
+    QTest::addColumn<bool>("throughWindowSystem");
+    QTest::newRow("click sent to the button") << false;
+    QTest::newRow("click from the window system") << true;
+}
+
 // The error leaves the handler by way of Qt's own event delivery.
 void QtPlatformTest::errorEscapingClickHandlerShowsErrorBox()
 {
+    QFETCH(bool, throughWindowSystem);
     QPushButton button("Fail");
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
@@ -97,16 +106,22 @@ void QtPlatformTest::errorEscapingClickHandlerShowsErrorBox()
     QObject::connect(&button, &QPushButton::clicked, [&clicks] {
         if (++clicks == 1) throw InOutError(AccessDeniedCode);
     });
+    const auto click = [&] {
+        if (throughWindowSystem)
+            QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, button.rect().center());
+        else
+            Click(&button);
+    };
     SeenBox seen;
     DismissBox(seen, Dismiss::Return);
-    Click(&button);
+    click();
 
     QCOMPARE(seen.caption, "GRIVA");
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen.text, "File access denied.");
     // The program goes on: the same button works again.
-    Click(&button);
+    click();
     QCOMPARE(clicks, 2);
     QVERIFY(button.isVisible());
 }
