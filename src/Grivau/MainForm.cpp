@@ -53,23 +53,14 @@ private:
     MessageBoxHost& messageBoxes_;
 };
 
-// The window font, and the bold black one of the captions and edit boxes.
-const QFont& WindowFont()
+// The captions and edit boxes that the design gives a bold black font.
+void SetBoldBlack(QWidget* widget, const QFont& bold)
 {
-    static const QFont font = FormFont(14);
-    return font;
-}
-
-template <typename Widget>
-Widget* Bold(Widget* widget)
-{
-    static const QFont font = FormFont(13, true);
-    widget->setFont(font);
+    widget->setFont(bold);
     QPalette black = widget->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::Text, Qt::black);
     widget->setPalette(black);
-    return widget;
 }
 
 template <typename Widget>
@@ -89,7 +80,7 @@ QLabel* Caption(QWidget* parent, const char* text, int left, int top)
 
 QLineEdit* Edit(QWidget* parent, int left, int top, int width, const char* hint = nullptr)
 {
-    auto* edit = Bold(Place(new QLineEdit(parent), left, top, width, 24));
+    auto* edit = Place(new QLineEdit(parent), left, top, width, 24);
     if (hint) edit->setToolTip(QString::fromLatin1(hint));
     return edit;
 }
@@ -109,7 +100,7 @@ TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
 {
     setWindowTitle(QStringLiteral("GRIVA Version 3.0"));
     setFixedSize(526, 287);
-    setFont(WindowFont());
+    setFont(FormFont(14));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -130,42 +121,46 @@ void TMainForm::CreateComponents()
     // The stand-in face needs a few pixels more than the box for its third
     // line; there is room for them above the notice.
     Label1->resize(Label1->width(), std::max(Label1->height(), Label1->heightForWidth(Label1->width())));
-    Label2 = Bold(Caption(this, "Geographical Area : ", 13, 83));
+    Label2 = Caption(this, "Geographical Area : ", 13, 83);
     AreaCombo = Place(new QComboBox(this), 160, 83, 167, 24);
     AreaCombo->setMaxVisibleItems(8);
-    Label3 = Bold(Caption(this, "Central Meridian (UTM) : ", 13, 128));
+    Label3 = Caption(this, "Central Meridian (UTM) : ", 13, 128);
     MeridianEdit = Edit(this, 179, 128, 65, "Central meridian of UTM projection zone; negative number for degrees west");
-    Label4 = Bold(Caption(this, "Input File : ", 13, 173));
+    Label4 = Caption(this, "Input File : ", 13, 173);
     InFileEdit = Edit(this, 115, 166, 315);
     InFileBrowse = Button(this, "Browse...", 442, 166, 71, 27);
-    Label5 = Bold(Caption(this, "Output File : ", 13, 205));
+    Label5 = Caption(this, "Output File : ", 13, 205);
     OutFileEdit = Edit(this, 115, 205, 315);
     OutFileBrowse = Button(this, "Browse...", 442, 205, 71, 26);
     ConvertBtn = Button(this, "&Convert", 115, 243, 71, 27);
     ExitBtn = Button(this, "E&xit", 358, 243, 72, 27);
     OpenFileDialog = {FileDialogKind::Open, BoundaryFilter, {}, {}};
     SaveFileDialog = {FileDialogKind::Save, BoundaryFilter, {}, {}};
-    Label6 = Bold(Caption(this, Notice, 147, 58));
+    Label6 = Caption(this, Notice, 147, 58);
     EastEdit = Edit(this, 333, 128, 84, "Shift the projected co-ordinates east or west; negative number for shifting west");
     NorthEdit =
         Edit(this, 429, 128, 84, "Shift the projected co-ordinates north or south; negative number for shifting south");
-    Label7 = Bold(Caption(this, "Adjustment (metres)", 358, 90));
-    Label8 = Bold(Caption(this, "Easting", 352, 109));
+    Label7 = Caption(this, "Adjustment (metres)", 358, 90);
+    Label8 = Caption(this, "Easting", 352, 109);
     Label9 = Caption(this, "Northing", 442, 109);
     HelpButton = Button(this, "&Help", 442, 243, 71, 27);
     HelpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 
+    const QFont bold = FormFont(13, true);
+    for (QWidget* widget : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+                                                           MeridianEdit, InFileEdit, OutFileEdit, EastEdit, NorthEdit})
+        SetBoldBlack(widget, bold);
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label != Label1) label->adjustSize();
     }
     const std::pair<QWidget*, const char*> names[] = {
-        {Label1, "Label1"},         {Label2, "Label2"},         {AreaCombo, "AreaCombo"},
-        {Label3, "Label3"},         {MeridianEdit, "MeridianEdit"}, {Label4, "Label4"},
-        {InFileEdit, "InFileEdit"}, {InFileBrowse, "InFileBrowse"}, {Label5, "Label5"},
+        {Label1, "Label1"},           {Label2, "Label2"},         {AreaCombo, "AreaCombo"},
+        {Label3, "Label3"},           {MeridianEdit, "MeridianEdit"}, {Label4, "Label4"},
+        {InFileEdit, "InFileEdit"},   {InFileBrowse, "InFileBrowse"}, {Label5, "Label5"},
         {OutFileEdit, "OutFileEdit"}, {OutFileBrowse, "OutFileBrowse"}, {ConvertBtn, "ConvertBtn"},
-        {ExitBtn, "ExitBtn"},       {Label6, "Label6"},         {EastEdit, "EastEdit"},
-        {NorthEdit, "NorthEdit"},   {Label7, "Label7"},         {Label8, "Label8"},
-        {Label9, "Label9"},         {HelpButton, "HelpButton"},
+        {ExitBtn, "ExitBtn"},         {Label6, "Label6"},         {EastEdit, "EastEdit"},
+        {NorthEdit, "NorthEdit"},     {Label7, "Label7"},         {Label8, "Label8"},
+        {Label9, "Label9"},           {HelpButton, "HelpButton"},
     };
     for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 }

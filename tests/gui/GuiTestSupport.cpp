@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 
 #include "Grivau/MainForm.h"
@@ -55,6 +56,21 @@ void Click(QAbstractButton* button)
 void PostClick(QAbstractButton* button)
 {
     QMetaObject::invokeMethod(button, [button] { Click(button); }, Qt::QueuedConnection);
+}
+
+void AddEndingWays()
+{
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void PostEnding(bool byExitButton)
+{
+    if (byExitButton)
+        PostClick(MainForm->ExitBtn);
+    else
+        QMetaObject::invokeMethod(MainForm, &QWidget::close, Qt::QueuedConnection);
 }
 
 void WhenModal(std::function<void(QWidget*)> answer)

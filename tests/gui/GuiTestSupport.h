@@ -72,6 +72,12 @@ void Click(QAbstractButton* button);
 // The same click, waiting in the queue for the next pump of events.
 void PostClick(QAbstractButton* button);
 
+// The two ways to end the program, Exit and the main window's close box,
+// as a test's data: the column "byExitButton".
+void AddEndingWays();
+// One of them, waiting in the queue for the next pump of events.
+void PostEnding(bool byExitButton);
+
 // Calls `answer` with the next modal widget, from inside its event loop;
 // `answer` must close it.
 void WhenModal(std::function<void(QWidget*)> answer);

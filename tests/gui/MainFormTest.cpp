@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "Grivau/ConversionRun.h"
 #include "Grivau/MainForm.h"
@@ -350,9 +349,7 @@ void MainFormTest::helpDocumentCoversGridsAndMessages()
 
 void MainFormTest::closingEndsTheEventLoop_data()
 {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("Exit") << true;
-    QTest::newRow("close box") << false;
+    AddEndingWays();
 }
 
 void MainFormTest::closingEndsTheEventLoop()
@@ -360,12 +357,7 @@ void MainFormTest::closingEndsTheEventLoop()
     QFETCH(bool, byExitButton);
     TestWindows windows;
     QVERIFY(!StatusForm->isVisible());
-    QTimer::singleShot(0, MainForm, [byExitButton] {
-        if (byExitButton)
-            Click(MainForm->ExitBtn);
-        else
-            MainForm->close();
-    });
+    PostEnding(byExitButton);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!MainForm->isVisible());
     QVERIFY(windows.boxes.shown.empty());

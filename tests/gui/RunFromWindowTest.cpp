@@ -185,9 +185,7 @@ void RunFromWindowTest::commandsDuringRunDoNothing()
 
 void RunFromWindowTest::endingTheProgramDuringRun_data()
 {
-    QTest::addColumn<bool>("byExitButton");
-    QTest::newRow("Exit") << true;
-    QTest::newRow("close box") << false;
+    AddEndingWays();
 }
 
 void RunFromWindowTest::endingTheProgramDuringRun()
@@ -196,11 +194,7 @@ void RunFromWindowTest::endingTheProgramDuringRun()
     TestWindows windows;
     RunFolder folder(ThreeSegments);
     windows.status->beforePump = [byExitButton](std::uint8_t line, const std::string&) {
-        if (line != 1) return;
-        if (byExitButton)
-            PostClick(MainForm->ExitBtn);
-        else
-            QMetaObject::invokeMethod(MainForm, &QWidget::close, Qt::QueuedConnection);
+        if (line == 1) PostEnding(byExitButton);
     };
     Click(MainForm->ConvertBtn);
 
