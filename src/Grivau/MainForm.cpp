@@ -53,16 +53,6 @@ private:
     MessageBoxHost& messageBoxes_;
 };
 
-// The captions and edit boxes that the design gives a bold black font.
-void SetBoldBlack(QWidget* widget, const QFont& bold)
-{
-    widget->setFont(bold);
-    QPalette black = widget->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::Text, Qt::black);
-    widget->setPalette(black);
-}
-
 template <typename Widget>
 Widget* Place(Widget* widget, int left, int top, int width, int height)
 {

@@ -26,11 +26,10 @@ constexpr int FontHeight = At96Dpi(17);
 // A handler that keeps posting events would hold the run here forever.
 constexpr int PumpLimitMs = 500;
 
-QLabel* MakeLine(QWidget* parent, const char* name, int top, const QFont& font)
+QLabel* MakeLine(QWidget* parent, const char* name, int top)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->move(At96Dpi(16), At96Dpi(top));
     label->resize(0, At96Dpi(20));
@@ -53,13 +52,10 @@ TStatusForm::TStatusForm(QWidget* owner)
     // Closing this window never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QFont boldBlack = FormFont(FontHeight, true);
-    Label1 = MakeLine(this, "Label1", 16, boldBlack);
-    QPalette black = Label1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(black);
-    Label2 = MakeLine(this, "Label2", 48, font());
-    Label3 = MakeLine(this, "Label3", 80, font());
+    Label1 = MakeLine(this, "Label1", 16);
+    SetBoldBlack(Label1, FormFont(FontHeight, true));
+    Label2 = MakeLine(this, "Label2", 48);
+    Label3 = MakeLine(this, "Label3", 80);
 
     CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));

@@ -1,6 +1,7 @@
 #include "platform/qt/FormFont.h"
 
 #include <QApplication>
+#include <QWidget>
 
 QFont FormFont(int pixelHeight, bool bold)
 {
@@ -10,4 +11,13 @@ QFont FormFont(int pixelHeight, bool bold)
     // Takes a condensed face where one is installed, else stretches the glyphs.
     font.setStretch(QFont::SemiCondensed);
     return font;
+}
+
+void SetBoldBlack(QWidget* widget, const QFont& bold)
+{
+    widget->setFont(bold);
+    QPalette black = widget->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Text, Qt::black);
+    widget->setPalette(black);
 }

@@ -7,4 +7,10 @@
 
 #include <QFont>
 
+class QWidget;
+
 QFont FormFont(int pixelHeight, bool bold = false);
+
+// The design's bold captions and boxes are black, whatever the desktop's
+// colours.
+void SetBoldBlack(QWidget* widget, const QFont& bold);
