@@ -165,11 +165,22 @@ void TMainForm::SetTabOrder()
 
 void TMainForm::ConnectHandlers()
 {
-    connect(InFileBrowse, &QPushButton::clicked, this, &TMainForm::InFileBrowseClick);
-    connect(OutFileBrowse, &QPushButton::clicked, this, &TMainForm::OutFileBrowseClick);
-    connect(ConvertBtn, &QPushButton::clicked, this, &TMainForm::ConvertBtnClick);
-    connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
-    connect(HelpButton, &QPushButton::clicked, this, &TMainForm::HelpButtonClick);
+    // An error escaping a handler is caught right here, so it never
+    // unwinds through Qt's own frames; it ends that handler alone.
+    const auto connectGuarded = [this](QPushButton* button, void (TMainForm::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            try {
+                (this->*handler)();
+            } catch (const std::exception& error) {
+                ShowErrorBox(error.what());
+            }
+        });
+    };
+    connectGuarded(InFileBrowse, &TMainForm::InFileBrowseClick);
+    connectGuarded(OutFileBrowse, &TMainForm::OutFileBrowseClick);
+    connectGuarded(ConvertBtn, &TMainForm::ConvertBtnClick);
+    connectGuarded(ExitBtn, &TMainForm::ExitBtnClick);
+    connectGuarded(HelpButton, &TMainForm::HelpButtonClick);
 }
 
 void TMainForm::FormCreate()

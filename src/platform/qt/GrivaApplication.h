@@ -1,11 +1,11 @@
 // The application object: the program's title and icon, and the default
 // error box for an error that escapes an event handler.
 //
-// Every event reaches its handler through notify(), so catching there
-// ends only the handler that failed; the event loop goes on and both
-// windows stay as they were. Qt Widgets itself is built without
-// exceptions: the frames between notify() and the handler are unwound
-// without their cleanups, which costs a few bytes per error, no more.
+// The windows catch errors where their handlers are connected, so none
+// unwinds through Qt's frames (Qt Widgets is built without exceptions
+// and would skip its own cleanups). notify() is the backstop for an
+// error from any other handler: catching there ends only that handler,
+// and the event loop goes on with both windows as they were.
 #pragma once
 
 #include <QApplication>
