@@ -122,22 +122,14 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     return summary_;
 }
 
-namespace {
-
-// The files and the progress display of one conversion, so that an
-// input/output error leaves both files closed and the display hidden.
-struct OpenRun {
-    std::unique_ptr<TextInput> input = std::make_unique<TextInput>();
-    std::unique_ptr<TextOutput> output = std::make_unique<TextOutput>();
-};
-
-}  // namespace
-
 void ConversionRun::Convert()
 {
-    OpenRun files;
-    TextInput& input = *files.input;
-    TextOutput& output = *files.output;
+    // On the heap for their buffers; an input/output error closes both as
+    // it leaves this function.
+    const auto inputFile = std::make_unique<TextInput>();
+    const auto outputFile = std::make_unique<TextOutput>();
+    TextInput& input = *inputFile;
+    TextOutput& output = *outputFile;
     bool progressShown = false;
 
     try {
@@ -170,8 +162,8 @@ void ConversionRun::Convert()
                 }
                 progress_.segmentPoints = 0;
                 ++progress_.segment;
-            } else if (token.view().find('+') != std::string_view::npos) {
-                ConvertPoint(token, work, output);
+            } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
+                ConvertPoint(token, plus, work, output);
                 if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
             }
         }
@@ -180,21 +172,18 @@ void ConversionRun::Convert()
         output.Close();
         host_.HideProgress();
     } catch (...) {
-        files.input.reset();
-        files.output->CloseQuietly();
         if (progressShown) host_.HideProgress();
         throw;
     }
 }
 
-void ConversionRun::ConvertPoint(const Text80& token, GridWork& work, TextOutput& output)
+void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, TextOutput& output)
 {
     // The halves as they stand in the token, split at its first "+".
     // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
     // letter, so the upper-casing of SplitPair would change nothing here
     // but the time a point takes.
     const std::string_view text = token.view();
-    const std::size_t plus = text.find('+');
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
     if (!lat || !lon) {

@@ -102,7 +102,8 @@ private:
     bool ReadSettings(const SettingsTexts& texts);
     bool ConfirmPaths();
     void Convert();
-    void ConvertPoint(const Text80& token, GridWork& work, TextOutput& output);
+    // plus: where the token's first "+" stands.
+    void ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, TextOutput& output);
     void EndSegment(const TextInput& input, TextOutput& output);
     void Tick(const TextInput& input);
 
