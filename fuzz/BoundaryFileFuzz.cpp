@@ -91,7 +91,10 @@ public:
     }
     bool Cancelled() const override { return false; }
     void HideProgress() override {}
-    void PointRejected(const Text80&) override { ++rejected; }
+    void Reported(const OddInput& odd) override
+    {
+        if (odd.kind == ReportKind::UnreadableAngle) ++rejected;
+    }
 
     std::string lastMessage;
     std::int64_t segmentLines = 0;
@@ -277,7 +280,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Line& line : written) markers += line.marker ? 1 : 0;
     Require(summary.markersWritten == markers, "markers miscounted");
     Require(summary.pointsWritten == static_cast<std::int64_t>(written.size()) - markers, "points miscounted");
-    Require(summary.rejectedPoints == rejected && host.rejected == rejected, "rejected points miscounted");
+    Require(summary.report.Count(ReportKind::UnreadableAngle) == static_cast<std::uint64_t>(rejected) && host.rejected == rejected, "rejected points miscounted");
     Require(host.segmentLines == markers + 1, "progress not shown once per segment end");
     return 0;
 }

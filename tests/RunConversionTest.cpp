@@ -33,7 +33,7 @@ TEST(ConversionRun, WorkedExampleOfFourLines)
     EXPECT_EQ(summary.end, RunEnd::Complete);
     EXPECT_EQ(summary.pointsWritten, 3);
     EXPECT_EQ(summary.markersWritten, 2);
-    EXPECT_EQ(summary.rejectedPoints, 0);
+    EXPECT_TRUE(summary.report.Empty());
 }
 
 TEST(ConversionRun, TokenRulesAsSeenInTheOutput)
@@ -89,14 +89,16 @@ TEST(ConversionRun, PointsWithUnreadableAnglesAreWrittenCountedAndReported)
     const RunSummary summary = run.Execute();
 
     EXPECT_EQ(run.Output(), TestData("REJECTED-BRITAIN.BDY") + LineOrigin + Marker);
-    EXPECT_EQ(summary.rejectedPoints, 2);
-    EXPECT_EQ(summary.firstRejectedToken, "1.2.3+-2");
+    EXPECT_EQ(summary.report.Count(ReportKind::UnreadableAngle), 2u);
+    EXPECT_EQ(summary.report.First(ReportKind::UnreadableAngle)->token, "1.2.3+-2");
+    const std::string reported = "reported: cannot read the latitude or longitude of ";
     EXPECT_EQ(run.host.events,
-              Concat(run.StartEvents(), {"rejected: 1.2.3+-2", "rejected: 5..1+-2", SegmentShown(1, 3), "cancelled?",
+              Concat(run.StartEvents(), {reported + "1.2.3+-2; converted as 361 degrees",
+                                         reported + "5..1+-2; converted as 361 degrees", SegmentShown(1, 3), "cancelled?",
                                          SegmentShown(2, 1), "cancelled?", "hide",
                                          "box information ok: Conversion Finished\n\n2 points have a latitude or "
                                          "longitude that could not be read and were converted as 361 degrees; the "
-                                         "first is 1.2.3+-2"}));
+                                         "first is 1.2.3+-2 on line 2"}));
 }
 
 // Grid references far off the map saturate at the ends of the 32-bit

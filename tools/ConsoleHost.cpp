@@ -104,9 +104,9 @@ void ConsoleHost::HideProgress()
     ClearBar();
 }
 
-void ConsoleHost::PointRejected(const Text80& token)
+void ConsoleHost::Reported(const OddInput& odd)
 {
-    PrintLine("warning", "cannot read the latitude or longitude of " + token.str() + "; converted as 361 degrees");
+    PrintLine("warning", DescribeCase(odd));
 }
 
 void ConsoleHost::ReportError(const std::string& text)

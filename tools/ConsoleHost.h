@@ -22,7 +22,7 @@ public:
     void ShowProgress(std::uint8_t line, std::string_view text) override;
     bool Cancelled() const override;
     void HideProgress() override;
-    void PointRejected(const Text80& token) override;
+    void Reported(const OddInput& odd) override;
     void Tick(const RunProgress& progress) override;
 
     // Prints "griva-convert: error: TEXT" (with the error box's full stop).

@@ -39,13 +39,6 @@ bool IsZoneMeridian(std::int32_t meridian)
     return (meridian - 3) % 6 == 0;
 }
 
-std::string RejectedPointsNote(std::int64_t count, const Text80& first)
-{
-    const bool one = count == 1;
-    return std::to_string(count) + (one ? " point has" : " points have") +
-           " a latitude or longitude that could not be read and " + (one ? "was" : "were") +
-           " converted as 361 degrees; the first is " + first.str();
-}
 
 }  // namespace
 
@@ -60,12 +53,12 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
 {
     const auto east = ParseInteger(texts.eastText);
     if (!east) {
-        host_.MessageDlg(RunText::InvalidEasting, MsgKind::Warning, MsgButtons::Ok);
+        boxes_.MessageDlg(RunText::InvalidEasting, MsgKind::Warning, MsgButtons::Ok);
         return false;
     }
     const auto north = ParseInteger(texts.northText);
     if (!north) {
-        host_.MessageDlg(RunText::InvalidNorthing, MsgKind::Error, MsgButtons::Ok);
+        boxes_.MessageDlg(RunText::InvalidNorthing, MsgKind::Error, MsgButtons::Ok);
         return false;
     }
     settings_.eastShift = *east;
@@ -78,11 +71,11 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.centralMeridian = meridian.value_or(0);
     if (IsUtm(settings_.gridSystem)) {
         if (!meridian || *meridian < -180 || *meridian > 180) {
-            host_.MessageDlg(RunText::InvalidMeridian, MsgKind::Error, MsgButtons::Ok);
+            boxes_.MessageDlg(RunText::InvalidMeridian, MsgKind::Error, MsgButtons::Ok);
             return false;
         }
         if (!IsZoneMeridian(*meridian))
-            host_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+            boxes_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
     }
     return true;
 }
@@ -90,12 +83,12 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
 bool ConversionRun::ConfirmPaths()
 {
     if (!FileExists(settings_.inPath)) {
-        host_.MessageDlg(RunText::FileNotFound + settings_.inPath, MsgKind::Warning, MsgButtons::Ok);
+        boxes_.MessageDlg(RunText::FileNotFound + settings_.inPath, MsgKind::Warning, MsgButtons::Ok);
         return false;
     }
     if (FileExists(settings_.outPath)) {
         const std::string question = RunText::ReplaceFile + settings_.outPath + "?";
-        if (host_.MessageDlg(question, MsgKind::Confirmation, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
+        if (boxes_.MessageDlg(question, MsgKind::Confirmation, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
     }
     return true;
 }
@@ -110,15 +103,15 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     InProgressGuard guard;
 
     summary_ = RunSummary{};
-    progress_ = RunProgress{};
+    position_ = RunProgress{};
     if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
 
     Convert();
-    host_.MessageDlg(summary_.rejectedPoints == 0
-                         ? std::string(RunText::Finished)
-                         : std::string(RunText::Finished) + "\n\n" +
-                               RejectedPointsNote(summary_.rejectedPoints, summary_.firstRejectedToken),
-                     MsgKind::Information, MsgButtons::Ok);
+    if (!observer_.ReportsEnd()) {
+        const std::string notes = summary_.report.Paragraphs();
+        boxes_.MessageDlg(notes.empty() ? std::string(RunText::Finished) : RunText::Finished + ("\n\n" + notes),
+                          MsgKind::Information, MsgButtons::Ok);
+    }
     return summary_;
 }
 
@@ -141,43 +134,51 @@ void ConversionRun::Convert()
         GridWork work;
         PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
 
-        host_.BeginProgress(RunText::StatusCaption);
+        progress_.BeginProgress(RunText::StatusCaption);
         progressShown = true;
-        host_.ShowProgress(1, "Reading: " + settings_.inPath);
-        host_.ShowProgress(2, "Writing: " + settings_.outPath);
-        host_.ShowProgress(3, "Segment 1.. please wait");
+        progress_.ShowProgress(1, "Reading: " + settings_.inPath);
+        progress_.ShowProgress(2, "Writing: " + settings_.outPath);
+        progress_.ShowProgress(3, "Segment 1.. please wait");
 
-        progress_.totalBytes = input.FileSize();
-        progress_.segment = 1;
-        progress_.segmentPoints = 0;
+        position_.totalBytes = input.FileSize();
+        position_.segment = 1;
+        position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
         while (input.SkipBlanks()) {
             const Text80 token = ReadToken(input);
             if (token == SegmentEndMarker) {
                 EndSegment(input, output);
-                if (host_.Cancelled()) {
+                if (progress_.Cancelled()) {
                     summary_.end = RunEnd::Cancelled;
                     break;
                 }
-                progress_.segmentPoints = 0;
-                ++progress_.segment;
+                position_.segmentPoints = 0;
+                ++position_.segment;
             } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
-                ConvertPoint(token, plus, work, output);
+                ConvertPoint(token, plus, work, input, output);
                 if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
             }
         }
 
         input.Close();
         output.Close();
-        host_.HideProgress();
+        progress_.HideProgress();
     } catch (...) {
-        if (progressShown) host_.HideProgress();
+        if (progressShown) progress_.HideProgress();
         throw;
     }
 }
 
-void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, TextOutput& output)
+void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount)
+{
+    const OddInput odd{kind, input.LineNumber(), std::move(token), amount};
+    summary_.report.Add(odd);
+    observer_.Reported(odd);
+}
+
+void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
+                                 TextOutput& output)
 {
     // The halves as they stand in the token, split at its first "+".
     // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
@@ -186,10 +187,7 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     const std::string_view text = token.view();
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
-    if (!lat || !lon) {
-        if (summary_.rejectedPoints++ == 0) summary_.firstRejectedToken = token;
-        host_.PointRejected(token);
-    }
+    if (!lat || !lon) Report(ReportKind::UnreadableAngle, input, token.str());
     GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
     const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
 
@@ -204,21 +202,21 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     output.WriteLine({line, length});
 
     ++summary_.pointsWritten;
-    ++progress_.segmentPoints;
-    ++progress_.totalPoints;
+    ++position_.segmentPoints;
+    ++position_.totalPoints;
 }
 
 void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
 {
     output.WriteLine(" -1");
     ++summary_.markersWritten;
-    host_.ShowProgress(3, "Segment " + std::to_string(progress_.segment) + ".. " +
-                              std::to_string(progress_.segmentPoints) + " Grid References converted");
+    progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
+                                  std::to_string(position_.segmentPoints) + " Grid References converted");
     Tick(input);
 }
 
 void ConversionRun::Tick(const TextInput& input)
 {
-    progress_.bytesRead = input.BytesConsumed();
-    host_.Tick(progress_);
+    position_.bytesRead = input.BytesConsumed();
+    observer_.Tick(position_);
 }

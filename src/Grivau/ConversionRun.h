@@ -15,6 +15,8 @@
 
 #include "UTIL/GridTypes.h"
 #include "UTIL/Text80.h"
+#include "Grivau/RunObserver.h"
+#include "Grivau/RunReport.h"
 #include "Status/ProgressDisplay.h"
 #include "platform/MessageBox.h"
 
@@ -22,24 +24,9 @@ struct GridWork;
 class TextInput;
 class TextOutput;
 
-// How far a run has got, for hosts that show it between segment ends.
-struct RunProgress {
-    std::uint64_t bytesRead = 0;
-    std::uint64_t totalBytes = 0;
-    std::int64_t segment = 1;
-    std::int64_t segmentPoints = 0;
-    std::int64_t totalPoints = 0;
-};
-
-class RunHost : public MessageBoxHost, public ProgressDisplay {
-public:
-    // A point whose latitude or longitude text could not be read; it is
-    // converted as 361 degrees and written all the same.
-    virtual void PointRejected(const Text80& /*token*/) {}
-    // Called every few thousand points and at each segment end. Handles
-    // no user input: only ShowProgress does that.
-    virtual void Tick(const RunProgress& /*progress*/) {}
-};
+// A host that is all three at once: message boxes, progress display and
+// observer. The run itself takes them apart.
+class RunHost : public MessageBoxHost, public ProgressDisplay, public RunObserver {};
 
 // The settings as the user typed them.
 struct SettingsTexts {
@@ -72,8 +59,7 @@ struct RunSummary {
     RunEnd end = RunEnd::Refused;
     std::int64_t pointsWritten = 0;
     std::int64_t markersWritten = 0;
-    std::int64_t rejectedPoints = 0;
-    Text80 firstRejectedToken;
+    RunReport report;  // the odd input met, by kind
 };
 
 // Message texts of the run.
@@ -90,7 +76,12 @@ inline constexpr const char* StatusCaption = "GRIVA Status";
 
 class ConversionRun {
 public:
-    explicit ConversionRun(RunHost& host) : host_(host) {}
+    // The observer is optional.
+    ConversionRun(MessageBoxHost& boxes, ProgressDisplay& progress, RunObserver* observer = nullptr)
+        : boxes_(boxes), progress_(progress), observer_(observer ? *observer : silentObserver_)
+    {
+    }
+    explicit ConversionRun(RunHost& host) : ConversionRun(host, host, &host) {}
 
     // Runs to the end. Throws InOutError when a file operation fails.
     RunSummary Execute(const SettingsTexts& texts);
@@ -103,12 +94,17 @@ private:
     bool ConfirmPaths();
     void Convert();
     // plus: where the token's first "+" stands.
-    void ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, TextOutput& output);
+    void ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
+                      TextOutput& output);
+    void Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount = 0);
     void EndSegment(const TextInput& input, TextOutput& output);
     void Tick(const TextInput& input);
 
-    RunHost& host_;
+    RunObserver silentObserver_;
+    MessageBoxHost& boxes_;
+    ProgressDisplay& progress_;
+    RunObserver& observer_;
     ConversionSettings settings_;
     RunSummary summary_;
-    RunProgress progress_;
+    RunProgress position_;
 };

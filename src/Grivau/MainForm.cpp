@@ -37,22 +37,6 @@ constexpr const char* Separator = "/";
 bool exitAfterRun = false;
 
 // The run's host: its boxes are the window's, its progress the status window's.
-class WindowRunHost final : public RunHost {
-public:
-    explicit WindowRunHost(MessageBoxHost& messageBoxes) : messageBoxes_(messageBoxes) {}
-    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override
-    {
-        return messageBoxes_.MessageDlg(text, kind, buttons);
-    }
-    void BeginProgress(std::string_view caption) override { StatusForm->BeginProgress(caption); }
-    void ShowProgress(std::uint8_t line, std::string_view text) override { StatusForm->ShowProgress(line, text); }
-    bool Cancelled() const override { return StatusForm->Cancelled(); }
-    void HideProgress() override { StatusForm->HideProgress(); }
-
-private:
-    MessageBoxHost& messageBoxes_;
-};
-
 template <typename Widget>
 Widget* Place(Widget* widget, int left, int top, int width, int height)
 {
@@ -227,9 +211,8 @@ void TMainForm::ConvertBtnClick()
         .gridIndex = AreaCombo->currentIndex(),
         .meridianText = MeridianEdit->text().toStdString(),
     };
-    WindowRunHost host(messageBoxes_);
     try {
-        ConversionRun(host).Execute(texts);
+        ConversionRun(messageBoxes_, *StatusForm).Execute(texts);
     } catch (const std::exception& error) {
         if (!exitAfterRun) throw;  // to the application's default error box
         // Closing first would end the event loop under the error box.

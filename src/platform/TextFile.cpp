@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,6 +43,15 @@ void TextInput::Open(const std::string& path)
     ended_ = false;
     pos_ = end_ = 0;
     consumedBefore_ = 0;
+    lineFeedsBefore_ = returnsBefore_ = 0;
+}
+
+std::uint64_t TextInput::LineNumber() const
+{
+    const auto lineFeeds = lineFeedsBefore_ + static_cast<std::uint64_t>(std::count(buffer_, buffer_ + pos_, '\n'));
+    const auto returns = returnsBefore_ + static_cast<std::uint64_t>(std::count(buffer_, buffer_ + pos_, '\r'));
+    // CR LF and LF files count their line feeds, old CR files their returns.
+    return 1 + std::max(lineFeeds, returns);
 }
 
 void TextInput::Close()
@@ -58,6 +68,8 @@ bool TextInput::Refill()
 {
     if (ended_ || fd_ < 0) return false;
     consumedBefore_ += end_;
+    lineFeedsBefore_ += static_cast<std::uint64_t>(std::count(buffer_, buffer_ + end_, '\n'));
+    returnsBefore_ += static_cast<std::uint64_t>(std::count(buffer_, buffer_ + end_, '\r'));
     pos_ = end_ = 0;
     ssize_t got;
     do {

@@ -62,6 +62,10 @@ public:
     void Skip(std::size_t count) { pos_ += count; }
 
     std::uint64_t BytesConsumed() const { return consumedBefore_ + pos_; }
+    // The line the next character stands on, from 1. A line ends at a line
+    // feed, or at a carriage return in a file without line feeds. Counted
+    // only when asked, so reading pays nothing for it.
+    std::uint64_t LineNumber() const;
     std::uint64_t FileSize() const { return fileSize_; }
     dev_t Device() const { return device_; }
     ino_t Inode() const { return inode_; }
@@ -76,6 +80,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::uint64_t consumedBefore_ = 0;
+    std::uint64_t lineFeedsBefore_ = 0;  // in the buffers read before this one
+    std::uint64_t returnsBefore_ = 0;
     std::uint64_t fileSize_ = 0;
     dev_t device_ = 0;
     ino_t inode_ = 0;

@@ -34,7 +34,7 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
          rejected + "1.2.3+-2; converted as 361 degrees\n" + rejected + "5..1+-2; converted as 361 degrees\n" +
              Finished +
              "griva-convert: info: 2 points have a latitude or longitude that could not be read and were "
-             "converted as 361 degrees; the first is 1.2.3+-2\n"},
+             "converted as 361 degrees; the first is 1.2.3+-2 on line 2\n"},
         {"the shipped example", {"--grid", "britain", "-q"}, std::string(GRIVA_EXAMPLES) + "/SAMPLE.BDY",
          std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY", ""},
     };

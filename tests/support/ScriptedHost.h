@@ -14,7 +14,7 @@
 class ScriptedHost : public RunHost {
 public:
     // "box <kind> <buttons>: <text>", "begin: <caption>", "show <line>: <text>",
-    // "cancelled?", "hide", "rejected: <token>", in call order.
+    // "cancelled?", "hide", "reported: <case>", in call order.
     mutable std::vector<std::string> events;
 
     MsgAnswer replaceAnswer = MsgAnswer::Yes;
@@ -49,7 +49,7 @@ public:
 
     void HideProgress() override { events.push_back("hide"); }
 
-    void PointRejected(const Text80& token) override { events.push_back("rejected: " + token.str()); }
+    void Reported(const OddInput& odd) override { events.push_back("reported: " + DescribeCase(odd)); }
 
     // The message boxes alone, in order.
     std::vector<std::string> Boxes() const

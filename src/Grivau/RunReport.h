@@ -1,0 +1,65 @@
+// What a run tells the user about input it converted oddly or could not
+// use. Every case is counted by kind; hosts show each case as it comes
+// (the command line: a warning line, up to a limit per kind) and the
+// totals at the end (the desktop program: a paragraph of the finished box
+// per kind).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class ReportKind : std::uint8_t {
+    UnreadableAngle,  // a latitude or longitude text could not be read: converted as 361 degrees
+    OutOfRange,       // a latitude beyond ±90 or a longitude beyond ±180 after reading
+    CutToken,         // a token longer than 80 characters, cut to its first 80
+    LostPoint,        // a token cut before its "+": a point that was never converted
+    UnclosedComment,  // a "{" never closed: the rest of the input was skipped
+    OutsideArea,      // a point outside the area where its grid is meant to be used
+    BallparkDatum,    // a point for which only a ballpark datum transformation exists
+    UnreadableLine,   // a line of a grid-reference file that could not be read
+};
+inline constexpr std::size_t ReportKindCount = 8;
+
+// One case, where it stands in the input.
+struct OddInput {
+    ReportKind kind = ReportKind::UnreadableAngle;
+    std::uint64_t line = 0;  // 1 for the first line of the input
+    std::string token;       // the token (at most 80 characters) or the line concerned
+    std::uint64_t amount = 0;  // unclosed comment: bytes skipped; cut token: its length
+};
+
+// The one line that tells of one case, without the line number:
+// "cannot read the latitude or longitude of 1.2.3+-2; converted as 361 degrees".
+std::string DescribeCase(const OddInput& odd);
+
+// How a count of cases of one kind reads in a total: "3 points whose
+// latitude or longitude could not be read".
+std::string DescribeCount(ReportKind kind, std::uint64_t count);
+
+// The tally of one run.
+class RunReport {
+public:
+    void Add(const OddInput& odd);
+
+    std::uint64_t Count(ReportKind kind) const { return counts_[Index(kind)]; }
+    const OddInput* First(ReportKind kind) const
+    {
+        const auto& first = firsts_[Index(kind)];
+        return first ? &*first : nullptr;
+    }
+    bool Empty() const;
+
+    // One paragraph per kind that occurred, in kind order, each ending with
+    // the first case; paragraphs separated by a blank line. Empty when
+    // nothing was reported.
+    std::string Paragraphs() const;
+
+private:
+    static std::size_t Index(ReportKind kind) { return static_cast<std::size_t>(kind); }
+
+    std::array<std::uint64_t, ReportKindCount> counts_{};
+    std::array<std::optional<OddInput>, ReportKindCount> firsts_{};
+};
