@@ -336,7 +336,7 @@ void MainFormTest::helpDocumentCoversGridsAndMessages()
     const QString document = QString::fromUtf8(ReadFile(HelpDocument));
     QVERIFY(!document.isEmpty());
     QStringList wanted;
-    for (const GridSystemParams& grid : GridSystems()) wanted << QString::fromUtf8(grid.name.data(), grid.name.size());
+    for (const GridSystemParams& grid : GridSystems()) wanted << QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size()));
     for (const char* text : {RunText::InvalidEasting, RunText::InvalidNorthing, RunText::InvalidMeridian,
                              RunText::NotZoneMeridian, RunText::FileNotFound, RunText::ReplaceFile, RunText::Finished,
                              RunText::StatusCaption})
