@@ -30,8 +30,8 @@ Text80 DmsText(double degrees, char positive, char negative)
     const double minutes = (magnitude - whole) * 60;
     const int wholeMinutes = static_cast<int>(minutes);
     const double seconds = (minutes - wholeMinutes) * 60;
-    return std::to_string(whole) + ':' + std::to_string(wholeMinutes) + ':' + FormatFixed(seconds, 0, 4) +
-           (degrees < 0 ? negative : positive);
+    return Text80(std::to_string(whole) + ':' + std::to_string(wholeMinutes) + ':' + FormatFixed(seconds, 0, 4) +
+                  (degrees < 0 ? negative : positive));
 }
 
 struct Point {

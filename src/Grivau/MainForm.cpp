@@ -169,7 +169,7 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::FormCreate()
 {
-    StartDir = CurrentDirectory();
+    StartDir = Text80(CurrentDirectory());
     MeridianEdit->setText(QStringLiteral("0"));
     for (const GridSystemParams& grid : GridSystems())
         AreaCombo->addItem(QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size())));

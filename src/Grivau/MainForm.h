@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "Grivau/FileDialogHost.h"
+#include "platform/FileDialogHost.h"
 #include "UTIL/Text80.h"
 #include "platform/MessageBox.h"
 

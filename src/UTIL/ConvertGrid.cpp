@@ -165,6 +165,6 @@ void ConvertGrid(GridRef& ref, Text80& latitude, Text80& longitude, GridSystem s
         return;
     }
     GridToGeographic(work, ref);
-    latitude = FormatFixed(work.latitudeDeg, 10, 5);
-    longitude = FormatFixed(work.longitudeDeg, 10, 5);
+    latitude = Text80(FormatFixed(work.latitudeDeg, 10, 5));
+    longitude = Text80(FormatFixed(work.longitudeDeg, 10, 5));
 }

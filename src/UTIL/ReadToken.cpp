@@ -25,7 +25,7 @@ Text80 ReadToken(TextInput& input)
     if (input.Peek() == '{') {
         input.Skip(1);
         SkipComment(input);
-        return CommentToken;
+        return Text80(CommentToken);
     }
 
     // Scanned a buffer's worth at a time: this runs once per point.

@@ -14,9 +14,10 @@ public:
     static constexpr std::size_t Capacity = 80;
 
     constexpr Text80() = default;
-    Text80(std::string_view text) { Assign(text); }  // NOLINT: implicit on purpose
-    Text80(const char* text) : Text80(std::string_view(text)) {}
-    Text80(const std::string& text) : Text80(std::string_view(text)) {}
+    // Explicit: a text is cut to 80 characters only where the code says so.
+    explicit Text80(std::string_view text) { Assign(text); }
+    explicit Text80(const char* text) : Text80(std::string_view(text)) {}
+    explicit Text80(const std::string& text) : Text80(std::string_view(text)) {}
 
     void Assign(std::string_view text);
     void Clear() { size_ = 0; }

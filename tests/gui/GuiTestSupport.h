@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Grivau/FileDialogHost.h"
+#include "platform/FileDialogHost.h"
 #include "Status/StatusForm.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/GrivaApplication.h"

@@ -4,7 +4,7 @@
 // dialog, and it behaves the same on every desktop.
 #pragma once
 
-#include "Grivau/FileDialogHost.h"
+#include "platform/FileDialogHost.h"
 
 class QtFileDialogs final : public FileDialogHost {
 public:
