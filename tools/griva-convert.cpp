@@ -3,12 +3,16 @@
 // boundary file, or one point either way.
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Boundary/BoundaryCollector.h"
 #include "ConsoleHost.h"
+#include "Grivau/RunObserverFanOut.h"
+#include "OutputsLoader.h"
 #include "PointModes.h"
 #include "UTIL/GridSystems.h"
 #include "UTIL/ParseAngle.h"
@@ -23,6 +27,11 @@ constexpr int ExitUsage = 2;
 constexpr int ExitCancelled = 130;
 
 struct UsageError {
+    std::string message;
+};
+
+// Something the user cannot mend by other arguments: exit status 1.
+struct SetupError {
     std::string message;
 };
 
@@ -41,6 +50,8 @@ void CheckAngle(const std::string& what, const std::string& text)
 const char* const Footer = R"(Modes:
   Convert a boundary file (latitude+longitude points to grid references):
     griva-convert --grid utm-wgs84 --meridian -3 --east 100 INPUT.BDY OUTPUT.BDY
+  The same, with a picture of the boundary and a GeoPackage of it for a GIS:
+    griva-convert --grid britain --plot SAMPLE.svg --export SAMPLE.gpkg INPUT.BDY OUTPUT.BDY
   Convert one point to a grid reference (prints EASTING NORTHING in metres):
     griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E
   Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):
@@ -48,7 +59,8 @@ const char* const Footer = R"(Modes:
   List the grid systems and their parameters:
     griva-convert --list-grids
 
-Exit status: 0 done, 1 refused or failed, 2 usage error, 130 cancelled by Ctrl-C.)";
+Exit status: 0 done, 1 refused or failed (or the picture or export not written),
+2 usage error, 130 cancelled by Ctrl-C.)";
 
 struct Arguments {
     std::string grid = "1";
@@ -61,12 +73,54 @@ struct Arguments {
     std::vector<std::string> point;
     std::vector<std::string> inverse;
     std::vector<std::string> files;
+    std::string plot;
+    std::string exportPath;
 };
+
+// Loads the picture and export module and tests the names, when either
+// is asked for. Nothing when neither is.
+std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request)
+{
+    if (request.plotPath.empty() && request.exportPath.empty()) return std::nullopt;
+    std::string why;
+    auto loader = OutputsLoader::Load(why);
+    if (!loader) throw SetupError{"--plot and --export need griva-outputs.so, which cannot be loaded: " + why};
+    const OutputsProblems problems = loader->Check(request);
+    if (!problems.empty()) throw UsageError{problems.front()};
+    return loader;
+}
+
+// An existing picture or export is replaced as the output is: after Yes,
+// or with --yes.
+bool MayReplace(ConsoleHost& host, const std::string& path)
+{
+    if (path.empty() || !std::filesystem::exists(path)) return true;
+    return host.MessageDlg(RunText::ReplaceFile + path + "?", MsgKind::Confirmation, MsgButtons::YesNo) ==
+           MsgAnswer::Yes;
+}
+
+int WriteOutputs(ConsoleHost& host, const OutputsLoader& loader, const OutputsRequest& request,
+                 BoundaryCollector& collector, const RunSummary& summary)
+{
+    if (summary.end != RunEnd::Complete) {
+        if (summary.end == RunEnd::Cancelled)
+            host.MessageDlg("cancelled: no picture or export written", MsgKind::Warning, MsgButtons::Ok);
+        return summary.end == RunEnd::Cancelled ? ExitCancelled : ExitFailed;
+    }
+    const OutputsProblems problems = loader.Write(collector.Take(FrameOf(summary.settings)), request);
+    for (const auto& problem : problems) host.ReportError(problem);
+    return problems.empty() ? ExitDone : ExitFailed;
+}
 
 int ConvertFile(const Arguments& args, GridSystem system)
 {
+    const OutputsRequest outputs{args.plot, args.exportPath};
+    const std::optional<OutputsLoader> loader = LoadOutputs(outputs);
     ConsoleHost host({args.yes, args.quiet});
     ConsoleHost::InstallInterruptHandler();
+    if (!MayReplace(host, outputs.plotPath) || !MayReplace(host, outputs.exportPath)) return ExitFailed;
+    BoundaryCollector collector;
+    RunObserverFanOut observers{&host, loader ? &collector : nullptr};
 
     SettingsTexts texts;
     texts.eastText = args.east;
@@ -77,8 +131,10 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.meridianText = args.meridian;
 
     try {
-        ConversionRun run(host);
-        switch (run.Execute(texts).end) {
+        ConversionRun run(host, host, &observers);
+        const RunSummary summary = run.Execute(texts);
+        if (loader) return WriteOutputs(host, *loader, outputs, collector, summary);
+        switch (summary.end) {
         case RunEnd::Complete: return ExitDone;
         case RunEnd::Cancelled: return ExitCancelled;
         case RunEnd::Refused:
@@ -144,13 +200,19 @@ int main(int argc, char** argv)
     auto* inverse = app.add_option("--inverse", args.inverse, "Convert one grid reference to degrees")
                         ->expected(2)
                         ->type_name("EASTING NORTHING");
+    auto* plot = app.add_option("--plot", args.plot, "Also draw the boundary: a picture, .svg or .png")
+                     ->type_name("FILE");
+    auto* exportFile = app.add_option("--export", args.exportPath,
+                                      "Also write the boundary for a GIS: .gpkg, .shp, .geojson,\n"
+                                      ".kml or .gpx")
+                           ->type_name("FILE");
     auto* list = app.add_flag("--list-grids", args.listGrids, "List the grid systems and their parameters");
     auto* files = app.add_option("files", args.files, "INPUT and OUTPUT boundary files")->expected(0, 2);
     files->type_name("INPUT OUTPUT");
 
-    point->excludes(inverse, list, files, east, north, yes);
-    inverse->excludes(list, files, east, north, yes);
-    list->excludes(files);
+    point->excludes(inverse, list, files, east, north, yes, plot, exportFile);
+    inverse->excludes(list, files, east, north, yes, plot, exportFile);
+    list->excludes(files, plot, exportFile);
 
     try {
         app.parse(argc, argv);
@@ -163,5 +225,8 @@ int main(int argc, char** argv)
     } catch (const UsageError& e) {
         std::cerr << "griva-convert: " << e.message << "\nRun with --help for more information.\n";
         return ExitUsage;
+    } catch (const SetupError& e) {
+        std::cerr << "griva-convert: error: " << e.message << '\n';
+        return ExitFailed;
     }
 }

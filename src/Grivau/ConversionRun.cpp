@@ -42,6 +42,12 @@ bool IsZoneMeridian(std::int32_t meridian)
 
 }  // namespace
 
+std::string FinishedText(const RunReport& report)
+{
+    const std::string notes = report.Paragraphs();
+    return notes.empty() ? std::string(RunText::Finished) : RunText::Finished + ("\n\n" + notes);
+}
+
 bool ConversionRun::InProgress()
 {
     return runInProgress;
@@ -106,12 +112,9 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     position_ = RunProgress{};
     if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
 
+    summary_.settings = settings_;
     Convert();
-    if (!observer_.ReportsEnd()) {
-        const std::string notes = summary_.report.Paragraphs();
-        boxes_.MessageDlg(notes.empty() ? std::string(RunText::Finished) : RunText::Finished + ("\n\n" + notes),
-                          MsgKind::Information, MsgButtons::Ok);
-    }
+    if (!observer_.ReportsEnd()) boxes_.MessageDlg(FinishedText(summary_.report), MsgKind::Information, MsgButtons::Ok);
     return summary_;
 }
 

@@ -60,6 +60,7 @@ struct RunSummary {
     std::int64_t pointsWritten = 0;
     std::int64_t markersWritten = 0;
     RunReport report;  // the odd input met, by kind
+    ConversionSettings settings;  // as read, once they passed their tests
 };
 
 // Message texts of the run.
@@ -73,6 +74,10 @@ inline constexpr const char* ReplaceFile = "Replace existing file ";
 inline constexpr const char* Finished = "Conversion Finished";
 inline constexpr const char* StatusCaption = "GRIVA Status";
 }  // namespace RunText
+
+// The text of the box that ends a run: "Conversion Finished", then a
+// paragraph per kind of odd input met.
+std::string FinishedText(const RunReport& report);
 
 class ConversionRun {
 public:

@@ -1,0 +1,17 @@
+// The coordinate reference system of a boundary's grid, for GIS files:
+// the EPSG projected CRS where one has exactly the grid's projection,
+// else one built from the grid table's own parameters (ellipsoid axes,
+// origin, scale) on a datum that is only named by its ellipsoid.
+#pragma once
+
+#include <ogr_spatialref.h>
+
+#include "Boundary/Boundary.h"
+
+// The EPSG code of the grid's projected CRS, or 0 when none matches.
+int GridEpsgCode(const BoundaryFrame& frame);
+
+OGRSpatialReference GridSpatialReference(const BoundaryFrame& frame);
+
+// WGS 84 longitude and latitude, in that order.
+OGRSpatialReference Wgs84LonLat();

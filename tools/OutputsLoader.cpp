@@ -1,0 +1,50 @@
+#include "OutputsLoader.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* ModuleName = "griva-outputs.so";
+
+std::filesystem::path ProgramFolder()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+}  // namespace
+
+std::optional<OutputsLoader> OutputsLoader::Load(std::string& error)
+{
+    // The module stays loaded to the end: Qt and GDAL keep state until exit.
+    void* module = nullptr;
+    for (const auto& folder : {ProgramFolder(), std::filesystem::path(GRIVA_MODULE_DIR)}) {
+        module = ::dlopen((folder / ModuleName).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module) break;
+        if (error.empty()) error = ::dlerror();  // the first folder's reason tells most
+    }
+    if (!module) return std::nullopt;
+    // POSIX guarantees a function pointer fits what dlsym returns.
+    auto check = reinterpret_cast<CheckOutputsFunction>(::dlsym(module, CheckOutputsName));
+    auto write = reinterpret_cast<WriteOutputsFunction>(::dlsym(module, WriteOutputsName));
+    if (!check || !write) {
+        error = std::string(ModuleName) + " lacks its entry points";
+        return std::nullopt;
+    }
+    return OutputsLoader(check, write);
+}
+
+OutputsProblems OutputsLoader::Check(const OutputsRequest& request) const
+{
+    OutputsProblems problems;
+    check_(&request, &problems);
+    return problems;
+}
+
+OutputsProblems OutputsLoader::Write(const Boundary& boundary, const OutputsRequest& request) const
+{
+    OutputsProblems problems;
+    write_(&boundary, &request, &problems);
+    return problems;
+}
