@@ -96,7 +96,12 @@ public:
     {
         GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(info_.driver);
         if (!driver) return std::string("GDAL has no ") + info_.driver + " driver";
-        Dataset dataset(driver->Create(file.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+        // GPX keeps attributes beyond its own schema in <extensions>.
+        char** datasetOptions = nullptr;
+        if (info_.format == ExportFormat::Gpx)
+            datasetOptions = CSLSetNameValue(datasetOptions, "GPX_USE_EXTENSIONS", "YES");
+        Dataset dataset(driver->Create(file.string().c_str(), 0, 0, 0, GDT_Unknown, datasetOptions));
+        CSLDestroy(datasetOptions);
         if (!dataset) return LastGdalError("the file could not be created");
 
         OGRSpatialReference grid = GridSpatialReference(boundary_.frame);
@@ -107,7 +112,6 @@ public:
         }
         char** options = nullptr;
         if (info_.format == ExportFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
-        if (info_.format == ExportFormat::Gpx) options = CSLSetNameValue(options, "GPX_USE_EXTENSIONS", "YES");
         OGRLayer* layer =
             dataset->CreateLayer(file.stem().string().c_str(), &target, wkbLineString, options);
         CSLDestroy(options);

@@ -1,0 +1,193 @@
+// GIS files of a boundary, read back through GDAL: a feature per segment
+// that holds points, with its number and point count; the grid's EPSG
+// CRS or one built from the grid's parameters; true grid coordinates in
+// the grid's CRS and longitude/latitude where the format wants WGS 84.
+#include <gtest/gtest.h>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Export/BoundaryExport.h"
+#include "Export/GridCrs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct DatasetCloser {
+    void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
+};
+using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
+
+Dataset Open(const std::string& path)
+{
+    return Dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+}
+
+// The layer holding the boundary: GPX keeps routes in a layer of that name.
+OGRLayer* BoundaryLayer(GDALDataset& dataset)
+{
+    if (OGRLayer* routes = dataset.GetLayerByName("routes")) return routes;
+    return dataset.GetLayer(0);
+}
+
+// On UTM zone 31 (WGS 84), shifted by 100 m east and 50 m north: the
+// first point is the zone's origin on the equator, 3°E 0°N.
+Boundary UtmBoundary()
+{
+    Boundary boundary;
+    boundary.frame = {4, 3, 100, 50};
+    boundary.segments = {
+        {1, {{500100, 50}, {600100, 50}, {600100, 100050}, {500100, 50}}, true},
+        {2, {}, true},
+        {3, {{510100, 20050}}, false},
+    };
+    return boundary;
+}
+
+const char* Authority(const OGRSpatialReference* srs)
+{
+    return srs ? srs->GetAuthorityCode(nullptr) : nullptr;
+}
+
+}  // namespace
+
+TEST(BoundaryExport, EachFormatReadsBackWithItsFeaturesCrsAndFirstPoint)
+{
+    const struct {
+        const char* file;
+        const char* driver;
+        const char* epsg;
+        double x, y, tolerance;
+    } cases[] = {
+        // In the grid's CRS, the shifts taken off again.
+        {"b.gpkg", "GPKG", "32631", 500000, 0, 1e-6},
+        {"b.shp", "ESRI Shapefile", "32631", 500000, 0, 1e-6},
+        // Longitude and latitude on WGS 84.
+        {"b.geojson", "GeoJSON", "4326", 3, 0, 1e-7},
+        {"b.kml", "KML", "4326", 3, 0, 1e-7},
+        {"b.gpx", "GPX", "4326", 3, 0, 1e-7},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir.Path(c.file);
+        ASSERT_EQ(ExportBoundary(UtmBoundary(), path), "");
+        const Dataset dataset = Open(path);
+        ASSERT_TRUE(dataset);
+        // KML reads back through LIBKML where GDAL has it.
+        EXPECT_NE(std::string(dataset->GetDriver()->GetDescription()).find(c.driver), std::string::npos);
+        OGRLayer* layer = BoundaryLayer(*dataset);
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->GetFeatureCount(), 2);
+
+        OGRSpatialReference srs = *layer->GetSpatialRef();
+        srs.AutoIdentifyEPSG();
+        EXPECT_STREQ(Authority(&srs), c.epsg);
+
+        layer->ResetReading();
+        std::unique_ptr<OGRFeature> first(layer->GetNextFeature());
+        ASSERT_TRUE(first);
+        const int segment = first->GetFieldIndex(first->GetFieldIndex("segment") >= 0 ? "segment" : "ogr_segment");
+        const int points = first->GetFieldIndex(first->GetFieldIndex("points") >= 0 ? "points" : "ogr_points");
+        EXPECT_EQ(first->GetFieldAsInteger64(segment), 1);
+        EXPECT_EQ(first->GetFieldAsInteger64(points), 4);
+        const auto* line = first->GetGeometryRef()->toLineString();
+        ASSERT_EQ(line->getNumPoints(), 4);
+        EXPECT_NEAR(line->getX(0), c.x, c.tolerance);
+        EXPECT_NEAR(line->getY(0), c.y, c.tolerance);
+
+        // The segment of one point: a line of no length, counted as one point.
+        std::unique_ptr<OGRFeature> last(layer->GetNextFeature());
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->GetFieldAsInteger64(segment), 3);
+        EXPECT_EQ(last->GetFieldAsInteger64(points), 1);
+        EXPECT_EQ(last->GetGeometryRef()->toLineString()->getNumPoints(), 2);
+    }
+}
+
+TEST(BoundaryExport, ReplacesAnExistingFileAndFailsWithoutLeavingAnything)
+{
+    TempDir dir;
+    const std::string path = dir.Path("b.gpkg");
+    WriteBytes(path, "old");
+    ASSERT_EQ(ExportBoundary(UtmBoundary(), path), "");
+    EXPECT_EQ(Open(path)->GetLayer(0)->GetFeatureCount(), 2);
+
+    EXPECT_EQ(ExportBoundary(UtmBoundary(), dir.Path("b.csv")),
+              "the export's name must end in .gpkg, .shp, .geojson, .kml or .gpx");
+    EXPECT_NE(ExportBoundary(UtmBoundary(), dir.Path("missing/b.shp")), "");
+    EXPECT_NE(ExportBoundary(UtmBoundary(), dir.path() + "/"), "");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"b.gpkg"});
+}
+
+TEST(BoundaryExport, FormatByExtensionInAnyCase)
+{
+    EXPECT_EQ(ExportFormatOf("a.GPKG"), ExportFormat::GeoPackage);
+    EXPECT_EQ(ExportFormatOf("dir.kml/a.Shp"), ExportFormat::Shapefile);
+    EXPECT_EQ(ExportFormatOf("a.geojson"), ExportFormat::GeoJson);
+    EXPECT_EQ(ExportFormatOf("a.kml"), ExportFormat::Kml);
+    EXPECT_EQ(ExportFormatOf("a.gpx"), ExportFormat::Gpx);
+    EXPECT_EQ(ExportFormatOf("a.json"), std::nullopt);
+    EXPECT_EQ(ExportFormatOf("gpkg"), std::nullopt);
+}
+
+TEST(GridCrs, EpsgWhereOneHasTheGridsProjectionExactly)
+{
+    const struct {
+        BoundaryFrame frame;
+        int epsg;
+    } cases[] = {
+        {{1, 0, 0, 0}, 27700},    {{2, 0, 0, 0}, 29902},   {{5, 0, 0, 0}, 3021},    {{6, 0, 0, 0}, 3003},
+        {{7, 0, 0, 0}, 3004},     {{8, 0, 0, 0}, 0},       {{4, -177, 0, 0}, 32601}, {{4, 177, 0, 0}, 32660},
+        {{4, 0, 0, 0}, 0},        {{4, 180, 0, 0}, 0},     {{3, 3, 0, 0}, 23031},   {{3, -15, 0, 0}, 23028},
+        {{3, 45, 0, 0}, 23038},   {{3, -99, 0, 0}, 0},     {{3, 51, 0, 0}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GridEpsgCode(c.frame), c.epsg) << int(c.frame.grid) << " meridian " << c.frame.meridian;
+}
+
+TEST(GridCrs, OtherwiseATransverseMercatorOnTheGridsEllipsoid)
+{
+    // Finland as the table has it, and UTM off a zone's meridian.
+    const struct {
+        BoundaryFrame frame;
+        double a, inverseFlattening, meridian, scale, falseEasting;
+    } cases[] = {
+        {{8, 0, 0, 0}, 6378388, 297, 27, 1, 500000},
+        {{4, 10, 0, 0}, 6378137, 298.257223563, 10, 0.9996, 500000},
+    };
+    for (const auto& c : cases) {
+        const OGRSpatialReference srs = GridSpatialReference(c.frame);
+        EXPECT_EQ(Authority(&srs), nullptr);
+        EXPECT_STREQ(srs.GetAttrValue("PROJECTION"), SRS_PT_TRANSVERSE_MERCATOR);
+        EXPECT_NEAR(srs.GetSemiMajor(), c.a, 1e-6);
+        EXPECT_NEAR(srs.GetInvFlattening(), c.inverseFlattening, 1e-3);
+        EXPECT_DOUBLE_EQ(srs.GetNormProjParm(SRS_PP_CENTRAL_MERIDIAN), c.meridian);
+        EXPECT_DOUBLE_EQ(srs.GetNormProjParm(SRS_PP_SCALE_FACTOR), c.scale);
+        EXPECT_DOUBLE_EQ(srs.GetNormProjParm(SRS_PP_FALSE_EASTING), c.falseEasting);
+    }
+}
+
+TEST(BoundaryExport, GridWithoutEpsgStillReachesWgs84)
+{
+    // Finland's grid has no EPSG CRS; its own origin, 27°E on the equator
+    // at 500 km east, lands there again on the International ellipsoid,
+    // whose datum is only named, so the ballpark transformation keeps it.
+    Boundary boundary;
+    boundary.frame = {8, 0, 0, 0};
+    boundary.segments = {{1, {{500000, 0}, {500000, 1000}}, true}};
+    TempDir dir;
+    const std::string path = dir.Path("f.geojson");
+    ASSERT_EQ(ExportBoundary(boundary, path), "");
+    const Dataset dataset = Open(path);
+    std::unique_ptr<OGRFeature> first(dataset->GetLayer(0)->GetNextFeature());
+    const auto* line = first->GetGeometryRef()->toLineString();
+    EXPECT_NEAR(line->getX(0), 27, 1e-7);
+    EXPECT_NEAR(line->getY(0), 0, 1e-7);
+}
