@@ -1,0 +1,103 @@
+// griva-convert --plot and --export: the picture and the GIS file beside
+// the converted file, names tested before anything is converted, existing
+// files replaced only as the output is, failures told by exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CliTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string Sample = std::string(GRIVA_EXAMPLES) + "/SAMPLE.BDY";
+const std::string SampleBritain = std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY";
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(CliOutputs, PictureAndGisFileBesideTheConvertedFile)
+{
+    for (const char* picture : {"SAMPLE.svg", "SAMPLE.png"}) {
+        SCOPED_TRACE(picture);
+        TempDir dir;
+        const ProgramResult result = RunConvert({"-g", "britain", "-q", "--plot", dir.Path(picture), "--export",
+                                                 dir.Path("SAMPLE.gpkg"), Sample, dir.Path("OUT.BDY")});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");  // nothing of Qt's or GDAL's own
+        EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(SampleBritain));
+        const std::string drawn = ReadBytes(dir.Path(picture));
+        if (std::string(picture).ends_with(".svg"))
+            EXPECT_EQ(Occurrences(drawn, "<polyline"), 3u);  // the sample's three segments
+        else
+            EXPECT_EQ(drawn.substr(1, 3), "PNG");
+        EXPECT_EQ(ReadBytes(dir.Path("SAMPLE.gpkg")).substr(0, 16), std::string("SQLite format 3\0", 16));
+    }
+}
+
+TEST(CliOutputs, WrongNamesAreUsageErrorsBeforeAnythingIsConverted)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--plot", "{dir}/p.jpg", Sample, "{dir}/OUT.BDY"},
+         "griva-convert: --plot: '{dir}/p.jpg' must end in .svg or .png\n"},
+        {{"--export", "{dir}/e.csv", Sample, "{dir}/OUT.BDY"},
+         "griva-convert: --export: '{dir}/e.csv' must end in .gpkg, .shp, .geojson, .kml or .gpx\n"},
+        {{"--plot", "{dir}/p.svg", "--point", "52N", "1E"},
+         "griva-convert: --point excludes --plot\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const ProgramResult result = RunConvert(Expand(c.args, {{"dir", dir.path()}}));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, Expand({c.err + "Run with --help for more information.\n"}, {{"dir", dir.path()}})[0]);
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }
+}
+
+TEST(CliOutputs, ExistingPictureIsReplacedOnlyWithYes)
+{
+    TempDir dir;
+    const std::string picture = dir.Write("OLD.svg", "keep me");
+    const ProgramResult refused = RunConvert({"--plot", picture, Sample, dir.Path("OUT.BDY")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "griva-convert: error: Replace existing file " + picture +
+                               "? No: not asked without a terminal; --yes replaces it\n");
+    EXPECT_EQ(ReadBytes(picture), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("OUT.BDY")));
+
+    const ProgramResult replaced = RunConvert({"-y", "-q", "--plot", picture, Sample, dir.Path("OUT.BDY")});
+    EXPECT_EQ(replaced.status, 0);
+    EXPECT_NE(ReadBytes(picture).find("<svg"), std::string::npos);
+}
+
+TEST(CliOutputs, AFileThatCannotBeWrittenFailsTheRunButKeepsTheConversion)
+{
+    TempDir dir;
+    const std::string missing = dir.Path("missing/SAMPLE.gpkg");
+    const ProgramResult result = RunConvert({"-q", "--export", missing, Sample, dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.starts_with("griva-convert: error: --export: cannot write " + missing + ": "))
+        << result.err;
+    EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(SampleBritain));
+}
+
+TEST(CliOutputs, RefusedRunWritesNoPicture)
+{
+    TempDir dir;
+    const ProgramResult result =
+        RunConvert({"--east", "x", "--plot", dir.Path("p.svg"), Sample, dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "griva-convert: warning: Invalid value for Easting Adjustment\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
