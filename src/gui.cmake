@@ -10,9 +10,11 @@ add_library(griva_gui STATIC
   platform/qt/HelpViewer.cpp
   platform/qt/QtFileDialogs.cpp
   platform/qt/QtMessageBoxes.cpp
+  Preview/BoundaryCanvas.cpp
+  Preview/PreviewWindow.cpp
 )
 set_target_properties(griva_gui PROPERTIES AUTOMOC ON)
-target_link_libraries(griva_gui PUBLIC griva_engine Qt6::Widgets)
+target_link_libraries(griva_gui PUBLIC griva_engine griva_picture griva_export Qt6::Widgets)
 # The icon and the help document travel inside the program.
 qt_add_resources(griva_gui griva_resources
   PREFIX /

@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "Boundary/BoundaryCollector.h"
 #include "Grivau/ConversionRun.h"
+#include "Grivau/RunObserverFanOut.h"
+#include "Preview/PreviewWindow.h"
 #include "Status/StatusForm.h"
 #include "UTIL/GridSystems.h"
 #include "platform/FileSystem.h"
@@ -31,6 +34,12 @@ constexpr const char* Notice = "Grid references are cut to whole metres";
 constexpr const char* BoundaryFilter = "KRYN Boundary (*.BDY)";
 constexpr const char* BoundaryPattern = "*.bdy";
 constexpr const char* Separator = "/";
+
+// The window shows the finished box itself, with its Show Boundary button.
+class FinishedHere final : public RunObserver {
+public:
+    bool ReportsEnd() const override { return true; }
+};
 
 // Set when the user ends the program during a run: the run is cancelled
 // and the window closes once it has ended.
@@ -211,14 +220,34 @@ void TMainForm::ConvertBtnClick()
         .gridIndex = AreaCombo->currentIndex(),
         .meridianText = MeridianEdit->text().toStdString(),
     };
+    BoundaryCollector collector;
+    FinishedHere finishedHere;
+    RunObserverFanOut observers{&collector, &finishedHere};
     try {
-        ConversionRun(messageBoxes_, *StatusForm).Execute(texts);
+        const RunSummary summary = ConversionRun(messageBoxes_, *StatusForm, &observers).Execute(texts);
+        if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
+            ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
     } catch (const std::exception& error) {
         if (!exitAfterRun) throw;  // to the application's default error box
         // Closing first would end the event loop under the error box.
         ShowErrorBox(error.what());
     }
     if (exitAfterRun) close();
+}
+
+// "Conversion Finished" with "Show Boundary" beside OK, unless the
+// program is about to end.
+void TMainForm::ShowFinished(const RunSummary& summary, Boundary boundary)
+{
+    const std::string text = FinishedText(summary.report);
+    if (exitAfterRun) {
+        messageBoxes_.MessageDlg(text, MsgKind::Information, MsgButtons::Ok);
+        return;
+    }
+    if (messageBoxes_.MessageDlg(text, MsgKind::Information, MsgButtons::OkShowBoundary) != MsgAnswer::ShowBoundary)
+        return;
+    auto* preview = new PreviewWindow(std::move(boundary), summary.settings.outPath, messageBoxes_, fileDialogs_, this);
+    preview->show();
 }
 
 void TMainForm::ExitBtnClick()

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include "Boundary/Boundary.h"
 #include "platform/FileDialogHost.h"
 #include "UTIL/Text80.h"
 #include "platform/MessageBox.h"
@@ -19,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct RunSummary;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -64,6 +66,7 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void Browse(FileDialogRequest& dialog, QLineEdit* edit);
+    void ShowFinished(const RunSummary& summary, Boundary boundary);
 
     MessageBoxHost& messageBoxes_;
     FileDialogHost& fileDialogs_;

@@ -5,8 +5,11 @@
 #include <string>
 
 enum class MsgKind { Warning, Error, Information, Confirmation };
-enum class MsgButtons { Ok, YesNo };  // with Yes and No: Yes is the default, Escape answers No
-enum class MsgAnswer { Ok, Yes, No, Dismissed };
+// With Yes and No: Yes is the default, Escape answers No. OkShowBoundary
+// is the finished box's OK with "Show Boundary" beside it; OK is the
+// default and answers Escape.
+enum class MsgButtons { Ok, YesNo, OkShowBoundary };
+enum class MsgAnswer { Ok, Yes, No, Dismissed, ShowBoundary };
 
 class MessageBoxHost {
 public:

@@ -11,6 +11,7 @@ MsgAnswer ScriptedMessageBoxes::MessageDlg(const std::string& text, MsgKind kind
 {
     shown.push_back({text, kind, buttons});
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+    if (buttons == MsgButtons::OkShowBoundary) return finishedAnswer;
     if (answers.empty()) return MsgAnswer::Yes;
     const MsgAnswer answer = answers.front();
     answers.pop_front();

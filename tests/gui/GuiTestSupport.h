@@ -32,6 +32,7 @@ public:
 
     std::vector<ShownBox> shown;
     std::deque<MsgAnswer> answers;  // to Yes/No questions, in turn; Yes once they run out
+    MsgAnswer finishedAnswer = MsgAnswer::Ok;  // to the finished box with Show Boundary
 };
 
 class ScriptedFileDialogs final : public FileDialogHost {

@@ -36,7 +36,9 @@ const QByteArray ThreeSegments = CrLfLines({
     "51:30:00N+0:10:00W -1",
 });
 
-const ShownBox Finished{RunText::Finished, MsgKind::Information, MsgButtons::Ok};
+const ShownBox Finished{RunText::Finished, MsgKind::Information, MsgButtons::OkShowBoundary};
+// The program ends after it: nothing to show a boundary in.
+const ShownBox FinishedBeforeExit{RunText::Finished, MsgKind::Information, MsgButtons::Ok};
 
 bool StartsWith(const std::string& text, const char* start)
 {
@@ -199,7 +201,7 @@ void RunFromWindowTest::endingTheProgramDuringRun()
     Click(MainForm->ConvertBtn);
 
     QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", " -1"}));
-    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{FinishedBeforeExit});
     QVERIFY(!MainForm->isVisible());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -38,6 +39,14 @@ MsgAnswer ShowMessageBox(const QString& caption, const QString& text, MsgKind ki
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
         return MsgAnswer::Ok;
+    }
+    if (buttons == MsgButtons::OkShowBoundary) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        QAbstractButton* show = box.addButton(QStringLiteral("Show &Boundary"), QMessageBox::ActionRole);
+        box.exec();
+        return box.clickedButton() == show ? MsgAnswer::ShowBoundary : MsgAnswer::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);

@@ -1,0 +1,208 @@
+// The boundary preview: opened by "Show Boundary" in the finished box,
+// showing the run's boundary; Fit, wheel zoom and drag; saving the
+// picture and exporting through the file dialog; the real box's button.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include "Grivau/ConversionRun.h"
+#include "Grivau/MainForm.h"
+#include "GuiTestSupport.h"
+#include "Picture/PictureFile.h"
+#include "Picture/PictureView.h"
+#include "Preview/BoundaryCanvas.h"
+#include "Preview/PreviewWindow.h"
+#include "platform/qt/QtMessageBoxes.h"
+
+namespace {
+
+const QByteArray TwoSegments = CrLfLines({
+    "51:30:00N+0:10:00W 51:31:00N+0:09:00W -1",
+    "51:32:00N+0:08:00W 1.2.3+0 -1",
+});
+
+struct RunFolder {
+    explicit RunFolder(const QByteArray& input)
+    {
+        WriteFile(dir.filePath("IN.BDY"), input);
+        MainForm->InFileEdit->setText(dir.filePath("IN.BDY"));
+        MainForm->OutFileEdit->setText(dir.filePath("OUT.BDY"));
+    }
+    QTemporaryDir dir;
+};
+
+PreviewWindow* OpenPreview()
+{
+    return MainForm->findChild<PreviewWindow*>();
+}
+
+void Wheel(QWidget* widget, QPointF at, int units)
+{
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, units), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+}  // namespace
+
+class PreviewWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void okOpensNothing();
+    void showBoundaryOpensTheRunsBoundary();
+    void zoomPanAndFit();
+    void savesThePictureAndExportsWhereTheDialogSays();
+    void wrongNameOrNoToReplaceWritesNothing();
+    void finishedBoxHasShowBoundaryBesideOk();
+};
+
+void PreviewWindowTest::okOpensNothing()
+{
+    TestWindows windows;
+    RunFolder folder(TwoSegments);
+    Click(MainForm->ConvertBtn);
+    QCOMPARE(windows.boxes.shown.back().buttons, MsgButtons::OkShowBoundary);
+    QVERIFY(!OpenPreview());
+}
+
+void PreviewWindowTest::showBoundaryOpensTheRunsBoundary()
+{
+    TestWindows windows;
+    RunFolder folder(TwoSegments);
+    MainForm->EastEdit->setText("100");
+    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
+    Click(MainForm->ConvertBtn);
+
+    PreviewWindow* preview = OpenPreview();
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QCOMPARE(preview->windowTitle(), PreviewCaption);
+    const Boundary& shown = preview->Shown();
+    QCOMPARE(shown.segments.size(), 2u);
+    QCOMPARE(shown.segments[0].points.size(), 2u);
+    QCOMPARE(shown.segments[0].points[0], (GridPoint{527339, 179542}));  // as written, shift included
+    QCOMPARE(shown.frame.eastShift, 100);
+    QCOMPARE(shown.marks.size(), 1u);
+    QCOMPARE(shown.marks[0].segment, 1u);
+
+    // Closing the main window still ends the program: the preview is its child.
+    QVERIFY(preview->parent() == MainForm);
+    preview->CloseButton->click();
+    QTRY_VERIFY(!OpenPreview());
+}
+
+void PreviewWindowTest::zoomPanAndFit()
+{
+    TestWindows windows;
+    RunFolder folder(TwoSegments);
+    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
+    Click(MainForm->ConvertBtn);
+    PreviewWindow* preview = OpenPreview();
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    BoundaryCanvas* canvas = preview->Canvas;
+    const double fitted = canvas->View().Scale();
+
+    const QPointF mouse(canvas->width() / 3.0, canvas->height() / 2.0);
+    const QPointF under = canvas->View().ToGrid(mouse);
+    Wheel(canvas, mouse, 240);  // two notches in
+    QVERIFY(canvas->View().Scale() > 1.4 * fitted);
+    const QPointF still = canvas->View().ToPicture(under.x(), under.y());
+    QVERIFY(std::abs(still.x() - mouse.x()) < 1e-6 && std::abs(still.y() - mouse.y()) < 1e-6);
+
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, mouse.toPoint());
+    QTest::mouseMove(canvas, (mouse + QPointF(40, 25)).toPoint());
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, (mouse + QPointF(40, 25)).toPoint());
+    const QPointF moved = canvas->View().ToPicture(under.x(), under.y());
+    QCOMPARE(moved.toPoint(), (mouse + QPointF(40, 25)).toPoint());
+
+    Click(preview->FitButton);
+    QCOMPARE(canvas->View().Scale(), fitted);
+}
+
+void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
+{
+    TestWindows windows;
+    RunFolder folder(TwoSegments);
+    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
+    Click(MainForm->ConvertBtn);
+    PreviewWindow* preview = OpenPreview();
+    QVERIFY(preview);
+
+    for (const char* name : {"PICTURE.svg", "PICTURE.png"}) {
+        windows.dialogs.answer = folder.dir.filePath(name).toStdString();
+        Click(preview->SavePictureButton);
+        QVERIFY2(QFileInfo(folder.dir.filePath(name)).size() > 0, name);
+    }
+    QVERIFY(ReadFile(folder.dir.filePath("PICTURE.svg")).contains("<polyline"));
+    QCOMPARE(QImage(folder.dir.filePath("PICTURE.png")).size(), DefaultPictureSize);
+
+    windows.dialogs.answer = folder.dir.filePath("EXPORT.geojson").toStdString();
+    Click(preview->ExportButton);
+    QVERIFY(ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 2"));
+
+    // The dialogs start beside the converted file, named after it.
+    const FileDialogRequest& picture = windows.dialogs.requests[0];
+    QCOMPARE(picture.kind, FileDialogKind::Save);
+    QCOMPARE(picture.initialDir, folder.dir.path().toStdString());
+    QCOMPARE(picture.fileName, "OUT.svg");
+    QCOMPARE(windows.dialogs.requests.back().fileName, "OUT.gpkg");
+}
+
+void PreviewWindowTest::wrongNameOrNoToReplaceWritesNothing()
+{
+    TestWindows windows;
+    RunFolder folder(TwoSegments);
+    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
+    Click(MainForm->ConvertBtn);
+    PreviewWindow* preview = OpenPreview();
+    QVERIFY(preview);
+    windows.boxes.shown.clear();
+
+    windows.dialogs.answer = folder.dir.filePath("PICTURE.jpg").toStdString();
+    Click(preview->SavePictureButton);
+    QCOMPARE(windows.boxes.shown.size(), 1u);
+    QCOMPARE(windows.boxes.shown[0].kind, MsgKind::Warning);
+    QVERIFY(!QFileInfo::exists(folder.dir.filePath("PICTURE.jpg")));
+
+    WriteFile(folder.dir.filePath("KEEP.gpkg"), "kept");
+    windows.dialogs.answer = folder.dir.filePath("KEEP.gpkg").toStdString();
+    windows.boxes.answers = {MsgAnswer::No};
+    Click(preview->ExportButton);
+    QCOMPARE(windows.boxes.shown.back().kind, MsgKind::Confirmation);
+    QCOMPARE(ReadFile(folder.dir.filePath("KEEP.gpkg")), "kept");
+
+    // A folder that is not there: an error box, and the window stays.
+    windows.dialogs.answer = folder.dir.filePath("missing/PICTURE.svg").toStdString();
+    Click(preview->SavePictureButton);
+    QCOMPARE(windows.boxes.shown.back().kind, MsgKind::Error);
+    QVERIFY(preview->isVisible());
+}
+
+void PreviewWindowTest::finishedBoxHasShowBoundaryBesideOk()
+{
+    for (const bool clickShow : {true, false}) {
+        QString defaultText;
+        WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return modal->close(), void();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QAbstractButton* show = nullptr;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove('&') == "Show Boundary") show = button;
+            if (!show) return box->close(), void();
+            if (clickShow)
+                show->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const MsgAnswer answer =
+            QtMessageBoxes().MessageDlg(RunText::Finished, MsgKind::Information, MsgButtons::OkShowBoundary);
+        QCOMPARE(answer, clickShow ? MsgAnswer::ShowBoundary : MsgAnswer::Ok);
+        QCOMPARE(defaultText, "OK");
+    }
+}
+
+GRIVA_GUI_TEST_MAIN(PreviewWindowTest)
+#include "PreviewWindowTest.moc"
