@@ -37,6 +37,17 @@ PreviewWindow* OpenPreview()
     return MainForm->findChild<PreviewWindow*>();
 }
 
+// Converts the folder's input and answers the finished box with Show
+// Boundary: the preview it opens, shown, or null.
+PreviewWindow* ConvertAndShow(TestWindows& windows)
+{
+    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
+    Click(MainForm->ConvertBtn);
+    PreviewWindow* preview = OpenPreview();
+    if (preview && !QTest::qWaitForWindowExposed(preview)) return nullptr;
+    return preview;
+}
+
 void Wheel(QWidget* widget, QPointF at, int units)
 {
     QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, units), Qt::NoButton, Qt::NoModifier,
@@ -71,12 +82,8 @@ void PreviewWindowTest::showBoundaryOpensTheRunsBoundary()
     TestWindows windows;
     RunFolder folder(TwoSegments);
     MainForm->EastEdit->setText("100");
-    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
-    Click(MainForm->ConvertBtn);
-
-    PreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
-    QVERIFY(QTest::qWaitForWindowExposed(preview));
     QCOMPARE(preview->windowTitle(), PreviewCaption);
     const Boundary& shown = preview->Shown();
     QCOMPARE(shown.segments.size(), 2u);
@@ -96,11 +103,8 @@ void PreviewWindowTest::zoomPanAndFit()
 {
     TestWindows windows;
     RunFolder folder(TwoSegments);
-    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
-    Click(MainForm->ConvertBtn);
-    PreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
-    QVERIFY(QTest::qWaitForWindowExposed(preview));
     BoundaryCanvas* canvas = preview->Canvas;
     const double fitted = canvas->View().Scale();
 
@@ -125,9 +129,7 @@ void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
 {
     TestWindows windows;
     RunFolder folder(TwoSegments);
-    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
-    Click(MainForm->ConvertBtn);
-    PreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
 
     for (const char* name : {"PICTURE.svg", "PICTURE.png"}) {
@@ -154,9 +156,7 @@ void PreviewWindowTest::wrongNameOrNoToReplaceWritesNothing()
 {
     TestWindows windows;
     RunFolder folder(TwoSegments);
-    windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
-    Click(MainForm->ConvertBtn);
-    PreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
     windows.boxes.shown.clear();
 
