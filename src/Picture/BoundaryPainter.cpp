@@ -87,6 +87,10 @@ void PaintGridLabels(QPainter& painter, const GridDrawing& grid)
     for (const auto& [at, text] : grid.labels) painter.drawText(at, text);
 }
 
+// A point closer than this to the last one kept adds nothing to be seen,
+// only time to the drawing and bytes to an SVG file.
+constexpr double SmallestStep = 0.25;
+
 void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureView& view)
 {
     QPen pen(SegmentColour, 1.5);
@@ -98,8 +102,14 @@ void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureVie
     for (const auto& segment : boundary.segments) {
         if (segment.points.empty()) continue;
         line.clear();
-        line.reserve(static_cast<qsizetype>(segment.points.size()) + 1);
-        for (const auto& point : segment.points) line.append(view.ToPicture(point));
+        for (const auto& point : segment.points) {
+            const QPointF at = view.ToPicture(point);
+            if (!line.isEmpty() && &point != &segment.points.back()) {
+                const QPointF step = at - line.back();
+                if (std::abs(step.x()) < SmallestStep && std::abs(step.y()) < SmallestStep) continue;
+            }
+            line.append(at);
+        }
         // A segment of one point still shows, as a dot.
         if (line.size() == 1) line.append(line.front());
         painter.drawPolyline(line);

@@ -168,3 +168,28 @@ TEST(BoundaryPainter, GridStepIsOneTwoOrFiveTimesAPowerOfTen)
     };
     for (const auto& c : cases) EXPECT_EQ(GridStep(c.span, 10), c.step) << c.span;
 }
+
+TEST(PictureFile, PointsCloserThanAPixelFractionAreLeftOutButTheEndsStay)
+{
+    // 200 km of points a metre apart: the picture shows the same line
+    // with a point per quarter pixel or so, not 200000.
+    Boundary boundary;
+    boundary.segments.push_back({});
+    for (std::int64_t e = 0; e <= 200000; ++e) boundary.segments[0].points.push_back({400000 + e, 300000});
+    TempDir dir;
+    const std::string path = dir.Path("long.svg");
+    ASSERT_EQ(SavePicture(boundary, path), "");
+
+    const std::string svg = ReadBytes(path);
+    const std::size_t start = svg.find("points=\"");
+    ASSERT_NE(start, std::string::npos);
+    const std::string points = svg.substr(start + 8, svg.find('"', start + 8) - start - 8);
+    const auto drawn = std::count(points.begin(), points.end(), ',');
+    EXPECT_GT(drawn, 1000);
+    EXPECT_LT(drawn, 10000);
+
+    const PictureView view = PictureView::Fit(boundary, QRectF(QPointF(0, 0), QSizeF(DefaultPictureSize)));
+    const QPointF last = view.ToPicture(boundary.segments[0].points.back());
+    const std::string lastDrawn = points.substr(points.rfind(' ', points.size() - 2) + 1);
+    EXPECT_NEAR(std::stod(lastDrawn), last.x(), 0.01) << lastDrawn;
+}
