@@ -162,6 +162,24 @@ TEST(WholeOutput, WhatIsNoRegularFileIsWrittenInPlace)
     EXPECT_EQ(::read(readEnd, got, sizeof got), 13);
     ::close(readEnd);
     EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"FIFO"});
+
+    // A regular file handed over open, as "> FILE" hands /dev/stdout: the
+    // file stays the one the descriptor holds.
+    const std::string file = dir.Write("HANDED.BDY", "OLD\r\n");
+    const int handed = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(handed, 0);
+    struct stat before {};
+    ::fstat(handed, &before);
+    TextOutput toDescriptor;
+    toDescriptor.Create("/dev/fd/" + std::to_string(handed));
+    EXPECT_EQ(toDescriptor.placement(), TextOutput::Placement::InPlace);
+    toDescriptor.WriteLine("1.000,2.000");
+    toDescriptor.Close();
+    struct stat after {};
+    EXPECT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    ::close(handed);
+    EXPECT_EQ(ReadBytes(file), "1.000,2.000\r\n");
 }
 
 // A host may give up on the run from inside ShowProgress (the desktop

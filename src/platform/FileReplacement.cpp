@@ -65,13 +65,16 @@ void SyncFolder(const std::string& folder) noexcept
 
 }  // namespace
 
-std::string FollowLinks(const std::string& path)
+std::optional<std::string> FollowLinks(const std::string& path)
 {
     namespace fs = std::filesystem;
     fs::path current = path;
     for (int i = 0; i < MaxLinksFollowed; ++i) {
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(current, error)) || error) return current.string();
+        // The folder may itself be reached through links (/dev/fd is one).
+        const fs::path folder = fs::canonical(current.parent_path().empty() ? "." : current.parent_path(), error);
+        if (!error && folder.string().starts_with("/proc/")) return std::nullopt;
         const fs::path next = fs::read_symlink(current, error);
         if (error) return current.string();
         current = next.is_absolute() ? next : current.parent_path() / next;

@@ -8,13 +8,16 @@
 // do, so the new name survives a power cut too.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
 // The file a path leads to once symbolic links are followed, so that
 // replacing it keeps the links. A path that leads nowhere yet is its own
-// target, as is one whose links cannot be read.
-std::string FollowLinks(const std::string& path);
+// target, as is one whose links cannot be read. Nothing when the links
+// pass through /proc (/dev/stdout, /dev/fd/3): such a path names a file
+// the program was handed open, which must be written where it is.
+std::optional<std::string> FollowLinks(const std::string& path);
 
 struct TemporaryFile {
     int fd = -1;

@@ -111,16 +111,19 @@ void TextOutput::Create(const std::string& path)
     if (fd_ >= 0) Close();
     if (path.empty() || path.find('\0') != std::string::npos) throw InOutError(InvalidFilenameCode, path);
     path_ = path;
-    target_ = FollowLinks(path);
     used_ = 0;
 
+    // The kernel's own look through the links decides what is there; the
+    // link texts only say in which folder the file to replace lies.
     struct stat existing {};
-    const bool exists = ::stat(target_.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    const std::optional<std::string> target = FollowLinks(path);
+    if ((exists && !S_ISREG(existing.st_mode)) || !target) {
         placement_ = Placement::InPlace;
         fd_ = OpenOrRaise(path, O_WRONLY | O_CREAT | O_TRUNC);
         return;
     }
+    target_ = *target;
     // Replacing by rename needs no right to write the old file, but a
     // read-only output should stay refused, as it always was.
     if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) RaiseInOutError(errno, path);
