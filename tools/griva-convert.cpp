@@ -84,9 +84,9 @@ int ConvertFile(const Arguments& args, GridSystem system)
     try {
         ConversionRun run(host);
         const RunEnd end = run.Execute(texts).end;
-        // A stop that came while the run was not at its files (the
-        // replace question, say) still ends the program as that signal.
-        if (end != RunEnd::Complete && StopSignals::StopSignal() != 0)
+        // A stop that ended the replace question still ends the program
+        // as that signal.
+        if (end == RunEnd::Refused && StopSignals::StopSignal() != 0)
             return ExitSignalBase + StopSignals::StopSignal();
         switch (end) {
         case RunEnd::Complete: return ExitDone;
