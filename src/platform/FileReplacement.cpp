@@ -92,16 +92,14 @@ TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat
         StopSignals::ThrowIfStopped(true);
         temporary.path = stem + RandomSuffix();
         temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-        if (temporary.fd >= 0) break;
-        if (errno == EINTR || (errno == EEXIST && attempt < NameAttempts)) continue;
-        RaiseInOutError(errno, reportedPath);
+        if (temporary.fd < 0 && errno != EINTR && !(errno == EEXIST && attempt < NameAttempts))
+            RaiseInOutError(errno, reportedPath);
     }
     if (existing) {
         // The owner first: changing it clears set-user-ID bits that the
-        // mode then puts back. Only root may give a file away; anyone
-        // else gets the file as their own, as any editor would.
-        if (::fchown(temporary.fd, existing->st_uid, existing->st_gid) != 0) {
-        }
+        // mode then puts back. Only root may give a file away; for anyone
+        // else this fails and the file becomes theirs, as with any editor.
+        [[maybe_unused]] const int owned = ::fchown(temporary.fd, existing->st_uid, existing->st_gid);
         if (::fchmod(temporary.fd, existing->st_mode & 07777) != 0) {
             const int error = errno;
             Discard(temporary);
