@@ -3,6 +3,8 @@
 // boundary file, or one point either way.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "UTIL/ParseAngle.h"
 #include "platform/InOutError.h"
 #include "platform/IntegerParse.h"
+#include "platform/StopSignals.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitCancelled = 130;
+constexpr int ExitSignalBase = 128;  // + the signal that stopped the run, as a shell reports it
 
 struct UsageError {
     std::string message;
@@ -60,7 +64,8 @@ const char* const Footer = R"(Modes:
     griva-convert --list-grids
 
 Exit status: 0 done, 1 refused or failed (or the picture or export not written),
-2 usage error, 130 cancelled by Ctrl-C.)";
+2 usage error, 130 cancelled or stopped by Ctrl-C, 129 and 143 stopped by
+SIGHUP and SIGTERM.)";
 
 struct Arguments {
     std::string grid = "1";
@@ -117,7 +122,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     const OutputsRequest outputs{args.plot, args.exportPath};
     const std::optional<OutputsLoader> loader = LoadOutputs(outputs);
     ConsoleHost host({args.yes, args.quiet});
-    ConsoleHost::InstallInterruptHandler();
+    StopSignals::Install();
     if (!MayReplace(host, outputs.plotPath) || !MayReplace(host, outputs.exportPath)) return ExitFailed;
     BoundaryCollector collector;
     RunObserverFanOut observers{&host, loader ? &collector : nullptr};
@@ -133,16 +138,41 @@ int ConvertFile(const Arguments& args, GridSystem system)
     try {
         ConversionRun run(host, host, &observers);
         const RunSummary summary = run.Execute(texts);
+        const RunEnd end = summary.end;
+        // A stop that ended the replace question still ends the program
+        // as that signal.
+        if (end == RunEnd::Refused && StopSignals::StopSignal() != 0)
+            return ExitSignalBase + StopSignals::StopSignal();
         if (loader) return WriteOutputs(host, *loader, outputs, collector, summary);
-        switch (summary.end) {
+        switch (end) {
         case RunEnd::Complete: return ExitDone;
         case RunEnd::Cancelled: return ExitCancelled;
         case RunEnd::Refused:
         case RunEnd::Busy: return ExitFailed;
         }
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        const std::string note = stop.outputNote().empty() ? "" : "; " + stop.outputNote();
+        host.ReportError(std::string("stopped by ") + StopSignals::SignalName(stop.signal()) + note);
+        return ExitSignalBase + stop.signal();
     } catch (const InOutError& error) {
-        host.ReportError(error.what());
+        host.ReportError(error.Detail());
     }
+    return ExitFailed;
+}
+
+// What the point modes print must arrive: a closed pipe or a full disk
+// behind standard output is an error, not a silent success.
+int FinishOutput()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return ExitDone;
+    const int error = errno;
+    std::cerr << "griva-convert: error: standard output: "
+              << (error != 0 ? InOutError(InOutCodeFromErrno(error), {}, std::strerror(error)).Detail()
+                             : std::string("write failed"))
+              << '\n';
     return ExitFailed;
 }
 
@@ -153,21 +183,21 @@ int Dispatch(const Arguments& args)
 
     if (args.listGrids) {
         PrintGridTable(std::cout);
-        return ExitDone;
+        return FinishOutput();
     }
     if (!args.point.empty()) {
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         CheckAngle("latitude", args.point[0]);
         CheckAngle("longitude", args.point[1]);
         std::cout << ForwardPoint(*system, meridian, args.point[0], args.point[1]) << '\n';
-        return ExitDone;
+        return FinishOutput();
     }
     if (!args.inverse.empty()) {
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
         std::cout << InversePoint(*system, meridian, easting, northing) << '\n';
-        return ExitDone;
+        return FinishOutput();
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
     return ConvertFile(args, *system);
@@ -214,6 +244,7 @@ int main(int argc, char** argv)
     inverse->excludes(list, files, east, north, yes, plot, exportFile);
     list->excludes(files, plot, exportFile);
 
+    StopSignals::IgnoreBrokenPipes();
     try {
         app.parse(argc, argv);
         return Dispatch(args);
@@ -227,6 +258,10 @@ int main(int argc, char** argv)
         return ExitUsage;
     } catch (const SetupError& e) {
         std::cerr << "griva-convert: error: " << e.message << '\n';
+        return ExitFailed;
+    } catch (const std::exception& e) {
+        // Nothing may end the program unexplained (a failed allocation, say).
+        std::cerr << "griva-convert: error: " << e.what() << '\n';
         return ExitFailed;
     }
 }
