@@ -120,7 +120,8 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 
     summary_.settings = settings_;
     Convert();
-    if (!observer_.ReportsEnd()) boxes_.MessageDlg(FinishedText(summary_.report), MsgKind::Information, MsgButtons::Ok);
+    if (!observer_.ReportsEnd())
+        boxes_.MessageDlg(FinishedText(summary_.report), MsgKind::Information, MsgButtons::Ok);
     return summary_;
 }
 
