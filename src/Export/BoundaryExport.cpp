@@ -117,9 +117,12 @@ public:
         CSLDestroy(options);
         if (!layer) return LastGdalError("the layer could not be created");
 
+        // "name" is what GPS receivers and Google Earth list a feature by.
+        OGRFieldDefn name("name", OFTString);
         OGRFieldDefn segment("segment", OFTInteger64);
         OGRFieldDefn points("points", OFTInteger64);
-        if (layer->CreateField(&segment) != OGRERR_NONE || layer->CreateField(&points) != OGRERR_NONE)
+        if (layer->CreateField(&name) != OGRERR_NONE || layer->CreateField(&segment) != OGRERR_NONE ||
+            layer->CreateField(&points) != OGRERR_NONE)
             return LastGdalError("the attributes could not be created");
 
         for (const auto& each : boundary_.segments)
@@ -149,6 +152,7 @@ private:
             return "segment " + std::to_string(segment.number) + " could not be taken to WGS 84";
 
         OGRFeature feature(layer.GetLayerDefn());
+        feature.SetField("name", ("Segment " + std::to_string(segment.number)).c_str());
         feature.SetField("segment", static_cast<GIntBig>(segment.number));
         feature.SetField("points", static_cast<GIntBig>(segment.points.size()));
         feature.SetGeometry(&line);

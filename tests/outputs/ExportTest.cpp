@@ -92,6 +92,7 @@ TEST(BoundaryExport, EachFormatReadsBackWithItsFeaturesCrsAndFirstPoint)
         ASSERT_TRUE(first);
         const int segment = first->GetFieldIndex(first->GetFieldIndex("segment") >= 0 ? "segment" : "ogr_segment");
         const int points = first->GetFieldIndex(first->GetFieldIndex("points") >= 0 ? "points" : "ogr_points");
+        EXPECT_STREQ(first->GetFieldAsString("name"), "Segment 1");
         EXPECT_EQ(first->GetFieldAsInteger64(segment), 1);
         EXPECT_EQ(first->GetFieldAsInteger64(points), 4);
         const auto* line = first->GetGeometryRef()->toLineString();
