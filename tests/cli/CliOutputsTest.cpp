@@ -101,3 +101,21 @@ TEST(CliOutputs, RefusedRunWritesNoPicture)
     EXPECT_EQ(result.err, "griva-convert: warning: Invalid value for Easting Adjustment\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
+
+TEST(CliOutputs, WithoutItsModuleThePictureIsAnErrorAndNothingIsConverted)
+{
+    // A copy of the program in a folder of its own finds no module beside it.
+    TempDir dir;
+    const std::string program = dir.Path("griva-convert");
+    std::filesystem::copy_file(GRIVA_CONVERT, program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    const ProgramResult result = RunProgram(program, {"--plot", dir.Path("p.svg"), Sample, dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.starts_with("griva-convert: error: --plot and --export need griva-outputs.so, which "
+                                       "cannot be loaded: "))
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("OUT.BDY")));
+
+    // A plain conversion does not need it.
+    EXPECT_EQ(RunProgram(program, {"-q", Sample, dir.Path("OUT.BDY")}).status, 0);
+}
