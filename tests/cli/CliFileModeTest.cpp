@@ -15,7 +15,7 @@ const std::string Finished = "griva-convert: info: Conversion Finished\n";
 
 TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
 {
-    const std::string rejected = "griva-convert: warning: cannot read the latitude or longitude of ";
+    const std::string rejected = "griva-convert: warning: line 2: cannot read the latitude or longitude of ";
     const struct {
         const char* name;
         std::vector<std::string> options;
@@ -32,9 +32,9 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
          DataFile("SYDNEY-UTM56.BDY"), ""},
         {"unreadable angles", {}, DataFile("REJECTED.BDY"), DataFile("REJECTED-BRITAIN.BDY"),
          rejected + "1.2.3+-2; converted as 361 degrees\n" + rejected + "5..1+-2; converted as 361 degrees\n" +
-             Finished +
-             "griva-convert: info: 2 points have a latitude or longitude that could not be read and were "
-             "converted as 361 degrees; the first is 1.2.3+-2 on line 2\n"},
+             Finished},
+        {"quiet still warns", {"-q"}, DataFile("REJECTED.BDY"), DataFile("REJECTED-BRITAIN.BDY"),
+         rejected + "1.2.3+-2; converted as 361 degrees\n" + rejected + "5..1+-2; converted as 361 degrees\n"},
         {"the shipped example", {"--grid", "britain", "-q"}, std::string(GRIVA_EXAMPLES) + "/SAMPLE.BDY",
          std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY", ""},
     };
