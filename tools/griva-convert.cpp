@@ -43,7 +43,8 @@ GridChoice PointGrid(GridSystem system, const std::string& meridianText)
     switch (grid.verdict) {
     case GridVerdict::UnknownGrid: throw UsageError{"--grid: no grid system has the code " + std::to_string(system)};
     case GridVerdict::InvalidMeridian:
-        throw UsageError{"--meridian: '" + meridianText + "' is not a whole number in -180..180, as the UTM grids need"};
+        throw UsageError{"--meridian: '" + meridianText +
+                         "' is not a whole number in -180..180, as the UTM grids need"};
     case GridVerdict::NotZoneMeridian:
         std::cerr << "griva-convert: warning: " << RunText::NotZoneMeridian << '\n';
         break;

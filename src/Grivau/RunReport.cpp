@@ -84,7 +84,8 @@ std::string DescribeCount(ReportKind kind, std::uint64_t n)
         return Counted(n, "point", "points") + " with a latitude beyond 90 degrees or a longitude beyond 180 degrees";
     case ReportKind::CutToken: return Counted(n, "token", "tokens") + " cut to 80 characters";
     case ReportKind::LostPoint:
-        return Counted(n, "point", "points") + " lost beyond the 80th character of " + Pick(n, "its token", "their tokens");
+        return Counted(n, "point", "points") + " lost beyond the 80th character of " +
+               Pick(n, "its token", "their tokens");
     case ReportKind::UnclosedComment: return Counted(n, "comment", "comments") + " never closed";
     case ReportKind::OutsideArea:
         return Counted(n, "point", "points") + " outside the area where the grid is meant to be used";
