@@ -10,9 +10,9 @@ namespace {
 // A field holds at most 80 characters, its leading "0" included.
 constexpr std::size_t FieldCapacity = 80;
 
-// SignTail: the last byte of a degree, minute or second sign, which is a
-// separator or a skipped byte depending on the bytes before it.
-enum class CharKind : std::uint8_t { Skipped, Digit, Point, Separator, Sign, SignTail };
+// Five kinds, no more: a sixth turns the compiler's switch into a jump
+// table, which costs the per-character loop a sixth of its speed.
+enum class CharKind : std::uint8_t { Skipped, Digit, Point, Separator, Sign };
 
 constexpr unsigned char DegreeByte = 0xB0;       // ° alone (Latin-1), or after 0xC2 (UTF-8)
 constexpr unsigned char OrdinalByte = 0xBA;      // º alone (Latin-1), or after 0xC2 (UTF-8)
@@ -25,7 +25,9 @@ constexpr std::array<CharKind, 256> CharKinds = [] {
     for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = CharKind::Digit;
     kinds['.'] = CharKind::Point;
     kinds[':'] = kinds[';'] = kinds['\''] = kinds['"'] = CharKind::Separator;
-    kinds[DegreeByte] = kinds[OrdinalByte] = kinds[PrimeByte] = kinds[DoublePrimeByte] = CharKind::SignTail;
+    // The last bytes of the signs; whether one ends a sign depends on the
+    // bytes before it (EndsAngleSign).
+    kinds[DegreeByte] = kinds[OrdinalByte] = kinds[PrimeByte] = kinds[DoublePrimeByte] = CharKind::Separator;
     for (const char c : {'-', 'S', 'W', 's', 'w'}) kinds[static_cast<unsigned char>(c)] = CharKind::Sign;
     return kinds;
 }();
@@ -40,7 +42,8 @@ unsigned char ByteAt(std::string_view text, std::size_t i)
     return static_cast<unsigned char>(text[i]);
 }
 
-// Whether the SignTail byte at i ends a degree, minute or second sign.
+// Whether the sign's last byte at i (above 127) ends a degree, minute or
+// second sign.
 // A lone 0xB0 or 0xBA is ° or º of a Latin-1 or Windows-1252 file; after
 // 0xC2 it ends the same sign in UTF-8. After any other byte above 127 it
 // is the tail of some other UTF-8 character, and is skipped like it. The
@@ -128,10 +131,8 @@ std::optional<double> ReadAngle(std::string_view text)
         case CharKind::Point: scan.Point(); break;
         case CharKind::Sign: negative = true; break;
         case CharKind::Skipped: break;
-        case CharKind::SignTail:
-            if (!EndsAngleSign(text, i)) break;
-            [[fallthrough]];
         case CharKind::Separator:
+            if (ByteAt(text, i) >= 0x80 && !EndsAngleSign(text, i)) break;
             if (current < 3) accepted &= scan.Value(text.substr(stretchStart, i - stretchStart), fields[current]);
             ++current;
             stretchStart = i + 1;

@@ -45,6 +45,7 @@ Text80 ReadToken(TextInput& input, TokenLoss& loss)
     // Scanned a buffer's worth at a time: this runs once per point.
     char chars[Text80::Capacity];
     std::size_t size = 0;
+    std::size_t whole = 0;
     for (bool first = true;; first = false) {
         const std::string_view ahead = input.Ahead();
         const auto end = std::find_if(ahead.begin(), ahead.end(), EndsToken);
@@ -52,7 +53,7 @@ Text80 ReadToken(TextInput& input, TokenLoss& loss)
         const std::size_t kept = std::min(length, Text80::Capacity - size);  // the rest is dropped
         std::copy_n(ahead.begin(), kept, chars + size);
         size += kept;
-        loss.length += length;
+        whole += length;
         if (kept < length || (first && end == ahead.end())) {
             // Rare: a token cut, or one running past the characters read
             // ahead (and so perhaps cut later). Its line is counted while
@@ -68,6 +69,7 @@ Text80 ReadToken(TextInput& input, TokenLoss& loss)
         }
         if (ahead.empty()) break;
     }
+    loss.length = whole;
     return Text80(std::string_view(chars, size));
 }
 
