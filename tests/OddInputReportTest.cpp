@@ -90,6 +90,22 @@ TEST(OddInput, EachCaseIsReportedWithItsLineAndPointsAreWrittenAsRead)
     }
 }
 
+// A case that is a written point carries its place among the points
+// written; a lost point, a word and a comment carry none.
+TEST(OddInput, CasesThatArePointsKnowTheirPlaceAmongThePointsWritten)
+{
+    struct PlaceCollector : RunObserver {
+        std::vector<std::int64_t> places;
+        void Reported(const OddInput& odd) override { places.push_back(odd.point); }
+    } seen;
+    TestRun run(A + " 91+0 " + std::string(85, 'x') + "+1 0+0" + std::string(80, '0') + " " + std::string(81, 'y') +
+                " 1.2.3+0 {open");
+    const RunSummary summary = ConversionRun(run.host, run.host, &seen).Execute(run.texts);
+
+    EXPECT_EQ(summary.pointsWritten, 4);
+    EXPECT_EQ(seen.places, (std::vector<std::int64_t>{1, -1, 2, -1, 3, -1}));
+}
+
 // The desktop program's finished box: one paragraph per kind, in a fixed
 // order, each with its count and its first case.
 TEST(OddInput, TheFinishedBoxHasAParagraphPerKind)

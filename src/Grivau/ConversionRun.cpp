@@ -167,9 +167,10 @@ void ConversionRun::Convert()
     }
 }
 
-void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount)
+void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount,
+                           std::int64_t point)
 {
-    const OddInput odd{kind, line, std::move(token), amount};
+    const OddInput odd{kind, line, std::move(token), amount, point};
     summary_.report.Add(odd);
     observer_.Reported(odd);
 }
@@ -182,8 +183,13 @@ void ConversionRun::ReportLoss(const Text80& token, const TokenLoss& loss)
         Report(ReportKind::UnclosedComment, loss.line, "{", loss.skippedBytes);
         return;
     }
-    const bool lostPoint = loss.plusBeyondCut && token.view().find('+') == std::string_view::npos;
-    Report(lostPoint ? ReportKind::LostPoint : ReportKind::CutToken, loss.line, token.str(), loss.length);
+    const bool isPoint = token.view().find('+') != std::string_view::npos;
+    if (!isPoint && loss.plusBeyondCut) {
+        Report(ReportKind::LostPoint, loss.line, token.str(), loss.length);
+        return;
+    }
+    // A cut point is the one written next.
+    Report(ReportKind::CutToken, loss.line, token.str(), loss.length, isPoint ? summary_.pointsWritten : -1);
 }
 
 void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
@@ -197,21 +203,24 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
     if (!lat || !lon)
-        Report(ReportKind::UnreadableAngle, input.LineNumber(), token.str());
+        Report(ReportKind::UnreadableAngle, input.LineNumber(), token.str(), 0, summary_.pointsWritten);
     else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
-        Report(ReportKind::OutOfRange, input.LineNumber(), token.str());
+        Report(ReportKind::OutOfRange, input.LineNumber(), token.str(), 0, summary_.pointsWritten);
     GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
     const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
 
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
-    const Text80 east = CoordinateText(std::int64_t{ref.Easting} + settings_.eastShift);
-    const Text80 north = CoordinateText(std::int64_t{ref.Northing} + settings_.northShift);
+    const std::int64_t easting = std::int64_t{ref.Easting} + settings_.eastShift;
+    const std::int64_t northing = std::int64_t{ref.Northing} + settings_.northShift;
+    const Text80 east = CoordinateText(easting);
+    const Text80 north = CoordinateText(northing);
     char line[2 * Text80::Capacity + 1];
     std::size_t length = 0;
     for (char c : east.view()) line[length++] = c;
     line[length++] = ',';
     for (char c : north.view()) line[length++] = c;
     output.WriteLine({line, length});
+    observer_.PointWritten(easting, northing);
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;
@@ -222,6 +231,7 @@ void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
 {
     output.WriteLine(" -1");
     ++summary_.markersWritten;
+    observer_.SegmentEnded();
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");
     Tick(input);
