@@ -21,8 +21,6 @@ struct GridChoice {
     GridVerdict verdict = GridVerdict::UnknownGrid;
     GridSystem system = 0;
     std::int32_t meridian = 0;  // what ConvertGrid gets; 0 where the grid ignores it
-
-    bool Usable() const { return verdict == GridVerdict::Accepted || verdict == GridVerdict::NotZoneMeridian; }
 };
 
 // code: the grid system code as given, 1..8 for a known grid.
