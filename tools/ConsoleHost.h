@@ -1,8 +1,9 @@
 // The conversion run's host on a terminal: message boxes become lines on
 // standard error, the replace question is asked on an interactive
-// terminal, progress is a bar, and Ctrl-C acts as Cancel. Odd input is
-// one warning line per case, up to ten of a kind, and one line with the
-// rest of that kind's count at the end; the end itself is an info line.
+// terminal, progress is a bar, and Ctrl-C acts as Cancel (StopSignals.h).
+// Odd input is one warning line per case, up to ten of a kind, and one
+// line with the rest of that kind's count at the end; the end itself is
+// an info line.
 #pragma once
 
 #include <array>
@@ -38,11 +39,8 @@ public:
     // Cases of one kind shown one by one; the rest only count.
     static constexpr std::uint64_t CasesShownPerKind = 10;
 
-    // Prints "griva-convert: error: TEXT" (with the error box's full stop).
+    // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
-
-    // Ctrl-C sets the Cancelled flag; a second Ctrl-C ends the program.
-    static void InstallInterruptHandler();
 
 private:
     MsgAnswer AskReplace(const std::string& question);
