@@ -16,8 +16,9 @@
 inline constexpr std::string_view CommentToken = "{..}";
 
 // What a token lost on its way: the characters beyond the 80th, or, for a
-// comment never closed, the rest of the input. Line numbers are only
-// filled in when something was lost, so that reading pays nothing for them.
+// comment never closed, the rest of the input. The line is only counted
+// when something may be lost (a token or comment that runs past the
+// characters read ahead, or a cut), so that reading pays nothing for it.
 struct TokenLoss {
     std::size_t length = 0;        // the whole token's length; above 80 when it was cut
     bool plusBeyondCut = false;    // a "+" stood among the characters cut off
