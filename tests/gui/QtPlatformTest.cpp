@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "GuiTestSupport.h"
@@ -76,6 +77,9 @@ private slots:
     void fileDialogs();
     void fileDialogCancelled();
     void helpWindowAtContents();
+    void helpWindowButtons();
+    void helpWindowBesideItsOwner_data();
+    void helpWindowBesideItsOwner();
     void missingHelpShowsNothing();
 };
 
@@ -229,21 +233,93 @@ void QtPlatformTest::fileDialogCancelled()
     QVERIFY(asked);
 }
 
+namespace {
+
+HelpWindow* OpenHelp(QWidget& owner)
+{
+    ShowHelpContents(&owner);
+    auto* help = owner.findChild<HelpWindow*>();
+    if (help && !QTest::qWaitForWindowExposed(help)) return nullptr;
+    return help;
+}
+
+}  // namespace
+
 void QtPlatformTest::helpWindowAtContents()
 {
     QWidget owner;
-    ShowHelpContents(&owner);
-    auto* help = owner.findChild<QTextBrowser*>();
+    HelpWindow* help = OpenHelp(owner);
     QVERIFY(help && help->isVisible() && help->isWindow());
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-    const int atContents = help->verticalScrollBar()->value();
-    QVERIFY(help->verticalScrollBar()->maximum() > atContents);
+    QScrollBar* scroll = help->Browser->verticalScrollBar();
+    const int atContents = scroll->value();
+    QVERIFY(atContents > 0 && scroll->maximum() > atContents);
+    QVERIFY(help->Browser->document()->documentMargin() >= 12);
 
     // Read on elsewhere; Help again brings back the contents, in the same window.
-    help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum());
+    scroll->setValue(scroll->maximum());
     ShowHelpContents(&owner);
-    QCOMPARE(owner.findChildren<QTextBrowser*>().size(), 1);
-    QCOMPARE(help->verticalScrollBar()->value(), atContents);
+    QCOMPARE(owner.findChildren<HelpWindow*>().size(), 1);
+    QCOMPARE(scroll->value(), atContents);
+}
+
+// Back and Forward step through the pages read; Contents comes back to
+// the contents from anywhere, as a step Back can undo.
+void QtPlatformTest::helpWindowButtons()
+{
+    QWidget owner;
+    HelpWindow* help = OpenHelp(owner);
+    QVERIFY(help);
+    QVERIFY(!help->BackButton->isEnabled() && !help->ForwardButton->isEnabled());
+    QCOMPARE(help->BackButton->text(), "&Back");
+    QCOMPARE(help->ForwardButton->text(), "&Forward");
+    QCOMPARE(help->ContentsButton->text(), "&Contents");
+    QScrollBar* scroll = help->Browser->verticalScrollBar();
+    const int atContents = scroll->value();
+
+    QUrl grids = help->Browser->source();
+    grids.setFragment("grids");
+    help->Browser->setSource(grids);  // a link followed
+    const int atGrids = scroll->value();
+    QVERIFY(atGrids > atContents);
+    QVERIFY(help->BackButton->isEnabled());
+
+    help->BackButton->click();
+    QCOMPARE(scroll->value(), atContents);
+    QVERIFY(help->ForwardButton->isEnabled());
+    help->ForwardButton->click();
+    QCOMPARE(scroll->value(), atGrids);
+
+    help->ContentsButton->click();
+    QCOMPARE(scroll->value(), atContents);
+    help->BackButton->click();
+    QCOMPARE(scroll->value(), atGrids);
+}
+
+// Beside the owner where the screen has room, and within the screen always.
+void QtPlatformTest::helpWindowBesideItsOwner_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("owner at the left") << "left";
+    QTest::newRow("owner at the right") << "right";
+    QTest::newRow("owner in the middle of a small screen") << "middle";
+}
+
+void QtPlatformTest::helpWindowBesideItsOwner()
+{
+    QFETCH(QString, where);
+    QWidget owner;
+    owner.resize(100, 100);  // leaves room beside it on a small screen
+    const QRect screen = owner.screen()->availableGeometry();
+    const int x = where == "left" ? screen.left() : where == "right" ? screen.right() - 100 : screen.center().x() - 50;
+    owner.move(x, screen.top() + 40);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    HelpWindow* help = OpenHelp(owner);
+    QVERIFY(help);
+    const QRect helpFrame = help->frameGeometry();
+    QVERIFY2(screen.contains(helpFrame), qPrintable(where + QString(" %1,%2 %3x%4 in %5x%6").arg(helpFrame.x()).arg(helpFrame.y()).arg(helpFrame.width()).arg(helpFrame.height()).arg(screen.width()).arg(screen.height())));
+    if (where == "left") QVERIFY(helpFrame.left() > owner.frameGeometry().right());
+    if (where == "right") QVERIFY(helpFrame.right() < owner.frameGeometry().left());
 }
 
 void QtPlatformTest::missingHelpShowsNothing()
@@ -256,7 +332,7 @@ void QtPlatformTest::missingHelpShowsNothing()
     });
     ShowHelpContents(&owner, "/no/such/GRIVA.html");
     QTest::qWait(50);
-    QVERIFY(owner.findChildren<QTextBrowser*>().isEmpty());
+    QVERIFY(owner.findChildren<HelpWindow*>().isEmpty());
     QVERIFY(!boxShown);
 }
 
