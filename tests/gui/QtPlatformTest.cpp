@@ -2,8 +2,11 @@
 // box, the real message boxes and file dialogs, and the help window.
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
@@ -16,6 +19,8 @@
 #include "platform/qt/QtMessageBoxes.h"
 
 namespace {
+
+constexpr const char* ThrowThroughQtArgument = "--throw-through-qt";
 
 struct SeenBox {
     QString caption, text;
@@ -61,7 +66,29 @@ struct SeenDialog {
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
     QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
     bool confirmsOverwrite = true, native = true;
+    QString cutColumns;  // columns of the file list narrower than their contents, or past its edge
 };
+
+QString CutColumns(QFileDialog* dialog)
+{
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    if (!view || !view->isVisible()) return "no detailed list";
+    QHeaderView* header = view->header();
+    QString cut;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            needed = std::max(needed, view->sizeHintForIndex(view->model()->index(row, column, view->rootIndex())).width());
+        const int end = header->sectionViewportPosition(column) + needed;
+        if (header->sectionSize(column) < needed || end > view->viewport()->width())
+            cut += QStringLiteral("%1 (%2 of %3 pixels) ")
+                       .arg(header->model()->headerData(column, Qt::Horizontal).toString())
+                       .arg(header->sectionSize(column))
+                       .arg(needed);
+    }
+    return cut;
+}
 
 }  // namespace
 
@@ -69,8 +96,7 @@ class QtPlatformTest : public QObject {
     Q_OBJECT
 private slots:
     void titleAndIcon();
-    void errorEscapingClickHandlerShowsErrorBox_data();
-    void errorEscapingClickHandlerShowsErrorBox();
+    void errorThroughQtAborts();
     void messageBoxes_data();
     void messageBoxes();
     void fileDialogs_data();
@@ -92,42 +118,27 @@ void QtPlatformTest::titleAndIcon()
     QCOMPARE(icon.availableSizes().value(0), QSize(32, 32));
 }
 
-void QtPlatformTest::errorEscapingClickHandlerShowsErrorBox_data()
+// In a child process: a click handler whose error nobody catches.
+int ThrowThroughQt()
 {
-    QTest::addColumn<bool>("throughWindowSystem");
-    QTest::newRow("click sent to the button") << false;
-    QTest::newRow("click from the window system") << true;
-}
-
-// The error leaves the handler by way of Qt's own event delivery.
-void QtPlatformTest::errorEscapingClickHandlerShowsErrorBox()
-{
-    QFETCH(bool, throughWindowSystem);
     QPushButton button("Fail");
     button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&clicks] {
-        if (++clicks == 1) throw InOutError(AccessDeniedCode);
-    });
-    const auto click = [&] {
-        if (throughWindowSystem)
-            QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, button.rect().center());
-        else
-            Click(&button);
-    };
-    SeenBox seen;
-    DismissBox(seen, Dismiss::Return);
-    click();
+    QObject::connect(&button, &QPushButton::clicked, [] { throw InOutError(AccessDeniedCode); });
+    Click(&button);
+    return 0;  // not reached
+}
 
-    QCOMPARE(seen.caption, "GRIVA");
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.text, "File access denied.");
-    // The program goes on: the same button works again.
-    click();
-    QCOMPARE(clicks, 2);
-    QVERIFY(button.isVisible());
+// An error that crossed Qt's frames stops the program, saying so.
+void QtPlatformTest::errorThroughQtAborts()
+{
+    QProcess child;
+    child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    child.start(QCoreApplication::applicationFilePath(), {ThrowThroughQtArgument});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(said.contains("griva: error: File access denied"), qPrintable(said));
+    QVERIFY2(said.contains("the program stops"), qPrintable(said));
 }
 
 void QtPlatformTest::messageBoxes_data()
@@ -204,7 +215,8 @@ void QtPlatformTest::fileDialogs()
                 dialog->acceptMode(),
                 dialog->fileMode(),
                 !dialog->testOption(QFileDialog::DontConfirmOverwrite),
-                !dialog->testOption(QFileDialog::DontUseNativeDialog)};
+                !dialog->testOption(QFileDialog::DontUseNativeDialog),
+                CutColumns(dialog)};
         if (nameBox) nameBox->setText(chosen);  // typed by the user
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -220,6 +232,7 @@ void QtPlatformTest::fileDialogs()
     QCOMPARE(seen.fileMode, QFileDialog::AnyFile);
     QVERIFY(!seen.confirmsOverwrite);
     QVERIFY(!seen.native);
+    QCOMPARE(seen.cutColumns, QString());
 }
 
 void QtPlatformTest::fileDialogCancelled()
@@ -336,5 +349,11 @@ void QtPlatformTest::missingHelpShowsNothing()
     QVERIFY(!boxShown);
 }
 
-GRIVA_GUI_TEST_MAIN(QtPlatformTest)
+int main(int argc, char* argv[])
+{
+    GrivaApplication application(argc, argv);
+    if (argc == 2 && argv[1] == std::string_view(ThrowThroughQtArgument)) return ThrowThroughQt();
+    QtPlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "QtPlatformTest.moc"
