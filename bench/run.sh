@@ -9,3 +9,6 @@ fi
 if [ -f bench/file-bench.sh ]; then
   bash bench/file-bench.sh "$build"
 fi
+if [ -x "$build/griva-window-bench" ]; then
+  bash bench/window-bench.sh "$build"
+fi

@@ -425,7 +425,7 @@ void MainFormTest::helpDocumentCoversGridsAndMessages()
     for (const GridSystemParams& grid : GridSystems()) wanted << QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size()));
     for (const char* text : {RunText::InvalidEasting, RunText::InvalidNorthing, RunText::InvalidMeridian,
                              RunText::NotZoneMeridian, RunText::FileNotFound, RunText::ReplaceFile, RunText::Finished,
-                             RunText::StatusCaption})
+                             RunText::StatusCaption, TMainForm::StopRunQuestion})
         wanted << QString::fromLatin1(text).trimmed();
     for (int code : {FileNotFoundCode, InvalidFilenameCode, TooManyOpenFilesCode, AccessDeniedCode})
         wanted << QString::fromStdString(InOutErrorText(code));
