@@ -29,7 +29,7 @@ bench: deps
 	bash bench/run.sh build-bench
 
 sanitize: deps
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIVA_SANITIZE=ON -DGRIVA_BUILD_GUI=OFF $(CMAKE_FLAGS)
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIVA_SANITIZE=ON -DGRIVA_BUILD_GUI=ON $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 

@@ -95,9 +95,9 @@ void WriteDemoFiles()
     QFile odd(QStringLiteral("SURVEY.BDY"));
     if (odd.open(QIODevice::WriteOnly))
         odd.write("{A survey typed by hand}\r\n"
-                  "53:22:00N+1:50:00W 53:22:O0N+1:48:00W 53:23:00N+1:48:00W\r\n"
+                  "53:22:00N+1:50:00W 53:22:0.0.5N+1:48:00W 53:23:00N+1:48:00W\r\n"
                   "-1\r\n"
-                  "93:24:30N+1:43:00W 53:25:10N+1:42:20W 53:26:00N+1:4l:50W\r\n"
+                  "53:24:30N+1:43:00W 53:25:10N+1:42:20W 53:2x:1.2.3N+1:42:20W\r\n"
                   "-1\r\n");
 }
 
