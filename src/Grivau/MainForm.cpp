@@ -13,13 +13,11 @@
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
-#include <array>
 #include <exception>
-#include <utility>
-#include <vector>
 
 #include "Grivau/ConversionRun.h"
 #include "Grivau/OutputProposal.h"
+#include "Grivau/RunInProgressLook.h"
 #include "Status/StatusForm.h"
 #include "UTIL/GridSystems.h"
 #include "platform/FileSystem.h"
@@ -66,41 +64,6 @@ QPushButton* Button(QWidget* parent, const char* text, int left, int top, int wi
 {
     return Place(new QPushButton(QString::fromLatin1(text), parent), left, top, width, height);
 }
-
-// How the window looks while a run is in progress, and back as it was
-// when the run ends in any way: the commands that cannot act disabled, a
-// busy cursor over the window, and the window watching for clicks that
-// should bring back a status window hidden by its close box.
-class RunInProgressLook {
-public:
-    explicit RunInProgressLook(TMainForm& form) : form_(form)
-    {
-        for (QWidget* command : Commands()) command->setEnabled(false);
-        // The edit boxes carry cursors of their own.
-        cursors_.emplace_back(&form, form.cursor());
-        for (QWidget* child : form.findChildren<QWidget*>()) {
-            if (child->window() == &form && child->testAttribute(Qt::WA_SetCursor))
-                cursors_.emplace_back(child, child->cursor());
-        }
-        for (const auto& [widget, cursor] : cursors_) widget->setCursor(Qt::BusyCursor);
-        qApp->installEventFilter(&form);
-    }
-    ~RunInProgressLook()
-    {
-        qApp->removeEventFilter(&form_);
-        for (const auto& [widget, cursor] : cursors_) widget->setCursor(cursor);
-        form_.unsetCursor();
-        for (QWidget* command : Commands()) command->setEnabled(true);
-    }
-    RunInProgressLook(const RunInProgressLook&) = delete;
-    RunInProgressLook& operator=(const RunInProgressLook&) = delete;
-
-private:
-    std::array<QWidget*, 3> Commands() const { return {form_.ConvertBtn, form_.InFileBrowse, form_.OutFileBrowse}; }
-
-    TMainForm& form_;
-    std::vector<std::pair<QWidget*, QCursor>> cursors_;
-};
 
 // The first local file of a drag, if it carries one.
 QString DroppedFile(const QMimeData* data)

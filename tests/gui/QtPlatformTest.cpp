@@ -208,6 +208,8 @@ void QtPlatformTest::fileDialogs()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog) return modal->close(), void();
         auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+        // The list fits its columns to the names once it has read them.
+        static_cast<void>(QTest::qWaitFor([dialog] { return CutColumns(dialog).isEmpty(); }, 3000));
         seen = {dialog->directory().absolutePath(),
                 nameBox ? nameBox->text() : QString(),
                 dialog->nameFilters(),
