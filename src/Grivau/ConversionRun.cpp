@@ -39,6 +39,12 @@ bool IsZoneMeridian(std::int32_t meridian)
     return (meridian - 3) % 6 == 0;
 }
 
+// What a failed run left at the output path, for the error message.
+std::string OutputNote(const std::string& path, TextOutput::Placement placement, bool existed)
+{
+    if (placement == TextOutput::Placement::InPlace) return path + " holds only what was written before the error";
+    return path + (existed ? " was not changed" : " was not created");
+}
 
 }  // namespace
 
@@ -117,18 +123,20 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 
 void ConversionRun::Convert()
 {
-    // On the heap for their buffers; an input/output error closes both as
-    // it leaves this function.
+    // On the heap for their buffers; an error removes the unfinished output
+    // and closes both as it leaves this function.
     const auto inputFile = std::make_unique<TextInput>();
     const auto outputFile = std::make_unique<TextOutput>();
     TextInput& input = *inputFile;
     TextOutput& output = *outputFile;
+    const bool outputExisted = FileExists(settings_.outPath);
     bool progressShown = false;
 
     try {
         input.Open(settings_.inPath);
         // Creating the output over the input would destroy what is being read.
-        if (IsSameFile(settings_.outPath, input.Device(), input.Inode())) throw InOutError(AccessDeniedCode);
+        if (IsSameFile(settings_.outPath, input.Device(), input.Inode()))
+            throw InOutError(AccessDeniedCode, settings_.outPath, "it is the input file");
         output.Create(settings_.outPath);
 
         GridWork work;
@@ -164,15 +172,25 @@ void ConversionRun::Convert()
         input.Close();
         output.Close();
         progress_.HideProgress();
+    } catch (InOutError& error) {
+        const TextOutput::Placement placement = output.placement();
+        output.Abandon();
+        if (error.outputNote().empty()) error.SetOutputNote(OutputNote(settings_.outPath, placement, outputExisted));
+        if (progressShown) progress_.HideProgress();
+        throw;
     } catch (...) {
+        // Whatever unwinds the run (a host giving up in ShowProgress, say)
+        // leaves the output as it found it.
+        output.Abandon();
         if (progressShown) progress_.HideProgress();
         throw;
     }
 }
 
-void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount)
+void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount,
+                           std::int64_t point)
 {
-    const OddInput odd{kind, input.LineNumber(), std::move(token), amount};
+    const OddInput odd{kind, input.LineNumber(), std::move(token), amount, point};
     summary_.report.Add(odd);
     observer_.Reported(odd);
 }
@@ -187,19 +205,22 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     const std::string_view text = token.view();
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
-    if (!lat || !lon) Report(ReportKind::UnreadableAngle, input, token.str());
+    if (!lat || !lon) Report(ReportKind::UnreadableAngle, input, token.str(), 0, summary_.pointsWritten);
     GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
     const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
 
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
-    const Text80 east = CoordinateText(std::int64_t{ref.Easting} + settings_.eastShift);
-    const Text80 north = CoordinateText(std::int64_t{ref.Northing} + settings_.northShift);
+    const std::int64_t easting = std::int64_t{ref.Easting} + settings_.eastShift;
+    const std::int64_t northing = std::int64_t{ref.Northing} + settings_.northShift;
+    const Text80 east = CoordinateText(easting);
+    const Text80 north = CoordinateText(northing);
     char line[2 * Text80::Capacity + 1];
     std::size_t length = 0;
     for (char c : east.view()) line[length++] = c;
     line[length++] = ',';
     for (char c : north.view()) line[length++] = c;
     output.WriteLine({line, length});
+    observer_.PointWritten(easting, northing);
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;
@@ -210,6 +231,7 @@ void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
 {
     output.WriteLine(" -1");
     ++summary_.markersWritten;
+    observer_.SegmentEnded();
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");
     Tick(input);

@@ -171,7 +171,7 @@ void TMainForm::ConnectHandlers()
             try {
                 (this->*handler)();
             } catch (const std::exception& error) {
-                ShowErrorBox(error.what());
+                ShowErrorBox(error);
             }
         });
     };

@@ -195,28 +195,34 @@ void RunFromWindowTest::endingTheProgramDuringRun_data()
 }
 
 // Asked while segment 1 is converted; Yes stops there and ends the
-// program without a "Conversion Finished" box, No lets the run go on.
+// program without a "Conversion Finished" box, leaving the output that
+// was there as it was; No lets the run go on.
 void RunFromWindowTest::endingTheProgramDuringRun()
 {
     QFETCH(bool, byExitButton);
     QFETCH(MsgAnswer, answer);
     TestWindows windows;
     RunFolder folder(ThreeSegments);
-    windows.boxes.answers = {answer};
+    WriteFile(folder.out(), "kept");
+    windows.boxes.answers = {MsgAnswer::Yes, answer};  // replace it; stop?
     windows.status->beforePump = [byExitButton](std::uint8_t line, const std::string&) {
         if (line == 1) PostEnding(byExitButton);
     };
     Click(MainForm->ConvertBtn);
 
+    const ShownBox replace{"Replace existing file " + folder.out().toStdString() + "?", MsgKind::Confirmation,
+                           MsgButtons::YesNo};
     const ShownBox question{TMainForm::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo};
     QVERIFY(!ConversionRun::InProgress());
     QVERIFY(!StatusForm->isVisible());
     if (answer == MsgAnswer::Yes) {
-        QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{question});
+        QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{replace, question}));
         QCOMPARE(windows.status->lines.size(), 1u);
         QVERIFY(!MainForm->isVisible());
+        QCOMPARE(ReadFile(folder.out()), QByteArray("kept"));
+        QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"IN.BDY", "OUT.BDY"}));
     } else {
-        QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{question, Finished}));
+        QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{replace, question, Finished}));
         QCOMPARE(ReadFile(folder.out()).count(" -1"), 3);
         QVERIFY(MainForm->isVisible());
         QVERIFY(MainForm->ConvertBtn->isEnabled());
@@ -277,7 +283,10 @@ void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
     QCOMPARE(seen.caption, "GRIVA");
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.text, "I/O error 128.");
+    // The error's own text first, then the file, the system's reason and
+    // what became of the output.
+    QCOMPARE(seen.text, "I/O error 128.\n\n/dev/full: No space left on device\n"
+                        "/dev/full holds only what was written before the error.");
     QCOMPARE(windows.status->lines.size(), 5u);
     QVERIFY(!StatusForm->isVisible());
     QCOMPARE(windows.boxes.shown.size(), 1u);  // the replace question; no "Conversion Finished"
