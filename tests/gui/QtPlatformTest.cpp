@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 
+#include "Grivau/MainForm.h"
 #include "GuiTestSupport.h"
 #include "platform/InOutError.h"
 #include "platform/qt/HelpViewer.h"
@@ -99,6 +100,7 @@ private slots:
     void errorThroughQtAborts();
     void messageBoxes_data();
     void messageBoxes();
+    void boxOverStayOnTopWindow();
     void fileDialogs_data();
     void fileDialogs();
     void fileDialogCancelled();
@@ -161,6 +163,8 @@ void QtPlatformTest::messageBoxes_data()
                                           << MsgAnswer::No << "Confirm" << QMessageBox::Question;
     QTest::newRow("question, close box: No") << MsgKind::Confirmation << MsgButtons::YesNo << Dismiss::CloseBox
                                              << MsgAnswer::No << "Confirm" << QMessageBox::Question;
+    QTest::newRow("stop question, Enter: No") << MsgKind::Confirmation << MsgButtons::YesNoDefaultNo << Dismiss::Return
+                                              << MsgAnswer::No << "Confirm" << QMessageBox::Question;
 }
 
 void QtPlatformTest::messageBoxes()
@@ -183,7 +187,23 @@ void QtPlatformTest::messageBoxes()
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     } else {
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(seen.defaultButton, QMessageBox::Yes);
+        QCOMPARE(seen.defaultButton, buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
+    }
+}
+
+// A box asked while the status window is up must not open behind it.
+void QtPlatformTest::boxOverStayOnTopWindow()
+{
+    QWidget onTop(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    for (bool shown : {false, true}) {
+        onTop.setVisible(shown);
+        bool boxOnTop = !shown;
+        WhenModal([&boxOnTop](QWidget* modal) {
+            boxOnTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            modal->close();
+        });
+        QtMessageBoxes().MessageDlg(TMainForm::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
+        QCOMPARE(boxOnTop, shown);
     }
 }
 
