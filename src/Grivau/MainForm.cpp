@@ -2,17 +2,23 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <QUrl>
 #include <algorithm>
 #include <exception>
 
 #include "Boundary/BoundaryCollector.h"
 #include "Grivau/ConversionRun.h"
+#include "Grivau/OutputProposal.h"
+#include "Grivau/RunInProgressLook.h"
 #include "Grivau/RunObserverFanOut.h"
 #include "Preview/PreviewWindow.h"
 #include "Status/StatusForm.h"
@@ -41,11 +47,6 @@ public:
     bool ReportsEnd() const override { return true; }
 };
 
-// Set when the user ends the program during a run: the run is cancelled
-// and the window closes once it has ended.
-bool exitAfterRun = false;
-
-// The run's host: its boxes are the window's, its progress the status window's.
 template <typename Widget>
 Widget* Place(Widget* widget, int left, int top, int width, int height)
 {
@@ -73,6 +74,14 @@ QPushButton* Button(QWidget* parent, const char* text, int left, int top, int wi
     return Place(new QPushButton(QString::fromLatin1(text), parent), left, top, width, height);
 }
 
+// The first local file of a drag, if it carries one.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+    const QUrl& url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 }  // namespace
 
 TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
@@ -92,7 +101,13 @@ TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
     ConnectHandlers();
     FormCreate();
 
-    AreaCombo->setFocus();
+    setAcceptDrops(true);
+    // Dropped on an edit box, a file would become text typed into it.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &TMainForm::HelpButtonClick);
+
+    AreaCombo->setFocus(Qt::TabFocusReason);
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
 }
 
@@ -127,7 +142,7 @@ void TMainForm::CreateComponents()
     Label8 = Caption(this, "Easting", 352, 109);
     Label9 = Caption(this, "Northing", 442, 109);
     HelpButton = Button(this, "&Help", 442, 243, 71, 27);
-    HelpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    HelpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
 
     const QFont bold = FormFont(13, true);
     for (QWidget* widget : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Label8,
@@ -211,7 +226,6 @@ void TMainForm::OutFileBrowseClick()
 void TMainForm::ConvertBtnClick()
 {
     if (ConversionRun::InProgress()) return;
-    exitAfterRun = false;
     const SettingsTexts texts{
         .eastText = EastEdit->text().toStdString(),
         .northText = NorthEdit->text().toStdString(),
@@ -223,27 +237,22 @@ void TMainForm::ConvertBtnClick()
     BoundaryCollector collector;
     FinishedHere finishedHere;
     RunObserverFanOut observers{&collector, &finishedHere};
+    RunSummary summary;
     try {
-        const RunSummary summary = ConversionRun(messageBoxes_, *StatusForm, &observers).Execute(texts);
-        if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
-            ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
-    } catch (const std::exception& error) {
-        if (!exitAfterRun) throw;  // to the application's default error box
-        // Closing first would end the event loop under the error box.
-        ShowErrorBox(error);
+        const RunInProgressLook look(*this);
+        summary = ConversionRun(messageBoxes_, *StatusForm, &observers).Execute(texts);
+    } catch (const RunAbandoned&) {
+        close();  // the user chose to stop and exit
+        return;
     }
-    if (exitAfterRun) close();
+    if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
+        ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
 }
 
-// "Conversion Finished" with "Show Boundary" beside OK, unless the
-// program is about to end.
+// "Conversion Finished" with "Show Boundary" beside OK.
 void TMainForm::ShowFinished(const RunSummary& summary, Boundary boundary)
 {
     const std::string text = FinishedText(summary.report);
-    if (exitAfterRun) {
-        messageBoxes_.MessageDlg(text, MsgKind::Information, MsgButtons::Ok);
-        return;
-    }
     if (messageBoxes_.MessageDlg(text, MsgKind::Information, MsgButtons::OkShowBoundary) != MsgAnswer::ShowBoundary)
         return;
     auto* preview = new PreviewWindow(std::move(boundary), summary.settings.outPath, messageBoxes_, fileDialogs_, this);
@@ -266,7 +275,48 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    exitAfterRun = true;
-    StatusForm->CancelButtonClick();
+    // Asked only while the run converts: a box of its own may be open
+    // otherwise, and it ends as soon as that box is answered.
     event->ignore();
+    if (askingToStop_ || !StatusForm->Running()) return;
+    askingToStop_ = true;
+    const MsgAnswer answer = messageBoxes_.MessageDlg(StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
+    askingToStop_ = false;
+    if (answer == MsgAnswer::Yes && StatusForm->Running()) StatusForm->Abandon();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first focus is drawn as keyboard focus is, so the user sees where
+    // typing goes before touching the mouse.
+    if (!event->spontaneous() && focusWidget() == AreaCombo) setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!ConversionRun::InProgress() && !DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (ConversionRun::InProgress() || path.isEmpty()) return;
+    InFileEdit->setText(path);
+    if (NamesOnlyFolder(OutFileEdit->text().toStdString()))
+        OutFileEdit->setText(QString::fromStdString(ProposedOutputPath(path.toStdString())));
+    event->acceptProposedAction();
+}
+
+// Watches the whole application during a run, for a click into this
+// window while the status window is hidden by its close box.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && StatusForm->Running() && !StatusForm->Cancelled() &&
+        StatusForm->isHidden()) {
+        StatusForm->show();
+        StatusForm->raise();
+    }
+    return QWidget::eventFilter(watched, event);
 }

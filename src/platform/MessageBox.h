@@ -5,10 +5,11 @@
 #include <string>
 
 enum class MsgKind { Warning, Error, Information, Confirmation };
-// With Yes and No: Yes is the default, Escape answers No. OkShowBoundary
-// is the finished box's OK with "Show Boundary" beside it; OK is the
-// default and answers Escape.
-enum class MsgButtons { Ok, YesNo, OkShowBoundary };
+// With Yes and No, Escape answers No; YesNo has Yes as the default button,
+// YesNoDefaultNo has No, for a question whose Yes loses work.
+// OkShowBoundary is the finished box's OK with "Show Boundary" beside it;
+// OK is the default and answers Escape.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, OkShowBoundary };
 enum class MsgAnswer { Ok, Yes, No, Dismissed, ShowBoundary };
 
 class MessageBoxHost {
