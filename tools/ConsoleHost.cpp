@@ -109,6 +109,11 @@ void ConsoleHost::Reported(const OddInput& odd)
     PrintLine("warning", DescribeCase(odd));
 }
 
+void ConsoleHost::TransformationUsed(const std::string& text)
+{
+    if (!options_.quiet) PrintLine("info", text);
+}
+
 void ConsoleHost::ReportError(const std::string& text)
 {
     PrintLine("error", ErrorBoxText(text));

@@ -24,6 +24,7 @@ public:
     void HideProgress() override;
     void Reported(const OddInput& odd) override;
     void Tick(const RunProgress& progress) override;
+    void TransformationUsed(const std::string& text) override;
 
     // Prints "griva-convert: error: TEXT" (with the error box's full stop).
     void ReportError(const std::string& text);

@@ -10,6 +10,7 @@
 
 #include "ConsoleHost.h"
 #include "PointModes.h"
+#include "Datum/DatumShift.h"
 #include "UTIL/GridSystems.h"
 #include "UTIL/ParseAngle.h"
 #include "platform/InOutError.h"
@@ -45,6 +46,8 @@ const char* const Footer = R"(Modes:
     griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E
   Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):
     griva-convert --grid britain --inverse 651410 313177
+  GPS (WGS 84) latitudes and longitudes, taken to the grid's datum by PROJ:
+    griva-convert --grid britain --datum wgs84 --point 52.65757 1.71791
   List the grid systems and their parameters:
     griva-convert --list-grids
 
@@ -55,6 +58,7 @@ struct Arguments {
     std::string meridian = "0";
     std::string east = "0";
     std::string north = "0";
+    std::string datum = "local";
     bool yes = false;
     bool quiet = false;
     bool listGrids = false;
@@ -62,6 +66,24 @@ struct Arguments {
     std::vector<std::string> inverse;
     std::vector<std::string> files;
 };
+
+Datum DatumOf(const Arguments& args)
+{
+    const auto datum = DatumFromText(args.datum);
+    if (!datum) throw UsageError{"--datum: '" + args.datum + "' is neither local nor wgs84"};
+    return *datum;
+}
+
+// Warnings and the transformation line on standard error, the result on
+// standard output.
+int PrintPoint(const PointAnswer& answer, bool quiet)
+{
+    for (const OddInput& odd : answer.warnings) std::cerr << "griva-convert: warning: " << DescribeCase(odd) << '\n';
+    if (!quiet && !answer.transformation.empty())
+        std::cerr << "griva-convert: info: " << answer.transformation << '\n';
+    std::cout << answer.result << '\n';
+    return ExitDone;
+}
 
 int ConvertFile(const Arguments& args, GridSystem system)
 {
@@ -75,6 +97,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.outPath = args.files[1];
     texts.gridIndex = system - 1;
     texts.meridianText = args.meridian;
+    texts.datum = DatumOf(args);
 
     try {
         ConversionRun run(host);
@@ -103,15 +126,13 @@ int Dispatch(const Arguments& args)
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         CheckAngle("latitude", args.point[0]);
         CheckAngle("longitude", args.point[1]);
-        std::cout << ForwardPoint(*system, meridian, args.point[0], args.point[1]) << '\n';
-        return ExitDone;
+        return PrintPoint(ForwardPoint(*system, meridian, args.point[0], args.point[1], DatumOf(args)), args.quiet);
     }
     if (!args.inverse.empty()) {
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
-        std::cout << InversePoint(*system, meridian, easting, northing) << '\n';
-        return ExitDone;
+        return PrintPoint(InversePoint(*system, meridian, easting, northing, DatumOf(args)), args.quiet);
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
     return ConvertFile(args, *system);
@@ -136,6 +157,10 @@ int main(int argc, char** argv)
         ->default_str("0");
     auto* east = app.add_option("--east", args.east, "Easting shift in whole metres")->default_str("0");
     auto* north = app.add_option("--north", args.north, "Northing shift in whole metres")->default_str("0");
+    auto* datum = app.add_option("--datum,-d", args.datum,
+                                 "Datum of the latitudes and longitudes: local (the grid's own)\n"
+                                 "or wgs84 (GPS, web maps; converted by PROJ)")
+                      ->default_str("local");
     auto* yes = app.add_flag("--yes,-y", args.yes, "Replace an existing OUTPUT without asking");
     app.add_flag("--quiet,-q", args.quiet, "No progress bar; print only warnings and errors");
     auto* point = app.add_option("--point", args.point, "Convert one point to a grid reference")
@@ -150,7 +175,7 @@ int main(int argc, char** argv)
 
     point->excludes(inverse, list, files, east, north, yes);
     inverse->excludes(list, files, east, north, yes);
-    list->excludes(files);
+    list->excludes(files, datum);
 
     try {
         app.parse(argc, argv);
@@ -163,5 +188,8 @@ int main(int argc, char** argv)
     } catch (const UsageError& e) {
         std::cerr << "griva-convert: " << e.message << "\nRun with --help for more information.\n";
         return ExitUsage;
+    } catch (const DatumError& e) {
+        std::cerr << "griva-convert: error: cannot convert from WGS 84: " << e.what() << '\n';
+        return ExitFailed;
     }
 }

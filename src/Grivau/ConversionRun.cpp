@@ -2,8 +2,10 @@
 
 #include <memory>
 
-#include "Grivau/CoordinateText.h"
+#include "Datum/DatumShift.h"
+#include "Grivau/GridPointWriter.h"
 #include "UTIL/ConvertGrid.h"
+#include "UTIL/GridArea.h"
 #include "UTIL/ParseAngle.h"
 #include "UTIL/ReadToken.h"
 #include "platform/FileSystem.h"
@@ -42,6 +44,8 @@ bool IsZoneMeridian(std::int32_t meridian)
 
 }  // namespace
 
+ConversionRun::~ConversionRun() = default;
+
 bool ConversionRun::InProgress()
 {
     return runInProgress;
@@ -66,6 +70,7 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.inPath = texts.inPath;
     settings_.outPath = texts.outPath;
     settings_.gridSystem = static_cast<GridSystem>(texts.gridIndex + 1);
+    settings_.datum = texts.datum;
 
     const auto meridian = ParseInteger(texts.meridianText);
     settings_.centralMeridian = meridian.value_or(0);
@@ -93,6 +98,20 @@ bool ConversionRun::ConfirmPaths()
     return true;
 }
 
+// PROJ is opened only for WGS 84 input, and before the output is touched.
+bool ConversionRun::OpenDatumShift()
+{
+    datum_.reset();
+    if (settings_.datum != Datum::Wgs84) return true;
+    try {
+        datum_ = std::make_unique<DatumShift>(*grid_);
+    } catch (const DatumError& error) {
+        boxes_.MessageDlg(RunText::NoDatumShift + std::string(error.what()), MsgKind::Error, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
 RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 {
     if (runInProgress) {
@@ -105,12 +124,19 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     summary_ = RunSummary{};
     position_ = RunProgress{};
     if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
+    grid_ = FindGridSystem(settings_.gridSystem);
+    if (!OpenDatumShift()) return summary_;
 
     Convert();
+    if (datum_) {
+        summary_.transformation = datum_->Description();
+        if (!summary_.transformation.empty()) observer_.TransformationUsed(summary_.transformation);
+    }
     if (!observer_.ReportsEnd()) {
-        const std::string notes = summary_.report.Paragraphs();
-        boxes_.MessageDlg(notes.empty() ? std::string(RunText::Finished) : RunText::Finished + ("\n\n" + notes),
-                          MsgKind::Information, MsgButtons::Ok);
+        std::string text = RunText::Finished;
+        for (const std::string& note : {summary_.transformation, summary_.report.Paragraphs()})
+            if (!note.empty()) text += "\n\n" + note;
+        boxes_.MessageDlg(text, MsgKind::Information, MsgButtons::Ok);
     }
     return summary_;
 }
@@ -133,6 +159,8 @@ void ConversionRun::Convert()
 
         GridWork work;
         PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
+        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, datum_.get());
+        points_ = &points;
 
         progress_.BeginProgress(RunText::StatusCaption);
         progressShown = true;
@@ -156,15 +184,18 @@ void ConversionRun::Convert()
                 position_.segmentPoints = 0;
                 ++position_.segment;
             } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
-                ConvertPoint(token, plus, work, input, output);
+                ConvertPoint(token, plus, input);
                 if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
             }
         }
 
+        points.Flush();
+        points_ = nullptr;
         input.Close();
         output.Close();
         progress_.HideProgress();
     } catch (...) {
+        points_ = nullptr;
         if (progressShown) progress_.HideProgress();
         throw;
     }
@@ -177,8 +208,7 @@ void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string 
     observer_.Reported(odd);
 }
 
-void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
-                                 TextOutput& output)
+void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input)
 {
     // The halves as they stand in the token, split at its first "+".
     // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
@@ -187,19 +217,16 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     const std::string_view text = token.view();
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
-    if (!lat || !lon) Report(ReportKind::UnreadableAngle, input, token.str());
-    GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
-    const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
-
-    // Shifted in 64 bits: the sum of two 32-bit values always fits.
-    const Text80 east = CoordinateText(std::int64_t{ref.Easting} + settings_.eastShift);
-    const Text80 north = CoordinateText(std::int64_t{ref.Northing} + settings_.northShift);
-    char line[2 * Text80::Capacity + 1];
-    std::size_t length = 0;
-    for (char c : east.view()) line[length++] = c;
-    line[length++] = ',';
-    for (char c : north.view()) line[length++] = c;
-    output.WriteLine({line, length});
+    if (!lat || !lon) {
+        Report(ReportKind::UnreadableAngle, input, token.str());
+    } else {
+        // The area is judged on the point as read, whatever its datum: the
+        // areas are far larger than any datum shift.
+        if (!InGridArea(*grid_, settings_.centralMeridian, *lat, *lon))
+            Report(ReportKind::OutsideArea, input, token.str());
+        if (datum_ && !datum_->Published({*lat, *lon})) Report(ReportKind::BallparkDatum, input, token.str());
+    }
+    points_->Add(lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;
@@ -208,6 +235,7 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
 
 void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
 {
+    points_->Flush();
     output.WriteLine(" -1");
     ++summary_.markersWritten;
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
