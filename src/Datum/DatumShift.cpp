@@ -84,7 +84,8 @@ DatumShift::DatumShift(const GridSystemParams& grid)
             ProjObject op{proj_list_get(context_, candidates, i)};
             if (!op.pj || proj_coordoperation_has_ballpark_transformation(context_, op.pj)) continue;
             AreaBounds area{};
-            if (proj_get_area_of_use(context_, op.pj, &area.west, &area.south, &area.east, &area.north, nullptr))
+            if (publishedAreas_.size() < MaxAreas &&
+                proj_get_area_of_use(context_, op.pj, &area.west, &area.south, &area.east, &area.north, nullptr))
                 publishedAreas_.push_back(area);
         }
         proj_list_destroy(candidates);
@@ -112,26 +113,50 @@ void DatumShift::ToWgs84(std::span<LatLon> points)
     Transform(PJ_INV, points);
 }
 
+DatumShift::Signature DatumShift::SignatureOf(const LatLon& point) const
+{
+    Signature signature;
+    for (std::size_t i = 0; i < publishedAreas_.size(); ++i)
+        if (InBounds(publishedAreas_[i], point.latitude, point.longitude)) signature.set(i);
+    return signature;
+}
+
+// The block is cut into runs of points of one signature, each run given
+// to PROJ at once.
 void DatumShift::Transform(int direction, std::span<LatLon> points)
 {
     if (points.empty()) return;
     transformed_ = true;
     if (!operation_) return;
+    std::size_t start = 0;
+    Signature runSignature = SignatureOf(points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Signature signature = SignatureOf(points[i]);
+        if (signature == runSignature) continue;
+        TransformRun(direction, points.subspan(start, i - start), runSignature);
+        start = i;
+        runSignature = signature;
+    }
+    TransformRun(direction, points.subspan(start), runSignature);
+}
 
+void DatumShift::TransformRun(int direction, std::span<LatLon> points, const Signature& signature)
+{
     // Both CRSs take latitude first, as EPSG defines them.
-    const std::vector<LatLon> before(points.begin(), points.end());
+    before_.assign(points.begin(), points.end());
     proj_trans_generic(operation_, static_cast<PJ_DIRECTION>(direction), &points[0].latitude, sizeof(LatLon),
                        points.size(), &points[0].longitude, sizeof(LatLon), points.size(), nullptr, 0, 0, nullptr,
                        0, 0);
     for (std::size_t i = 0; i < points.size(); ++i)
-        if (!std::isfinite(points[i].latitude) || !std::isfinite(points[i].longitude)) points[i] = before[i];
+        if (!std::isfinite(points[i].latitude) || !std::isfinite(points[i].longitude)) points[i] = before_[i];
     proj_errno_reset(operation_);
-    NoteOperationUsed();
+
+    if (!namedSignatures_.insert(signature).second) return;
+    std::string text = LastOperationText();
+    if (std::find(used_.begin(), used_.end(), text) == used_.end()) used_.push_back(std::move(text));
 }
 
-// PROJ tells which operation its last point took; asked once a block, so
-// an operation used only in the middle of a block may go unnamed.
-void DatumShift::NoteOperationUsed()
+std::string DatumShift::LastOperationText() const
 {
     ProjObject op{proj_trans_get_last_used_operation(operation_)};
     const PJ* used = op.pj ? op.pj : operation_;
@@ -139,8 +164,7 @@ void DatumShift::NoteOperationUsed()
     const std::string code = OperationCode(used);
     std::string text = "\"" + std::string(name ? name : "unnamed operation") + "\"";
     if (!code.empty()) text += " (" + code + ")";
-    text += ", " + AccuracyText(proj_coordoperation_get_accuracy(context_, used));
-    if (std::find(used_.begin(), used_.end(), text) == used_.end()) used_.push_back(text);
+    return text + ", " + AccuracyText(proj_coordoperation_get_accuracy(context_, used));
 }
 
 bool DatumShift::Published(const LatLon& wgs84) const

@@ -15,9 +15,11 @@
 // then not opened at all.
 #pragma once
 
+#include <bitset>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "UTIL/GridSystems.h"
@@ -59,14 +61,24 @@ public:
     std::string Description() const;
 
 private:
+    // Which of the published transformations' areas hold a point. PROJ
+    // chooses by these areas alone, so points of one signature take one
+    // operation: PROJ is asked which only once per signature.
+    static constexpr std::size_t MaxAreas = 256;
+    using Signature = std::bitset<MaxAreas>;
+    Signature SignatureOf(const LatLon& point) const;
+
     void Transform(int direction, std::span<LatLon> points);
-    void NoteOperationUsed();
+    void TransformRun(int direction, std::span<LatLon> points, const Signature& signature);
+    std::string LastOperationText() const;
 
     pj_ctx* context_ = nullptr;
     PJconsts* operation_ = nullptr;  // null when both datums are WGS 84
     std::string targetName_;
     std::vector<AreaBounds> publishedAreas_;
     mutable std::size_t lastArea_ = 0;  // where the previous point was found
-    std::vector<std::string> used_;
+    std::unordered_set<Signature> namedSignatures_;
+    std::vector<std::string> used_;  // operations, in the order first used
+    std::vector<LatLon> before_;     // a run's points before PROJ
     bool transformed_ = false;
 };
