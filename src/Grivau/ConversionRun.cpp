@@ -176,7 +176,7 @@ void ConversionRun::Convert()
         while (input.SkipBlanks()) {
             const Text80 token = ReadToken(input);
             if (token == SegmentEndMarker) {
-                EndSegment(input, output);
+                EndSegment(input);
                 if (progress_.Cancelled()) {
                     summary_.end = RunEnd::Cancelled;
                     break;
@@ -233,10 +233,9 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const Te
     ++position_.totalPoints;
 }
 
-void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
+void ConversionRun::EndSegment(const TextInput& input)
 {
-    points_->Flush();
-    output.WriteLine(" -1");
+    points_->EndSegment();
     ++summary_.markersWritten;
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");

@@ -109,7 +109,7 @@ private:
     // plus: where the token's first "+" stands.
     void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
     void Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount = 0);
-    void EndSegment(const TextInput& input, TextOutput& output);
+    void EndSegment(const TextInput& input);
     void Tick(const TextInput& input);
 
     RunObserver silentObserver_;

@@ -8,15 +8,64 @@ GridPointWriter::GridPointWriter(GridWork& work, std::int32_t eastShift, std::in
                                  TextOutput& output, DatumShift* datum)
     : work_(work), eastShift_(eastShift), northShift_(northShift), output_(output), datum_(datum)
 {
-    if (datum_) block_.reserve(BlockSize);
+    if (datum_) filling_.points.reserve(BlockSize);
+}
+
+GridPointWriter::~GridPointWriter()
+{
+    if (transformed_.valid()) transformed_.wait();
+}
+
+void GridPointWriter::EndSegment()
+{
+    if (!datum_) {
+        WriteMarker();
+        return;
+    }
+    filling_.markersAfter.push_back(filling_.points.size());
+}
+
+// The previous block is written before this one leaves, so at most two
+// blocks are held at any time. PROJ's objects are used by one thread at a
+// time: only by the worker while a block is out.
+void GridPointWriter::Dispatch()
+{
+    WaitAndWritePending();
+    std::swap(pending_, filling_);
+    filling_.points.clear();
+    filling_.markersAfter.clear();
+    transformed_ = std::async(std::launch::async, [this] { datum_->ToGridDatum(pending_.points); });
+}
+
+void GridPointWriter::WaitAndWritePending()
+{
+    if (!transformed_.valid()) return;
+    transformed_.get();
+    WriteBlock(pending_);
 }
 
 void GridPointWriter::Flush()
 {
-    if (block_.empty()) return;
-    datum_->ToGridDatum(block_);
-    for (const LatLon& point : block_) Write(point.latitude, point.longitude);
-    block_.clear();
+    if (!datum_) return;
+    WaitAndWritePending();
+    datum_->ToGridDatum(filling_.points);
+    WriteBlock(filling_);
+    filling_.points.clear();
+    filling_.markersAfter.clear();
+}
+
+void GridPointWriter::WriteBlock(const Block& block)
+{
+    auto marker = block.markersAfter.begin();
+    for (std::size_t i = 0; i <= block.points.size(); ++i) {
+        for (; marker != block.markersAfter.end() && *marker == i; ++marker) WriteMarker();
+        if (i < block.points.size()) Write(block.points[i].latitude, block.points[i].longitude);
+    }
+}
+
+void GridPointWriter::WriteMarker()
+{
+    output_.WriteLine(" -1");
 }
 
 void GridPointWriter::Write(double latitude, double longitude)

@@ -1,11 +1,16 @@
 // The last steps of a point's road: its grid reference, the shifts, and
-// its line in the output. With no datum step each point is written as it
-// comes. With one, points wait in a block so that PROJ transforms many at
-// a time, and Flush writes them, in their order; the run flushes before
-// every segment end marker, so the output always holds whole segments.
+// its line in the output, and the segment end markers among them.
+//
+// With no datum step each point and marker is written as it comes. With
+// one, points and markers wait in a block; a full block goes to PROJ on a
+// second thread while the next one fills, and is written, in its order,
+// when that one is full in turn. Flush writes everything given so far;
+// the run flushes when it stops, so after a Cancel read at a segment end
+// the output holds whole segments.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "Datum/DatumShift.h"
@@ -18,6 +23,10 @@ public:
     // datum may be null: the points are on the grid's own datum.
     GridPointWriter(GridWork& work, std::int32_t eastShift, std::int32_t northShift, TextOutput& output,
                     DatumShift* datum);
+    // Waits for PROJ; drops what was not flushed.
+    ~GridPointWriter();
+    GridPointWriter(const GridPointWriter&) = delete;
+    GridPointWriter& operator=(const GridPointWriter&) = delete;
 
     void Add(double latitude, double longitude)
     {
@@ -25,13 +34,23 @@ public:
             Write(latitude, longitude);
             return;
         }
-        block_.push_back({latitude, longitude});
-        if (block_.size() == BlockSize) Flush();
+        filling_.points.push_back({latitude, longitude});
+        if (filling_.points.size() == BlockSize) Dispatch();
     }
+    void EndSegment();
     void Flush();
 
 private:
+    struct Block {
+        std::vector<LatLon> points;
+        std::vector<std::size_t> markersAfter;  // a marker follows this many of the points
+    };
+
+    void Dispatch();
+    void WaitAndWritePending();
+    void WriteBlock(const Block& block);
     void Write(double latitude, double longitude);
+    void WriteMarker();
 
     static constexpr std::size_t BlockSize = 4096;
     GridWork& work_;
@@ -39,5 +58,7 @@ private:
     std::int32_t northShift_;
     TextOutput& output_;
     DatumShift* datum_;
-    std::vector<LatLon> block_;
+    Block filling_;
+    Block pending_;                // in PROJ's hands while transformed_ is valid
+    std::future<void> transformed_;
 };
