@@ -109,9 +109,11 @@ void ConsoleHost::Reported(const OddInput& odd)
     PrintLine("warning", DescribeCase(odd));
 }
 
+// Printed here only when this host tells of the run's end itself;
+// otherwise the line comes with "Conversion Finished".
 void ConsoleHost::TransformationUsed(const std::string& text)
 {
-    if (!options_.quiet) PrintLine("info", text);
+    if (!options_.quiet && ReportsEnd()) PrintLine("info", text);
 }
 
 void ConsoleHost::ReportError(const std::string& text)

@@ -146,12 +146,18 @@ TEST(CliDatum, FileModeWritesThePointModesResultsAndReportsOnlyTheOddPoint)
         RunConvert({"--grid", "britain", "--datum", "wgs84", dir.Write("IN.BDY", input), dir.Path("OUT.BDY")});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), expected);
-    const std::string warning = "griva-convert: warning: 50+3 ";
-    EXPECT_EQ(result.err.substr(0, result.err.find("griva-convert: info: Conversion Finished")),
-              warning + "lies outside the area where the grid is meant to be used\n" + warning.substr(0, warning.size() - 1) +
-                  ": no published transformation from WGS 84 here; converted by a ballpark one\n"
-                  "griva-convert: info: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1314), "
-                  "accuracy 2 m; and by \"Ballpark geographic offset from WGS 84 to OSGB36\", accuracy unknown\n");
+    // The transformation line names both operations PROJ took.
+    EXPECT_EQ(result.err,
+              "griva-convert: warning: 50+3 lies outside the area where the grid is meant to be used\n"
+              "griva-convert: warning: 50+3: no published transformation from WGS 84 here; converted by a "
+              "ballpark one\n"
+              "griva-convert: info: Conversion Finished\n"
+              "griva-convert: info: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1314), "
+              "accuracy 2 m; and by \"Ballpark geographic offset from WGS 84 to OSGB36\", accuracy unknown\n"
+              "griva-convert: info: 1 point lies outside the area where the grid is meant to be used; the first "
+              "is 50+3 on line 5\n"
+              "griva-convert: info: 1 point has no published transformation from WGS 84 and was converted by a "
+              "ballpark one, which may be wrong by 100 m or more; the first is 50+3 on line 5\n");
 }
 
 TEST(CliDatum, BadDatumIsAUsageError)
