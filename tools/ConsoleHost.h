@@ -1,9 +1,11 @@
 // The conversion run's host on a terminal: message boxes become lines on
 // standard error, the replace question is asked on an interactive
-// terminal, progress is a bar, and Ctrl-C acts as Cancel.
+// terminal, progress is a bar, and Ctrl-C acts as Cancel (StopSignals.h).
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "Grivau/ConversionRun.h"
@@ -26,17 +28,19 @@ public:
     void Tick(const RunProgress& progress) override;
     void TransformationUsed(const std::string& text) override;
 
-    // Prints "griva-convert: error: TEXT" (with the error box's full stop).
+    // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
-
-    // Ctrl-C sets the Cancelled flag; a second Ctrl-C ends the program.
-    static void InstallInterruptHandler();
 
 private:
     MsgAnswer AskReplace(const std::string& question);
     void PrintLine(const char* label, const std::string& text);
     void ClearBar();
     void DrawBar(const RunProgress& progress);
+
+    // A warning line for each of the first few cases of a kind; the run's
+    // closing lines give every total.
+    static constexpr std::uint64_t WarningsPerKind = 10;
+    std::array<std::uint64_t, ReportKindCount> warned_{};
 
     Options options_;
     bool showBar_ = false;

@@ -41,6 +41,12 @@ bool IsZoneMeridian(std::int32_t meridian)
     return (meridian - 3) % 6 == 0;
 }
 
+// What a failed run left at the output path, for the error message.
+std::string OutputNote(const std::string& path, TextOutput::Placement placement, bool existed)
+{
+    if (placement == TextOutput::Placement::InPlace) return path + " holds only what was written before the error";
+    return path + (existed ? " was not changed" : " was not created");
+}
 
 }  // namespace
 
@@ -143,23 +149,25 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 
 void ConversionRun::Convert()
 {
-    // On the heap for their buffers; an input/output error closes both as
-    // it leaves this function.
+    // On the heap for their buffers; an error removes the unfinished output
+    // and closes both as it leaves this function.
     const auto inputFile = std::make_unique<TextInput>();
     const auto outputFile = std::make_unique<TextOutput>();
     TextInput& input = *inputFile;
     TextOutput& output = *outputFile;
+    const bool outputExisted = FileExists(settings_.outPath);
     bool progressShown = false;
 
     try {
         input.Open(settings_.inPath);
         // Creating the output over the input would destroy what is being read.
-        if (IsSameFile(settings_.outPath, input.Device(), input.Inode())) throw InOutError(AccessDeniedCode);
+        if (IsSameFile(settings_.outPath, input.Device(), input.Inode()))
+            throw InOutError(AccessDeniedCode, settings_.outPath, "it is the input file");
         output.Create(settings_.outPath);
 
         GridWork work;
         PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
-        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, datum_.get());
+        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, observer_, datum_.get());
         points_ = &points;
 
         progress_.BeginProgress(RunText::StatusCaption);
@@ -194,16 +202,27 @@ void ConversionRun::Convert()
         input.Close();
         output.Close();
         progress_.HideProgress();
+    } catch (InOutError& error) {
+        points_ = nullptr;
+        const TextOutput::Placement placement = output.placement();
+        output.Abandon();
+        if (error.outputNote().empty()) error.SetOutputNote(OutputNote(settings_.outPath, placement, outputExisted));
+        if (progressShown) progress_.HideProgress();
+        throw;
     } catch (...) {
         points_ = nullptr;
+        // Whatever unwinds the run (a host giving up in ShowProgress, say)
+        // leaves the output as it found it.
+        output.Abandon();
         if (progressShown) progress_.HideProgress();
         throw;
     }
 }
 
-void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount)
+void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount,
+                           std::int64_t point)
 {
-    const OddInput odd{kind, input.LineNumber(), std::move(token), amount};
+    const OddInput odd{kind, input.LineNumber(), std::move(token), amount, point};
     summary_.report.Add(odd);
     observer_.Reported(odd);
 }
@@ -217,14 +236,16 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const Te
     const std::string_view text = token.view();
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
+    const std::int64_t point = summary_.pointsWritten;
     if (!lat || !lon) {
-        Report(ReportKind::UnreadableAngle, input, token.str());
+        Report(ReportKind::UnreadableAngle, input, token.str(), 0, point);
     } else {
         // The area is judged on the point as read, whatever its datum: the
         // areas are far larger than any datum shift.
         if (!InGridArea(*grid_, settings_.centralMeridian, *lat, *lon))
-            Report(ReportKind::OutsideArea, input, token.str());
-        if (datum_ && !datum_->Published({*lat, *lon})) Report(ReportKind::BallparkDatum, input, token.str());
+            Report(ReportKind::OutsideArea, input, token.str(), 0, point);
+        if (datum_ && !datum_->Published({*lat, *lon}))
+            Report(ReportKind::BallparkDatum, input, token.str(), 0, point);
     }
     points_->Add(lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
 

@@ -1,12 +1,43 @@
 #include "Grivau/GridPointWriter.h"
 
+#include <pthread.h>
+#include <csignal>
+
 #include "Grivau/CoordinateText.h"
+#include "Grivau/RunObserver.h"
 #include "UTIL/ConvertGrid.h"
 #include "platform/TextFile.h"
 
+namespace {
+
+// A thread started inside this scope starts with every signal blocked, so
+// the run's own thread takes them and its file calls see the interruption.
+class SignalsBlocked {
+public:
+    SignalsBlocked()
+    {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before_);
+    }
+    ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsBlocked(const SignalsBlocked&) = delete;
+    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+}  // namespace
+
 GridPointWriter::GridPointWriter(GridWork& work, std::int32_t eastShift, std::int32_t northShift,
-                                 TextOutput& output, DatumShift* datum)
-    : work_(work), eastShift_(eastShift), northShift_(northShift), output_(output), datum_(datum)
+                                 TextOutput& output, RunObserver& observer, DatumShift* datum)
+    : work_(work),
+      eastShift_(eastShift),
+      northShift_(northShift),
+      output_(output),
+      observer_(observer),
+      datum_(datum)
 {
     if (datum_) filling_.points.reserve(BlockSize);
 }
@@ -34,6 +65,7 @@ void GridPointWriter::Dispatch()
     std::swap(pending_, filling_);
     filling_.points.clear();
     filling_.markersAfter.clear();
+    const SignalsBlocked inherited;
     transformed_ = std::async(std::launch::async, [this] { datum_->ToGridDatum(pending_.points); });
 }
 
@@ -66,6 +98,7 @@ void GridPointWriter::WriteBlock(const Block& block)
 void GridPointWriter::WriteMarker()
 {
     output_.WriteLine(" -1");
+    observer_.SegmentEnded();
 }
 
 void GridPointWriter::Write(double latitude, double longitude)
@@ -74,12 +107,15 @@ void GridPointWriter::Write(double latitude, double longitude)
     const GridRef ref{TruncateToMetres(work_.E), TruncateToMetres(work_.N)};
 
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
-    const Text80 east = CoordinateText(std::int64_t{ref.Easting} + eastShift_);
-    const Text80 north = CoordinateText(std::int64_t{ref.Northing} + northShift_);
+    const std::int64_t easting = std::int64_t{ref.Easting} + eastShift_;
+    const std::int64_t northing = std::int64_t{ref.Northing} + northShift_;
+    const Text80 east = CoordinateText(easting);
+    const Text80 north = CoordinateText(northing);
     char line[2 * Text80::Capacity + 1];
     std::size_t length = 0;
     for (char c : east.view()) line[length++] = c;
     line[length++] = ',';
     for (char c : north.view()) line[length++] = c;
     output_.WriteLine({line, length});
+    observer_.PointWritten(easting, northing);
 }

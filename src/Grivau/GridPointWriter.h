@@ -6,7 +6,8 @@
 // second thread while the next one fills, and is written, in its order,
 // when that one is full in turn. Flush writes everything given so far;
 // the run flushes when it stops, so after a Cancel read at a segment end
-// the output holds whole segments.
+// the output holds whole segments. The observer hears of each point and
+// segment end as it is written, in file order, on the run's thread.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "Datum/DatumShift.h"
 
+class RunObserver;
 struct GridWork;
 class TextOutput;
 
@@ -22,7 +24,7 @@ class GridPointWriter {
 public:
     // datum may be null: the points are on the grid's own datum.
     GridPointWriter(GridWork& work, std::int32_t eastShift, std::int32_t northShift, TextOutput& output,
-                    DatumShift* datum);
+                    RunObserver& observer, DatumShift* datum);
     // Waits for PROJ; drops what was not flushed.
     ~GridPointWriter();
     GridPointWriter(const GridPointWriter&) = delete;
@@ -57,6 +59,7 @@ private:
     std::int32_t eastShift_;
     std::int32_t northShift_;
     TextOutput& output_;
+    RunObserver& observer_;
     DatumShift* datum_;
     Block filling_;
     Block pending_;                // in PROJ's hands while transformed_ is valid

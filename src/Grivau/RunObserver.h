@@ -29,6 +29,11 @@ public:
     // Once, after the last point of a run with WGS 84 input: which datum
     // transformation PROJ used and its accuracy (RunSummary::transformation).
     virtual void TransformationUsed(const std::string& /*text*/) {}
+    // Every point as written, in metres after the shifts, and every
+    // segment end, in file order: for hosts that draw or export the
+    // boundary.
+    virtual void PointWritten(std::int64_t /*easting*/, std::int64_t /*northing*/) {}
+    virtual void SegmentEnded() {}
     // True when the host tells the user of the run's end itself, from the
     // RunSummary; the run then shows no "Conversion Finished" box.
     virtual bool ReportsEnd() const { return false; }

@@ -160,6 +160,26 @@ TEST(CliDatum, FileModeWritesThePointModesResultsAndReportsOnlyTheOddPoint)
               "ballpark one, which may be wrong by 100 m or more; the first is 50+3 on line 5\n");
 }
 
+// Far more odd points than anyone reads one by one: the first ten of a
+// kind, a line that says the rest are only counted, and the total.
+TEST(CliDatum, WarningsStopAtTenPerKindAndTheTotalFollows)
+{
+    std::string input;
+    for (int i = 0; i < 25; ++i) input += "10+" + std::to_string(i) + " ";
+    TempDir dir;
+    const ProgramResult result = RunConvert({"--grid", "britain", dir.Write("IN.BDY", input), dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 0);
+    std::size_t warnings = 0;
+    for (std::size_t at = result.err.find("warning: "); at != std::string::npos; at = result.err.find("warning: ", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, 11u) << result.err;
+    EXPECT_NE(result.err.find("warning: 10+9 lies outside"), std::string::npos);
+    EXPECT_EQ(result.err.find("10+10 lies outside"), std::string::npos);
+    EXPECT_NE(result.err.find("warning: further cases like the last are counted in the total at the end"),
+              std::string::npos);
+    EXPECT_NE(result.err.find("info: 25 points lie outside the area"), std::string::npos) << result.err;
+}
+
 TEST(CliDatum, BadDatumIsAUsageError)
 {
     const ProgramResult result = RunConvert({"--datum", "osgb36", "--point", "52", "1"});
