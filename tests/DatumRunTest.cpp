@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "Datum/DatumShift.h"
@@ -87,6 +88,37 @@ TEST(DatumRun, Wgs84RunAgreesWithProjPointByPointAcrossBlocksAndSegments)
     EXPECT_EQ("transformation: " + summary.transformation, OsgbLine);
 }
 
+// What the observer is told, written as the output writes it, is the
+// output: the same points and segment ends, in the same order, though the
+// points wait in blocks for PROJ.
+class OutputRecorder : public RunObserver {
+public:
+    std::string lines;
+    void PointWritten(std::int64_t easting, std::int64_t northing) override
+    {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.3f,%.3f\r\n", static_cast<double>(easting) / 1000,
+                      static_cast<double>(northing) / 1000);
+        lines += line;
+    }
+    void SegmentEnded() override { lines += points::Marker; }
+};
+
+TEST(DatumRun, ObserverHearsOfPointsAndSegmentEndsInFileOrder)
+{
+    std::string input;
+    for (int i = 0; i < 5000; ++i) {
+        input += std::to_string(51 + i * 0.0001) + "+" + std::to_string(-1 + i * 0.0001) + " ";
+        if (i % 700 == 0) input += "-1 ";
+    }
+    TestRun run(input);
+    run.texts.datum = Datum::Wgs84;
+    run.texts.eastText = "-250";
+    OutputRecorder observer;
+    ConversionRun(run.host, run.host, &observer).Execute(run.texts);
+    EXPECT_EQ(observer.lines, run.Output());
+}
+
 TEST(DatumRun, CancelStillWritesWholeSegments)
 {
     ReferenceBritain reference;
@@ -136,6 +168,30 @@ TEST(DatumRun, LocalRunChecksTheAreaOnly)
     EXPECT_EQ(summary.transformation, "");
     EXPECT_EQ(summary.report.Count(ReportKind::OutsideArea), 1u);
     EXPECT_EQ(summary.report.Count(ReportKind::BallparkDatum), 0u);
+}
+
+// Without PROJ's database nothing is created: one error box says why.
+TEST(DatumRun, WithoutProjsDatabaseTheRunIsRefusedBeforeAnyOutput)
+{
+    TestRun run(points::A);
+    run.texts.datum = Datum::Wgs84;
+    const char* before = std::getenv("PROJ_DATA");
+    const std::string saved = before ? before : "";
+    ::setenv("PROJ_DATA", run.dir.Path("no-such-folder").c_str(), 1);
+    const RunSummary summary = run.Execute();
+    if (before)
+        ::setenv("PROJ_DATA", saved.c_str(), 1);
+    else
+        ::unsetenv("PROJ_DATA");
+
+    EXPECT_EQ(summary.end, RunEnd::Refused);
+    EXPECT_FALSE(run.OutputExists());
+    ASSERT_EQ(run.host.events.size(), 1u);
+    EXPECT_EQ(run.host.events[0].rfind("box error ok: Cannot convert from WGS 84: PROJ's database does not know "
+                                       "EPSG:4277",
+                                       0),
+              0u)
+        << run.host.events[0];
 }
 
 TEST(DatumShift, PointsProjCannotTakeAreLeftAsTheyWere)
