@@ -85,18 +85,31 @@ void ConsoleHost::HideProgress()
 
 void ConsoleHost::Reported(const OddInput& odd)
 {
-    const std::uint64_t count = ++warned_[static_cast<std::size_t>(odd.kind)];
-    if (count <= WarningsPerKind)
-        PrintLine("warning", DescribeCase(odd));
-    else if (count == WarningsPerKind + 1)
-        PrintLine("warning", "further cases like the last are counted in the total at the end");
+    std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
+    if (shown == CasesShownPerKind) return;
+    ++shown;
+    PrintLine("warning", "line " + std::to_string(odd.line) + ": " + DescribeCase(odd));
 }
 
-// Printed here only when this host tells of the run's end itself;
-// otherwise the line comes with "Conversion Finished".
-void ConsoleHost::TransformationUsed(const std::string& text)
+void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPath)
 {
-    if (!options_.quiet && ReportsEnd()) PrintLine("info", text);
+    for (std::size_t i = 0; i < ReportKindCount; ++i) {
+        const auto kind = static_cast<ReportKind>(i);
+        const std::uint64_t count = summary.report.Count(kind);
+        if (count > shown_[i])
+            PrintLine("warning", "... and " + std::to_string(count - shown_[i]) + " more (" +
+                                     DescribeCount(kind, count) + ")");
+    }
+    if (options_.quiet) return;
+    if (summary.end == RunEnd::Complete) {
+        PrintLine("info", RunText::Finished);
+    } else if (summary.end == RunEnd::Cancelled) {
+        const std::string n = std::to_string(summary.markersWritten);
+        PrintLine("info", "Conversion cancelled after segment " + n + ": " + outPath + " holds its " + n +
+                              (summary.markersWritten == 1 ? " complete segment" : " complete segments"));
+    }
+    // With WGS 84 input: which datum transformation PROJ used.
+    if (!summary.transformation.empty()) PrintLine("info", summary.transformation);
 }
 
 void ConsoleHost::ReportError(const std::string& text)

@@ -1,6 +1,9 @@
 // The conversion run's host on a terminal: message boxes become lines on
 // standard error, the replace question is asked on an interactive
 // terminal, progress is a bar, and Ctrl-C acts as Cancel (StopSignals.h).
+// Odd input is one warning line per case, up to ten of a kind, and one
+// line with the rest of that kind's count at the end; the end itself is
+// an info line.
 #pragma once
 
 #include <array>
@@ -26,7 +29,15 @@ public:
     void HideProgress() override;
     void Reported(const OddInput& odd) override;
     void Tick(const RunProgress& progress) override;
-    void TransformationUsed(const std::string& text) override;
+    bool ReportsEnd() const override { return true; }
+
+    // The lines that close a run that got as far as converting: the count
+    // of each kind of odd input not shown case by case (a warning), then
+    // how the run ended (info).
+    void ReportEnd(const RunSummary& summary, const std::string& outPath);
+
+    // Cases of one kind shown one by one; the rest only count.
+    static constexpr std::uint64_t CasesShownPerKind = 10;
 
     // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
@@ -37,13 +48,9 @@ private:
     void ClearBar();
     void DrawBar(const RunProgress& progress);
 
-    // A warning line for each of the first few cases of a kind; the run's
-    // closing lines give every total.
-    static constexpr std::uint64_t WarningsPerKind = 10;
-    std::array<std::uint64_t, ReportKindCount> warned_{};
-
     Options options_;
     bool showBar_ = false;
     bool barDrawn_ = false;
     std::chrono::steady_clock::time_point lastDraw_{};
+    std::array<std::uint64_t, ReportKindCount> shown_{};
 };

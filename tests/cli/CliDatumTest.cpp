@@ -148,20 +148,16 @@ TEST(CliDatum, FileModeWritesThePointModesResultsAndReportsOnlyTheOddPoint)
     EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), expected);
     // The transformation line names both operations PROJ took.
     EXPECT_EQ(result.err,
-              "griva-convert: warning: 50+3 lies outside the area where the grid is meant to be used\n"
-              "griva-convert: warning: 50+3: no published transformation from WGS 84 here; converted by a "
-              "ballpark one\n"
+              "griva-convert: warning: line 5: 50+3 lies outside the area where the grid is meant to be used\n"
+              "griva-convert: warning: line 5: 50+3: no published transformation from WGS 84 here; converted by "
+              "a ballpark one\n"
               "griva-convert: info: Conversion Finished\n"
               "griva-convert: info: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1314), "
-              "accuracy 2 m; and by \"Ballpark geographic offset from WGS 84 to OSGB36\", accuracy unknown\n"
-              "griva-convert: info: 1 point lies outside the area where the grid is meant to be used; the first "
-              "is 50+3 on line 5\n"
-              "griva-convert: info: 1 point has no published transformation from WGS 84 and was converted by a "
-              "ballpark one, which may be wrong by 100 m or more; the first is 50+3 on line 5\n");
+              "accuracy 2 m; and by \"Ballpark geographic offset from WGS 84 to OSGB36\", accuracy unknown\n");
 }
 
-// Far more odd points than anyone reads one by one: the first ten of a
-// kind, a line that says the rest are only counted, and the total.
+// Far more points off the map than anyone reads one by one: the first
+// ten, then the count of the rest.
 TEST(CliDatum, WarningsStopAtTenPerKindAndTheTotalFollows)
 {
     std::string input;
@@ -173,11 +169,12 @@ TEST(CliDatum, WarningsStopAtTenPerKindAndTheTotalFollows)
     for (std::size_t at = result.err.find("warning: "); at != std::string::npos; at = result.err.find("warning: ", at + 1))
         ++warnings;
     EXPECT_EQ(warnings, 11u) << result.err;
-    EXPECT_NE(result.err.find("warning: 10+9 lies outside"), std::string::npos);
+    EXPECT_NE(result.err.find("warning: line 1: 10+9 lies outside"), std::string::npos);
     EXPECT_EQ(result.err.find("10+10 lies outside"), std::string::npos);
-    EXPECT_NE(result.err.find("warning: further cases like the last are counted in the total at the end"),
-              std::string::npos);
-    EXPECT_NE(result.err.find("info: 25 points lie outside the area"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("warning: ... and 15 more (25 points outside the area where the grid is meant "
+                              "to be used)"),
+              std::string::npos)
+        << result.err;
 }
 
 TEST(CliDatum, BadDatumIsAUsageError)
