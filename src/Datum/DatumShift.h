@@ -52,7 +52,8 @@ public:
     void ToWgs84(std::span<LatLon> points);
 
     // False where no published transformation covers the WGS 84 point, so
-    // PROJ can only guess.
+    // PROJ can only guess. May run on one thread while a transform runs on
+    // another: it reads only the areas, fixed once built, and its own cache.
     bool Published(const LatLon& wgs84) const;
 
     // The operations used so far, for the user: WGS 84 to OSGB36 by
