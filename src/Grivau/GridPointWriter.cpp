@@ -56,17 +56,24 @@ void GridPointWriter::EndSegment()
     filling_.markersAfter.push_back(filling_.points.size());
 }
 
-// The previous block is written before this one leaves, so at most two
+// The block PROJ has finished is written only after the next one is in
+// PROJ's hands, so reading and writing overlap PROJ's work; at most three
 // blocks are held at any time. PROJ's objects are used by one thread at a
 // time: only by the worker while a block is out.
 void GridPointWriter::Dispatch()
 {
-    WaitAndWritePending();
+    const bool done = transformed_.valid();
+    if (done) {
+        transformed_.get();
+        std::swap(done_, pending_);
+    }
     std::swap(pending_, filling_);
-    filling_.points.clear();
-    filling_.markersAfter.clear();
-    const SignalsBlocked inherited;
-    transformed_ = std::async(std::launch::async, [this] { datum_->ToGridDatum(pending_.points); });
+    Clear(filling_);
+    {
+        const SignalsBlocked inherited;
+        transformed_ = std::async(std::launch::async, [this] { datum_->ToGridDatum(pending_.points); });
+    }
+    if (done) WriteBlock(done_);
 }
 
 void GridPointWriter::WaitAndWritePending()
@@ -74,6 +81,13 @@ void GridPointWriter::WaitAndWritePending()
     if (!transformed_.valid()) return;
     transformed_.get();
     WriteBlock(pending_);
+    Clear(pending_);
+}
+
+void GridPointWriter::Clear(Block& block)
+{
+    block.points.clear();
+    block.markersAfter.clear();
 }
 
 void GridPointWriter::Flush()
@@ -82,8 +96,7 @@ void GridPointWriter::Flush()
     WaitAndWritePending();
     datum_->ToGridDatum(filling_.points);
     WriteBlock(filling_);
-    filling_.points.clear();
-    filling_.markersAfter.clear();
+    Clear(filling_);
 }
 
 void GridPointWriter::WriteBlock(const Block& block)

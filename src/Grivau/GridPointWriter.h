@@ -4,7 +4,7 @@
 // With no datum step each point and marker is written as it comes. With
 // one, points and markers wait in a block; a full block goes to PROJ on a
 // second thread while the next one fills, and is written, in its order,
-// when that one is full in turn. Flush writes everything given so far;
+// while PROJ works on that next one. Flush writes everything given so far;
 // the run flushes when it stops, so after a Cancel read at a segment end
 // the output holds whole segments. The observer hears of each point and
 // segment end as it is written, in file order, on the run's thread.
@@ -50,6 +50,7 @@ private:
 
     void Dispatch();
     void WaitAndWritePending();
+    static void Clear(Block& block);
     void WriteBlock(const Block& block);
     void Write(double latitude, double longitude);
     void WriteMarker();
@@ -62,6 +63,7 @@ private:
     RunObserver& observer_;
     DatumShift* datum_;
     Block filling_;
-    Block pending_;                // in PROJ's hands while transformed_ is valid
+    Block pending_;  // in PROJ's hands while transformed_ is valid
+    Block done_;     // back from PROJ, being written
     std::future<void> transformed_;
 };
