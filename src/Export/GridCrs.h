@@ -1,7 +1,7 @@
 // The coordinate reference system of a boundary's grid, for GIS files:
-// the EPSG projected CRS where one has exactly the grid's projection,
-// else one built from the grid table's own parameters (ellipsoid axes,
-// origin, scale) on a datum that is only named by its ellipsoid.
+// the EPSG projected CRS the grid table names, where it has exactly the
+// grid's projection, else one built from the table's own parameters
+// (origin, scale) on the geographic CRS of the grid's datum.
 #pragma once
 
 #include <ogr_spatialref.h>

@@ -155,17 +155,21 @@ TEST(GridCrs, EpsgWhereOneHasTheGridsProjectionExactly)
 
 TEST(GridCrs, OtherwiseATransverseMercatorOnTheGridsEllipsoid)
 {
-    // Finland as the table has it, and UTM off a zone's meridian.
+    // Finland as the table has it, UTM off a zone's meridian, and ED50
+    // beyond its zones.
     const struct {
         BoundaryFrame frame;
         double a, inverseFlattening, meridian, scale, falseEasting;
+        const char* geographic;
     } cases[] = {
-        {{8, 0, 0, 0}, 6378388, 297, 27, 1, 500000},
-        {{4, 10, 0, 0}, 6378137, 298.257223563, 10, 0.9996, 500000},
+        {{8, 0, 0, 0}, 6378388, 297, 27, 1, 500000, "KKJ"},
+        {{4, 10, 0, 0}, 6378137, 298.257223563, 10, 0.9996, 500000, "WGS 84"},
+        {{3, 51, 0, 0}, 6378388, 297, 51, 0.9996, 500000, "ED50"},
     };
     for (const auto& c : cases) {
         const OGRSpatialReference srs = GridSpatialReference(c.frame);
         EXPECT_EQ(Authority(&srs), nullptr);
+        EXPECT_STREQ(srs.GetAttrValue("GEOGCS"), c.geographic);
         EXPECT_STREQ(srs.GetAttrValue("PROJECTION"), SRS_PT_TRANSVERSE_MERCATOR);
         EXPECT_NEAR(srs.GetSemiMajor(), c.a, 1e-6);
         EXPECT_NEAR(srs.GetInvFlattening(), c.inverseFlattening, 1e-3);
@@ -175,20 +179,21 @@ TEST(GridCrs, OtherwiseATransverseMercatorOnTheGridsEllipsoid)
     }
 }
 
-TEST(BoundaryExport, GridWithoutEpsgStillReachesWgs84)
+TEST(BoundaryExport, GridWithoutEpsgReachesWgs84ThroughItsDatum)
 {
-    // Finland's grid has no EPSG CRS; its own origin, 27°E on the equator
-    // at 500 km east, lands there again on the International ellipsoid,
-    // whose datum is only named, so the ballpark transformation keeps it.
+    // Finland's grid has no EPSG CRS of its own; it stands on KKJ, whose
+    // step to WGS 84 moves a point by no more than some hundred metres.
+    // Its central meridian, 500 km east, stays near 27°E.
     Boundary boundary;
     boundary.frame = {8, 0, 0, 0};
-    boundary.segments = {{1, {{500000, 0}, {500000, 1000}}, true}};
+    boundary.segments = {{1, {{500000, 6700000}, {500000, 6701000}}, true}};
     TempDir dir;
     const std::string path = dir.Path("f.geojson");
     ASSERT_EQ(ExportBoundary(boundary, path), "");
     const Dataset dataset = Open(path);
     std::unique_ptr<OGRFeature> first(dataset->GetLayer(0)->GetNextFeature());
     const auto* line = first->GetGeometryRef()->toLineString();
-    EXPECT_NEAR(line->getX(0), 27, 1e-7);
-    EXPECT_NEAR(line->getY(0), 0, 1e-7);
+    EXPECT_NEAR(line->getX(0), 27, 0.01);
+    EXPECT_GT(line->getY(0), 60);
+    EXPECT_LT(line->getY(0), 61);
 }
