@@ -26,7 +26,6 @@ public:
     InProgressGuard& operator=(const InProgressGuard&) = delete;
 };
 
-constexpr std::int64_t TickEveryPoints = 4096;
 constexpr std::string_view SegmentEndMarker = "-1";
 
 bool IsUtm(GridSystem system)
@@ -66,6 +65,7 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.inPath = texts.inPath;
     settings_.outPath = texts.outPath;
     settings_.gridSystem = static_cast<GridSystem>(texts.gridIndex + 1);
+    settings_.direction = texts.direction;
 
     const auto meridian = ParseInteger(texts.meridianText);
     settings_.centralMeridian = meridian.value_or(0);
@@ -145,7 +145,8 @@ void ConversionRun::Convert()
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
-        while (input.SkipBlanks()) {
+        if (settings_.direction == RunDirection::ToLatLong) ConvertGridFile(work, input, output);
+        while (settings_.direction == RunDirection::ToGrid && input.SkipBlanks()) {
             const Text80 token = ReadToken(input);
             if (token == SegmentEndMarker) {
                 EndSegment(input, output);
@@ -173,7 +174,11 @@ void ConversionRun::Convert()
 void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount,
                            std::int64_t point)
 {
-    const OddInput odd{kind, input.LineNumber(), std::move(token), amount, point};
+    Report(OddInput{kind, input.LineNumber(), std::move(token), amount, point});
+}
+
+void ConversionRun::Report(const OddInput& odd)
+{
     summary_.report.Add(odd);
     observer_.Reported(odd);
 }

@@ -20,6 +20,7 @@
 #include "Status/ProgressDisplay.h"
 #include "platform/MessageBox.h"
 
+struct GridLine;
 struct GridWork;
 class TextInput;
 class TextOutput;
@@ -27,6 +28,10 @@ class TextOutput;
 // A host that is all three at once: message boxes, progress display and
 // observer. The run itself takes them apart.
 class RunHost : public MessageBoxHost, public ProgressDisplay, public RunObserver {};
+
+// Latitude+longitude points to grid references, or grid references back
+// to latitude+longitude points.
+enum class RunDirection : std::uint8_t { ToGrid, ToLatLong };
 
 // The settings as the user typed them.
 struct SettingsTexts {
@@ -36,6 +41,7 @@ struct SettingsTexts {
     std::string outPath;
     int gridIndex = 0;  // 0..7, the grid system code minus one
     std::string meridianText = "0";
+    RunDirection direction = RunDirection::ToGrid;
 };
 
 // The settings of one run once they are read.
@@ -46,6 +52,7 @@ struct ConversionSettings {
     std::int32_t centralMeridian = 0;
     std::int32_t eastShift = 0;
     std::int32_t northShift = 0;
+    RunDirection direction = RunDirection::ToGrid;
 };
 
 enum class RunEnd {
@@ -99,8 +106,15 @@ private:
     // point: the case's place among the points written, or -1.
     void Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount = 0,
                 std::int64_t point = -1);
+    void Report(const OddInput& odd);
+    // The other direction, in ReverseRun.cpp: grid-reference lines in,
+    // latitude+longitude points out.
+    void ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output);
+    void ConvertGridPoint(const GridLine& line, std::uint64_t lineNumber, GridWork& work, TextOutput& output);
     void EndSegment(const TextInput& input, TextOutput& output);
     void Tick(const TextInput& input);
+
+    static constexpr std::int64_t TickEveryPoints = 4096;
 
     RunObserver silentObserver_;
     MessageBoxHost& boxes_;
@@ -109,4 +123,5 @@ private:
     ConversionSettings settings_;
     RunSummary summary_;
     RunProgress position_;
+    std::string pointText_;  // the reverse direction's output line, reused
 };

@@ -1,5 +1,6 @@
 #include "Grivau/MainForm.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -80,6 +81,7 @@ TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
 
     CreateComponents();
     SetTabOrder();
+    CreateReverseCheck();
     ConnectHandlers();
     FormCreate();
 
@@ -137,6 +139,18 @@ void TMainForm::CreateComponents()
         {Label9, "Label9"},           {HelpButton, "HelpButton"},
     };
     for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
+}
+
+// In the free corner left of Convert, so no control of the window moves;
+// in the tab order just before Convert.
+void TMainForm::CreateReverseCheck()
+{
+    ReverseCheck = Place(new QCheckBox(QStringLiteral("&Reverse"), this), 13, 246, 95, 22);
+    ReverseCheck->setObjectName(QStringLiteral("ReverseCheck"));
+    ReverseCheck->setToolTip(QStringLiteral(
+        "Read a Grid Reference BDY file and create a latitude+longitude one, with the same area, meridian and "
+        "adjustment"));
+    setTabOrder(OutFileBrowse, ReverseCheck);
 }
 
 void TMainForm::SetTabOrder()
@@ -210,6 +224,7 @@ void TMainForm::ConvertBtnClick()
         .outPath = OutFileEdit->text().toStdString(),
         .gridIndex = AreaCombo->currentIndex(),
         .meridianText = MeridianEdit->text().toStdString(),
+        .direction = ReverseCheck->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
     try {
         ConversionRun(messageBoxes_, *StatusForm).Execute(texts);

@@ -15,6 +15,7 @@
 #include "UTIL/Text80.h"
 #include "platform/MessageBox.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,9 @@ public:
     QLabel* Label8;
     QLabel* Label9;
     QPushButton* HelpButton;
+    // Not in the original design: checked, Convert reads a grid-reference
+    // file and writes latitude+longitude points.
+    QCheckBox* ReverseCheck;
 
     void FormCreate();
     void InFileBrowseClick();
@@ -61,6 +65,7 @@ protected:
 
 private:
     void CreateComponents();
+    void CreateReverseCheck();
     void SetTabOrder();
     void ConnectHandlers();
     void Browse(FileDialogRequest& dialog, QLineEdit* edit);

@@ -104,8 +104,13 @@ void GeographicToGrid(GridWork& work, double latitudeDeg, double longitudeDeg)
 
 void GridToGeographic(GridWork& work, const GridRef& ref)
 {
-    work.E = ref.Easting;
-    work.N = ref.Northing;
+    GridToGeographic(work, ref.Easting, ref.Northing);
+}
+
+void GridToGeographic(GridWork& work, double easting, double northing)
+{
+    work.E = easting;
+    work.N = northing;
     FootpointLatitude(work);
 
     const double phiP = work.phiPrime;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -70,4 +71,37 @@ std::string FormatFixed(double value, int width, int decimals)
         out.append(digits, digits.size() - kept, kept);
     }
     return PadLeft(std::move(out), width);
+}
+
+void AppendFixed(std::string& out, double value, int decimals)
+{
+    // Scaled to whole units of the last decimal, the product is off the
+    // exact one by far less than a millionth of a unit while it stays
+    // below 2^31; only a product that near a half needs the exact digits.
+    constexpr int MaxQuickDecimals = 9;
+    constexpr double QuickLimit = 2147483648.0;
+    static constexpr double Scales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals >= 0 && decimals <= MaxQuickDecimals) {
+        const double scaled = std::fabs(value) * Scales[decimals];
+        if (scaled < QuickLimit) {
+            const double below = std::floor(scaled);
+            const double fraction = scaled - below;
+            if (std::fabs(fraction - 0.5) > 1e-6) {
+                auto units = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+                char digits[24];
+                int count = 0;
+                do {  // from the last decimal up, at least one whole digit
+                    digits[count++] = static_cast<char>('0' + units % 10);
+                    units /= 10;
+                } while (units > 0 || count <= decimals);
+                if (value < 0) out += '-';
+                for (int i = count - 1; i >= 0; --i) {
+                    out += digits[i];
+                    if (i == decimals && decimals > 0) out += '.';
+                }
+                return;
+            }
+        }
+    }
+    out += FormatFixed(value, 0, decimals);
 }

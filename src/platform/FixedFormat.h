@@ -9,3 +9,8 @@
 #include <string>
 
 std::string FormatFixed(double value, int width, int decimals);
+
+// The same text without a field width, appended to out. Quick for the
+// values of everyday coordinates, with the same digits as FormatFixed for
+// every value.
+void AppendFixed(std::string& out, double value, int decimals);

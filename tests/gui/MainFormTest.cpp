@@ -1,6 +1,7 @@
 // The main window: its design and defaults, its tab order, the Browse
 // buttons, what Convert reads from the controls, Help, and ending the
 // program.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@ private slots:
     void convertOnDefaultsFindsNoFile();
     void convertReadsEveryControl_data();
     void convertReadsEveryControl();
+    void reverseCheckInFreeSpace();
     void helpShowsContents();
     void helpDocumentCoversGridsAndMessages();
     void closingEndsTheEventLoop_data();
@@ -101,10 +103,10 @@ void MainFormTest::windowDesign()
     QCOMPARE(form.HelpButton->text(), "&Help");
     QVERIFY(!form.HelpButton->icon().isNull());
 
-    // Hints on the three number boxes only.
+    // Hints on the three number boxes only, of the designed controls.
     QList<QWidget*> hinted;
     for (QWidget* child : form.findChildren<QWidget*>()) {
-        if (!child->toolTip().isEmpty()) hinted << child;
+        if (!child->toolTip().isEmpty() && child != form.ReverseCheck) hinted << child;
     }
     QCOMPARE(hinted.size(), 3);
     QVERIFY(hinted.contains(form.MeridianEdit) && hinted.contains(form.EastEdit) && hinted.contains(form.NorthEdit));
@@ -216,7 +218,7 @@ void MainFormTest::tabOrderAndNoDefaultCommand()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QList<QWidget*> expected = {form.AreaCombo, form.MeridianEdit,  form.InFileEdit, form.InFileBrowse,
-                                      form.OutFileEdit, form.OutFileBrowse, form.ConvertBtn, form.ExitBtn,
+                                      form.OutFileEdit, form.OutFileBrowse, form.ReverseCheck, form.ConvertBtn, form.ExitBtn,
                                       form.EastEdit,  form.NorthEdit,     form.HelpButton, form.AreaCombo};
     QList<QWidget*> visited = {QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
@@ -316,6 +318,23 @@ void MainFormTest::convertReadsEveryControl()
     Click(form.ConvertBtn);
     QVERIFY(!windows.boxes.shown.empty());
     QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text), message);
+}
+
+// The added check box overlaps no designed control, and starts unchecked.
+void MainFormTest::reverseCheckInFreeSpace()
+{
+    TestWindows windows;
+    TMainForm& form = *MainForm;
+    QCheckBox* reverse = form.ReverseCheck;
+    QVERIFY(!reverse->isChecked());
+    QCOMPARE(reverse->text(), "&Reverse");
+    QVERIFY(!reverse->toolTip().isEmpty());
+    QVERIFY(form.rect().contains(reverse->geometry()));
+    QVERIFY(reverse->width() >= reverse->sizeHint().width());
+    for (QWidget* other : form.findChildren<QWidget*>()) {
+        if (other != reverse && other->parentWidget() == &form)
+            QVERIFY2(!other->geometry().intersects(reverse->geometry()), qPrintable(other->objectName()));
+    }
 }
 
 void MainFormTest::helpShowsContents()

@@ -1,0 +1,73 @@
+// The conversion run's other direction: a grid-reference boundary file
+// back to a latitude+longitude one. Every point line becomes one
+// LATITUDE+LONGITUDE token in decimal degrees with five decimals
+// ("52.65757+1.71791"), the texts of the inverse grid conversion without
+// their leading blanks, so that the forward run reads the file back. The
+// shifts the forward run added are taken off first. Segment ends,
+// progress, Cancel and the end of the run are the forward run's own.
+#include <cmath>
+
+#include "Grivau/ConversionRun.h"
+#include "UTIL/ConvertGrid.h"
+#include "UTIL/GridLine.h"
+#include "platform/FixedFormat.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+constexpr int DegreeDecimals = 5;
+
+}  // namespace
+
+void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output)
+{
+    GridLineReader reader(input);
+    GridLine line;
+    while (reader.Next(line)) {
+        switch (line.kind) {
+        case GridLineKind::Blank:
+            break;
+        case GridLineKind::Unreadable:
+            Report(OddInput{ReportKind::UnreadableLine, reader.LineNumber(), std::string(reader.Text().substr(0, Text80::Capacity))});
+            break;
+        case GridLineKind::Point:
+            ConvertGridPoint(line, reader.LineNumber(), work, output);
+            if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
+            break;
+        case GridLineKind::SegmentEnd:
+            EndSegment(input, output);
+            if (progress_.Cancelled()) {
+                summary_.end = RunEnd::Cancelled;
+                return;
+            }
+            position_.segmentPoints = 0;
+            ++position_.segment;
+            break;
+        }
+    }
+    if (reader.CommentUnclosed())
+        Report(OddInput{ReportKind::UnclosedComment, reader.UnclosedCommentLine(), "{", reader.UnclosedCommentBytes()});
+}
+
+void ConversionRun::ConvertGridPoint(const GridLine& line, std::uint64_t lineNumber, GridWork& work,
+                                     TextOutput& output)
+{
+    // Both differences are exact in a double: a file's coordinates are far
+    // below 2^53 metres.
+    GridToGeographic(work, static_cast<double>(line.easting - settings_.eastShift),
+                     static_cast<double>(line.northing - settings_.northShift));
+    pointText_.clear();
+    AppendFixed(pointText_, work.latitudeDeg, DegreeDecimals);
+    pointText_ += '+';
+    AppendFixed(pointText_, work.longitudeDeg, DegreeDecimals);
+    output.WriteLine(pointText_);
+
+    // The file's own coordinates, as the forward run reports its output's.
+    observer_.PointWritten(line.easting, line.northing);
+    if (!(std::fabs(work.latitudeDeg) <= 90 && std::fabs(work.longitudeDeg) <= 180))
+        Report(OddInput{ReportKind::OutOfRange, lineNumber, pointText_, 0, summary_.pointsWritten});
+
+    ++summary_.pointsWritten;
+    ++position_.segmentPoints;
+    ++position_.totalPoints;
+}

@@ -1,0 +1,149 @@
+#include "UTIL/GridLine.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Seven digits of whole kilometres hold every coordinate the conversion
+// run can write (a 32-bit metre value plus a 32-bit shift) and keep the
+// series far from overflow.
+constexpr int MaxWholeDigits = 7;
+
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A signed decimal number of kilometres at the start of text, in whole
+// metres rounded half away from zero; consumes what it read.
+std::optional<std::int64_t> ReadKilometres(std::string_view& text)
+{
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+
+    std::int64_t whole = 0;
+    int wholeDigits = 0, digits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+        if (whole == 0 && text[i] == '0') continue;  // leading zeros
+        if (++wholeDigits > MaxWholeDigits) return std::nullopt;
+        whole = whole * 10 + (text[i] - '0');
+    }
+    std::int64_t metres = whole * 1000;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        std::int64_t place = 100;  // metres a digit is worth; 0 for the digit that rounds
+        bool rounded = false;
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+            const int digit = text[i] - '0';
+            if (place > 0) {
+                metres += digit * place;
+                place /= 10;
+            } else if (!rounded) {
+                if (digit >= 5) ++metres;
+                rounded = true;
+            }
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    text.remove_prefix(i);
+    return negative ? -metres : metres;
+}
+
+}  // namespace
+
+GridLine ParseGridLine(std::string_view text)
+{
+    text = Trim(text);
+    if (text.empty()) return {};
+    if (text == "-1") return {GridLineKind::SegmentEnd};
+
+    const GridLine unreadable{GridLineKind::Unreadable};
+    const auto easting = ReadKilometres(text);
+    if (!easting) return unreadable;
+
+    // A comma between the two numbers, blanks around it allowed. Blanks
+    // alone would make "-1 -1" a point.
+    text = Trim(text);
+    if (text.empty() || text.front() != ',') return unreadable;
+    text = Trim(text.substr(1));
+
+    const auto northing = ReadKilometres(text);
+    if (!northing || !text.empty()) return unreadable;
+    return {GridLineKind::Point, *easting, *northing};
+}
+
+void GridLineReader::Keep(std::string_view chars)
+{
+    const std::size_t kept = std::min(chars.size(), LineCapacity - size_);
+    std::copy_n(chars.begin(), kept, text_ + size_);
+    size_ += kept;
+    if (kept < chars.size()) overlong_ = true;
+}
+
+void GridLineReader::EndLine(char c)
+{
+    input_.Skip(1);
+    if (c == '\r' && input_.Peek() == '\n') input_.Skip(1);
+    ++nextLineNumber_;
+}
+
+void GridLineReader::SkipComment()
+{
+    const std::uint64_t opened = nextLineNumber_;
+    const std::uint64_t start = input_.BytesConsumed();
+    for (int c = input_.Peek(); c != TextInput::EndOfInput; c = input_.Peek()) {
+        if (c == '}') {
+            input_.Skip(1);
+            return;
+        }
+        if (c == '\n' || c == '\r')
+            EndLine(static_cast<char>(c));  // counted, so later lines keep their numbers
+        else
+            input_.Skip(1);
+    }
+    commentUnclosed_ = true;
+    unclosedLine_ = opened;
+    unclosedBytes_ = input_.BytesConsumed() - start;
+}
+
+bool GridLineReader::Next(GridLine& line)
+{
+    if (input_.Ahead().empty()) return false;
+    lineNumber_ = nextLineNumber_;
+    size_ = 0;
+    overlong_ = false;
+
+    // A buffer's worth at a time: this runs once per point.
+    for (std::string_view ahead = input_.Ahead(); !ahead.empty(); ahead = input_.Ahead()) {
+        const auto stop = std::find_if(ahead.begin(), ahead.end(),
+                                       [](char c) { return c == '\n' || c == '\r' || c == '{'; });
+        const auto length = static_cast<std::size_t>(stop - ahead.begin());
+        Keep(ahead.substr(0, length));
+        input_.Skip(length);
+        if (stop == ahead.end()) continue;
+        if (*stop == '{') {
+            input_.Skip(1);
+            SkipComment();
+            Keep(" ");  // a comment separates what stands around it
+            continue;
+        }
+        EndLine(*stop);
+        break;
+    }
+    line = overlong_ ? GridLine{GridLineKind::Unreadable} : ParseGridLine(Text());
+    return true;
+}
