@@ -6,9 +6,12 @@
 # stays flat. Each time is the best of three runs; the peak resident
 # memory comes from GNU time.
 #
-# Targets: at least 10 times the points per second of proj, and a peak
-# resident memory under 16 MB whatever the file's size. Exits non-zero
-# when a target is missed.
+# Then the reverse direction: griva-convert --reverse on the grid file it
+# wrote, beside PROJ's `invproj` on the same grid references in metres.
+#
+# Targets: at least 10 times the points per second of proj, at least 4
+# times those of invproj in reverse, and a peak resident memory under
+# 16 MB whatever the file's size. Exits non-zero when a target is missed.
 #
 #   bash bench/file-bench.sh BUILD_DIR
 set -euo pipefail
@@ -22,6 +25,7 @@ points_per_segment=1000
 points=$((segments * points_per_segment))
 runs=3
 min_ratio=10
+min_reverse_ratio=4
 max_rss_kb=$((16 * 1024))
 
 # The Airy 1830 ellipsoid and the British National Grid's origin, scale
@@ -29,7 +33,7 @@ max_rss_kb=$((16 * 1024))
 proj_args=(+proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000
            +a=6377563.396 +b=6356256.910 -f %.3f)
 
-for tool in "$griva" proj /usr/bin/time; do
+for tool in "$griva" proj invproj /usr/bin/time; do
   command -v "$tool" > /dev/null || { echo "file-bench: $tool is missing" >&2; exit 2; }
 done
 
@@ -76,6 +80,14 @@ proj_ms=$best_ms proj_cpu=$best_cpu_ms proj_rss=$rss_kb
 measure /dev/null /dev/null "${convert[@]}" "$bdy4" "$work/griva-4M.bdy"
 griva4_ms=$best_ms griva4_cpu=$best_cpu_ms griva4_rss=$rss_kb
 
+# The grid references in whole metres, one "easting northing" a line.
+grep -v -- '^ -1' "$work/griva-1M.bdy" | tr -d '.\r' | tr ',' ' ' > "$work/grid-1M.txt"
+measure /dev/null /dev/null "${convert[@]}" --reverse "$work/griva-1M.bdy" "$work/back-1M.bdy"
+back_ms=$best_ms back_cpu=$best_cpu_ms back_rss=$rss_kb
+invproj_args=("${proj_args[@]:0:${#proj_args[@]}-2}" -f %.5f)  # the same grid; degrees to five decimals
+measure "$work/grid-1M.txt" "$work/invproj-1M.txt" invproj "${invproj_args[@]}"
+inv_ms=$best_ms inv_cpu=$best_cpu_ms inv_rss=$rss_kb
+
 # Both must have converted every point, and to the same place: griva
 # truncates to whole metres where proj rounds to millimetres.
 lines=$(wc -l < "$work/griva-1M.bdy")
@@ -86,13 +98,23 @@ max_diff=$(grep -v -- '^ -1' "$work/griva-1M.bdy" | tr ',\r' '  ' | paste -d' ' 
          if (de > m) m = de; if (dn > m) m = dn }
        END { if (NR == 0) m = 1e9; printf "%.3f", m }')
 
+# The reverse run's points beside invproj's exact inverse: the two-term
+# series and the fifth decimal are all that may differ.
+max_back_diff=$(grep -v -- '^ -1' "$work/back-1M.bdy" | tr '+\r' '  ' | paste -d' ' - "$work/invproj-1M.txt" |
+  awk '{ dlat = $1 - $4; dlon = $2 - $3
+         if (dlat < 0) dlat = -dlat; if (dlon < 0) dlon = -dlon
+         if (dlat > m) m = dlat; if (dlon > m) m = dlon }
+       END { if (NR == 0) m = 1; printf "%.5f", m }')
+
 # The speed target is judged on wall-clock time, as a user waits for it;
 # the ratio by processor time is shown beside it, since a short run's wall
 # time suffers most when other work shares the machine.
 awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$max_rss_kb" -v diff="$max_diff" \
     -v g="$griva_ms" -v gc="$griva_cpu" -v grss="$griva_rss" \
     -v p="$proj_ms" -v pc="$proj_cpu" -v prss="$proj_rss" \
-    -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" '
+    -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" \
+    -v b="$back_ms" -v bc="$back_cpu" -v brss="$back_rss" -v i="$inv_ms" -v ic="$inv_cpu" -v irss="$inv_rss" \
+    -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" '
 function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
 function row(name, n, ms, cpu, rss) {
   printf "%-14s %9d %9.3f %9.3f %14.0f %9.1f\n", name, n, ms / 1000, cpu / 1000, rate(n, ms), rss / 1024
@@ -104,11 +126,18 @@ BEGIN {
   row("griva-convert", points, g, gc, grss)
   row("proj", points, p, pc, prss)
   row("griva-convert", 4 * points, g4, g4c, g4rss)
+  row("--reverse", points, b, bc, brss)
+  row("invproj", points, i, ic, irss)
   ratio = rate(points, g) / rate(points, p)
   printf "speed:  %.1f times the points/s of proj (by cpu time %.1f; target >= %d)  %s\n",
          ratio, rate(points, gc) / rate(points, pc), min_ratio, verdict(ratio >= min_ratio)
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target < %d MB)  %s\n",
          grss / 1024, g4rss / 1024, max_rss / 1024, verdict(grss < max_rss && g4rss < max_rss)
   printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, verdict(diff < 1.01)
+  back_ratio = rate(points, b) / rate(points, i)
+  printf "reverse: %.1f times the points/s of invproj (by cpu time %.1f; target >= %d)  %s\n",
+         back_ratio, rate(points, bc) / rate(points, ic), min_back, verdict(back_ratio >= min_back)
+  printf "check:  --reverse and invproj agree within %s degrees on every point  %s\n", back_diff,
+         verdict(back_diff <= 0.00003)
   exit failed > 0
 }'

@@ -30,10 +30,16 @@ bool PrepareGridWork(GridWork& work, GridSystem system, std::int32_t centralMeri
 void MeridionalArc(GridWork& work)
 {
     const double n = work.n, n2 = work.n2, n3 = work.n3, d = work.d, s = work.s;
+    // The double and triple angles by their identities: two calls instead
+    // of six (the inverse runs this some three times a point), at a cost
+    // of the last bit or two of terms that are small to begin with.
+    const double sinD = std::sin(d), cosD = std::cos(d), cosS = std::cos(s);
+    const double sin2D = 2 * sinD * cosD, cos2S = 2 * cosS * cosS - 1;
+    const double sin3D = sinD * (3 - 4 * sinD * sinD), cos3S = cosS * (4 * cosS * cosS - 3);
     const double A1 = (1 + n + 1.25 * (n2 + n3)) * d;
-    const double A2 = 3 * (n + n2 + 0.875 * n3) * std::sin(d) * std::cos(s);
-    const double A3 = 1.875 * (n2 + n3) * std::sin(2 * d) * std::cos(2 * s);
-    const double A4 = 35.0 / 24.0 * n3 * std::sin(3 * d) * std::cos(3 * s);
+    const double A2 = 3 * (n + n2 + 0.875 * n3) * sinD * cosS;
+    const double A3 = 1.875 * (n2 + n3) * sin2D * cos2S;
+    const double A4 = 35.0 / 24.0 * n3 * sin3D * cos3S;
     work.M = (A1 - A2 + A3 - A4) * work.bF0;
 }
 

@@ -20,6 +20,11 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool IsLineStop(char c)
+{
+    return c == '\n' || c == '\r' || c == '{';
+}
+
 std::string_view Trim(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -89,7 +94,7 @@ GridLine ParseGridLine(std::string_view text)
 void GridLineReader::Keep(std::string_view chars)
 {
     const std::size_t kept = std::min(chars.size(), LineCapacity - size_);
-    std::copy_n(chars.begin(), kept, text_ + size_);
+    std::copy_n(chars.begin(), kept, store_ + size_);
     size_ += kept;
     if (kept < chars.size()) overlong_ = true;
 }
@@ -122,28 +127,44 @@ void GridLineReader::SkipComment()
 
 bool GridLineReader::Next(GridLine& line)
 {
-    if (input_.Ahead().empty()) return false;
+    std::string_view ahead = input_.Ahead();
+    if (ahead.empty()) return false;
     lineNumber_ = nextLineNumber_;
     size_ = 0;
     overlong_ = false;
 
-    // A buffer's worth at a time: this runs once per point.
-    for (std::string_view ahead = input_.Ahead(); !ahead.empty(); ahead = input_.Ahead()) {
-        const auto stop = std::find_if(ahead.begin(), ahead.end(),
-                                       [](char c) { return c == '\n' || c == '\r' || c == '{'; });
-        const auto length = static_cast<std::size_t>(stop - ahead.begin());
-        Keep(ahead.substr(0, length));
-        input_.Skip(length);
-        if (stop == ahead.end()) continue;
-        if (*stop == '{') {
+    // Most lines lie whole in what is read ahead, with no comment: read
+    // them where they stand. This runs once per point.
+    const auto stop = std::find_if(ahead.begin(), ahead.end(), IsLineStop);
+    const auto length = static_cast<std::size_t>(stop - ahead.begin());
+    if (stop != ahead.end() && *stop != '{' && length <= LineCapacity) {
+        const bool crlf = *stop == '\r' && length + 1 < ahead.size() && ahead[length + 1] == '\n';
+        if (*stop == '\n' || crlf || length + 1 < ahead.size()) {
+            text_ = ahead.substr(0, length);
+            input_.Skip(length + (crlf ? 2 : 1));
+            ++nextLineNumber_;
+            line = ParseGridLine(text_);
+            return true;
+        }
+    }
+
+    // Otherwise a buffer's worth at a time, into the line's own store.
+    for (; !ahead.empty(); ahead = input_.Ahead()) {
+        const auto end = std::find_if(ahead.begin(), ahead.end(), IsLineStop);
+        const auto count = static_cast<std::size_t>(end - ahead.begin());
+        Keep(ahead.substr(0, count));
+        input_.Skip(count);
+        if (end == ahead.end()) continue;
+        if (*end == '{') {
             input_.Skip(1);
             SkipComment();
             Keep(" ");  // a comment separates what stands around it
             continue;
         }
-        EndLine(*stop);
+        EndLine(*end);
         break;
     }
-    line = overlong_ ? GridLine{GridLineKind::Unreadable} : ParseGridLine(Text());
+    text_ = {store_, size_};
+    line = overlong_ ? GridLine{GridLineKind::Unreadable} : ParseGridLine(text_);
     return true;
 }

@@ -44,8 +44,9 @@ public:
     bool Next(GridLine& line);
 
     // The line just read without its comments (at most LineCapacity
-    // characters) and the number of the line it began on, from 1.
-    std::string_view Text() const { return {text_, size_}; }
+    // characters; valid until the input is read again) and the number of
+    // the line it began on, from 1.
+    std::string_view Text() const { return text_; }
     std::uint64_t LineNumber() const { return lineNumber_; }
 
     // A "{" never closed swallows the rest of the input: where it opened
@@ -61,7 +62,8 @@ private:
     void EndLine(char c);
 
     TextInput& input_;
-    char text_[LineCapacity];
+    std::string_view text_;
+    char store_[LineCapacity];  // a line that needs piecing together
     std::size_t size_ = 0;
     bool overlong_ = false;
     std::uint64_t lineNumber_ = 0;

@@ -84,21 +84,22 @@ void AppendFixed(std::string& out, double value, int decimals)
     if (decimals >= 0 && decimals <= MaxQuickDecimals) {
         const double scaled = std::fabs(value) * Scales[decimals];
         if (scaled < QuickLimit) {
-            const double below = std::floor(scaled);
-            const double fraction = scaled - below;
+            auto units = static_cast<std::uint32_t>(scaled);  // scaled is not negative
+            const double fraction = scaled - static_cast<double>(units);
             if (std::fabs(fraction - 0.5) > 1e-6) {
-                auto units = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
-                char digits[24];
-                int count = 0;
-                do {  // from the last decimal up, at least one whole digit
-                    digits[count++] = static_cast<char>('0' + units % 10);
+                if (fraction > 0.5) ++units;
+                // Filled from the last decimal backwards, then appended at once.
+                char text[24];
+                char* first = text + sizeof text;
+                for (int place = 0; place < decimals; ++place, units /= 10)
+                    *--first = static_cast<char>('0' + units % 10);
+                if (decimals > 0) *--first = '.';
+                do {
+                    *--first = static_cast<char>('0' + units % 10);
                     units /= 10;
-                } while (units > 0 || count <= decimals);
-                if (value < 0) out += '-';
-                for (int i = count - 1; i >= 0; --i) {
-                    out += digits[i];
-                    if (i == decimals && decimals > 0) out += '.';
-                }
+                } while (units > 0);
+                if (value < 0) *--first = '-';
+                out.append(first, static_cast<std::size_t>(text + sizeof text - first));
                 return;
             }
         }
