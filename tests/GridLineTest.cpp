@@ -2,6 +2,7 @@
 // makes one unreadable, and the reader's line ends, comments and numbers.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,67 @@ TEST(GridLineReader, UnclosedCommentAndLongLines)
     EXPECT_TRUE(open.CommentUnclosed());
     EXPECT_EQ(open.UnclosedCommentLine(), 1u);
     EXPECT_EQ(open.UnclosedCommentBytes(), 18u);
+}
+
+// The reader takes most lines straight from its buffer and pieces the
+// others together; both ways must give what a plain reading of the whole
+// file gives, wherever the buffer ends fall. The plain reading: comments
+// become one blank, a line ends at LF, CR LF or CR, and a line longer
+// than the reader keeps is unreadable.
+std::vector<ReadLine> PlainReading(const std::string& bytes)
+{
+    std::vector<ReadLine> lines;
+    std::uint64_t number = 1;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::uint64_t first = number;
+        std::string text;
+        while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') {
+            if (bytes[i] == '{') {
+                for (++i; i < bytes.size() && bytes[i] != '}'; ++i) {
+                    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+                        ++number;
+                }
+                ++i;
+                text += ' ';
+            } else {
+                text += bytes[i++];
+            }
+        }
+        if (i < bytes.size()) {
+            i += bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2u : 1u;
+            ++number;
+        }
+        const bool overlong = text.size() > GridLineReader::LineCapacity;
+        if (overlong) text.resize(GridLineReader::LineCapacity);
+        lines.push_back({overlong ? Unreadable : ParseGridLine(text).kind, first, text});
+    }
+    return lines;
+}
+
+TEST(GridLineReader, SameAsAPlainReadingAcrossBufferEnds)
+{
+    std::mt19937 random(2026);
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    const char* const pieces[] = {"651.409,313.177", " -1", "", "  527.239 , 179.542 ", "{c}", "{over\r\nlines}",
+                                  "bad line", "1.5,-2.25 {gate}", "-0.0005,9999999.9995"};
+    std::string lines;
+    while (lines.size() < 70000) {  // a little more than one buffer
+        lines += pieces[random() % std::size(pieces)];
+        if (random() % 499 == 0) lines += std::string(100 + random() % 100, ' ') + "1,2";  // overlong
+        lines += ends[random() % std::size(ends)];
+    }
+    lines += "1.000,2.000";  // no line end at the very end
+
+    // A blank first line of every length up to a few lines' worth moves
+    // the end of the first buffer across every kind of place.
+    for (std::size_t pad = 0; pad < 100; ++pad) {
+        const std::string bytes = std::string(pad, ' ') + "\n" + lines;
+        const std::vector<ReadLine> expected = PlainReading(bytes);
+        const std::vector<ReadLine> read = ReadAll(bytes);
+        ASSERT_EQ(read.size(), expected.size()) << "pad " << pad;
+        for (std::size_t k = 0; k < read.size(); ++k) ASSERT_EQ(read[k], expected[k]) << "pad " << pad << " line " << k;
+    }
 }
 
 }  // namespace
