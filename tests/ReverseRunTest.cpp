@@ -242,7 +242,7 @@ TEST(ReverseRun, OddLinesAreReportedAndNothingElseIsLost)
                                  "line 5 point -1: cannot read the grid reference 52.65757+1.71791; skipped",
                                  "-1",
                                  "400100,20000000",
-                                 "line 7 point 1: 229.95105+-2.00000: latitude beyond 90 degrees or longitude beyond 180 degrees; converted as read",
+                                 "line 7 point 1: 400.100,20000.000: latitude beyond 90 degrees or longitude beyond 180 degrees; converted as read",
                                  "529558,183307",
                                  "line 8 point -1: a comment opened here is never closed; the remaining 6 "
                                  "bytes of the input were skipped",

@@ -110,7 +110,9 @@ private:
     // The other direction, in ReverseRun.cpp: grid-reference lines in,
     // latitude+longitude points out.
     void ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output);
-    void ConvertGridPoint(const GridLine& line, std::uint64_t lineNumber, GridWork& work, TextOutput& output);
+    // text: the line as read, for reports.
+    void ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber, GridWork& work,
+                          TextOutput& output);
     void EndSegment(const TextInput& input, TextOutput& output);
     void Tick(const TextInput& input);
 

@@ -17,6 +17,16 @@ namespace {
 
 constexpr int DegreeDecimals = 5;
 
+// A line as a report shows it: without the blanks around it, at most 80
+// characters.
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    return text.substr(0, Text80::Capacity);
+}
+
 }  // namespace
 
 void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output)
@@ -28,10 +38,10 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
         case GridLineKind::Blank:
             break;
         case GridLineKind::Unreadable:
-            Report(OddInput{ReportKind::UnreadableLine, reader.LineNumber(), std::string(reader.Text().substr(0, Text80::Capacity))});
+            Report(OddInput{ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text()))});
             break;
         case GridLineKind::Point:
-            ConvertGridPoint(line, reader.LineNumber(), work, output);
+            ConvertGridPoint(line, Trimmed(reader.Text()), reader.LineNumber(), work, output);
             if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
             break;
         case GridLineKind::SegmentEnd:
@@ -49,8 +59,8 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
         Report(OddInput{ReportKind::UnclosedComment, reader.UnclosedCommentLine(), "{", reader.UnclosedCommentBytes()});
 }
 
-void ConversionRun::ConvertGridPoint(const GridLine& line, std::uint64_t lineNumber, GridWork& work,
-                                     TextOutput& output)
+void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
+                                     GridWork& work, TextOutput& output)
 {
     // Both differences are exact in a double: a file's coordinates are far
     // below 2^53 metres.
@@ -65,7 +75,7 @@ void ConversionRun::ConvertGridPoint(const GridLine& line, std::uint64_t lineNum
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);
     if (!(std::fabs(work.latitudeDeg) <= 90 && std::fabs(work.longitudeDeg) <= 180))
-        Report(OddInput{ReportKind::OutOfRange, lineNumber, pointText_, 0, summary_.pointsWritten});
+        Report(OddInput{ReportKind::OutOfRange, lineNumber, std::string(text), 0, summary_.pointsWritten});
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;
