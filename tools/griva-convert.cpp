@@ -3,6 +3,8 @@
 // boundary file or back, or one point either way.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "UTIL/ParseAngle.h"
 #include "platform/InOutError.h"
 #include "platform/IntegerParse.h"
+#include "platform/StopSignals.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitCancelled = 130;
+constexpr int ExitSignalBase = 128;  // + the signal that stopped the run, as a shell reports it
 
 struct UsageError {
     std::string message;
@@ -51,7 +55,8 @@ const char* const Footer = R"(Modes:
   List the grid systems and their parameters:
     griva-convert --list-grids
 
-Exit status: 0 done, 1 refused or failed, 2 usage error, 130 cancelled by Ctrl-C.)";
+Exit status: 0 done, 1 refused or failed, 2 usage error, 130 cancelled or
+stopped by Ctrl-C, 129 and 143 stopped by SIGHUP and SIGTERM.)";
 
 struct Arguments {
     std::string grid = "1";
@@ -70,7 +75,7 @@ struct Arguments {
 int ConvertFile(const Arguments& args, GridSystem system)
 {
     ConsoleHost host({args.yes, args.quiet});
-    ConsoleHost::InstallInterruptHandler();
+    StopSignals::Install();
 
     SettingsTexts texts;
     texts.eastText = args.east;
@@ -83,15 +88,40 @@ int ConvertFile(const Arguments& args, GridSystem system)
 
     try {
         ConversionRun run(host);
-        switch (run.Execute(texts).end) {
+        const RunEnd end = run.Execute(texts).end;
+        // A stop that ended the replace question still ends the program
+        // as that signal.
+        if (end == RunEnd::Refused && StopSignals::StopSignal() != 0)
+            return ExitSignalBase + StopSignals::StopSignal();
+        switch (end) {
         case RunEnd::Complete: return ExitDone;
         case RunEnd::Cancelled: return ExitCancelled;
         case RunEnd::Refused:
         case RunEnd::Busy: return ExitFailed;
         }
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        const std::string note = stop.outputNote().empty() ? "" : "; " + stop.outputNote();
+        host.ReportError(std::string("stopped by ") + StopSignals::SignalName(stop.signal()) + note);
+        return ExitSignalBase + stop.signal();
     } catch (const InOutError& error) {
-        host.ReportError(error.what());
+        host.ReportError(error.Detail());
     }
+    return ExitFailed;
+}
+
+// What the point modes print must arrive: a closed pipe or a full disk
+// behind standard output is an error, not a silent success.
+int FinishOutput()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return ExitDone;
+    const int error = errno;
+    std::cerr << "griva-convert: error: standard output: "
+              << (error != 0 ? InOutError(InOutCodeFromErrno(error), {}, std::strerror(error)).Detail()
+                             : std::string("write failed"))
+              << '\n';
     return ExitFailed;
 }
 
@@ -102,21 +132,21 @@ int Dispatch(const Arguments& args)
 
     if (args.listGrids) {
         PrintGridTable(std::cout);
-        return ExitDone;
+        return FinishOutput();
     }
     if (!args.point.empty()) {
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         CheckAngle("latitude", args.point[0]);
         CheckAngle("longitude", args.point[1]);
         std::cout << ForwardPoint(*system, meridian, args.point[0], args.point[1]) << '\n';
-        return ExitDone;
+        return FinishOutput();
     }
     if (!args.inverse.empty()) {
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
         std::cout << InversePoint(*system, meridian, easting, northing) << '\n';
-        return ExitDone;
+        return FinishOutput();
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
     return ConvertFile(args, *system);
@@ -160,6 +190,7 @@ int main(int argc, char** argv)
     list->excludes(files);
     reverse->excludes(point, inverse, list);
 
+    StopSignals::IgnoreBrokenPipes();
     try {
         app.parse(argc, argv);
         return Dispatch(args);
@@ -171,5 +202,9 @@ int main(int argc, char** argv)
     } catch (const UsageError& e) {
         std::cerr << "griva-convert: " << e.message << "\nRun with --help for more information.\n";
         return ExitUsage;
+    } catch (const std::exception& e) {
+        // Nothing may end the program unexplained (a failed allocation, say).
+        std::cerr << "griva-convert: error: " << e.what() << '\n';
+        return ExitFailed;
     }
 }
