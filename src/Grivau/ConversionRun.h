@@ -129,5 +129,4 @@ private:
     ConversionSettings settings_;
     RunSummary summary_;
     RunProgress position_;
-    std::string pointText_;  // the reverse direction's output line, reused
 };

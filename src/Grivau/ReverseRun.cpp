@@ -27,6 +27,29 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(0, Text80::Capacity);
 }
 
+// "LATITUDE+LONGITUDE" and the line end at once; the exact digits are
+// needed only near a rounding half or for numbers far out of range.
+void WritePointLine(double latitude, double longitude, TextOutput& output)
+{
+    char line[2 * QuickFixedRoom + 3];
+    char* end = WriteQuickFixed(line, latitude, DegreeDecimals);
+    if (end) {
+        *end++ = '+';
+        end = WriteQuickFixed(end, longitude, DegreeDecimals);
+    }
+    if (end) {
+        *end++ = '\r';
+        *end++ = '\n';
+        output.Write({line, static_cast<std::size_t>(end - line)});
+        return;
+    }
+    std::string text;
+    AppendFixed(text, latitude, DegreeDecimals);
+    text += '+';
+    AppendFixed(text, longitude, DegreeDecimals);
+    output.WriteLine(text);
+}
+
 }  // namespace
 
 void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output)
@@ -41,7 +64,7 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
             Report(OddInput{ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text()))});
             break;
         case GridLineKind::Point:
-            ConvertGridPoint(line, Trimmed(reader.Text()), reader.LineNumber(), work, output);
+            ConvertGridPoint(line, reader.Text(), reader.LineNumber(), work, output);
             if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
             break;
         case GridLineKind::SegmentEnd:
@@ -66,16 +89,12 @@ void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text
     // below 2^53 metres.
     GridToGeographic(work, static_cast<double>(line.easting - settings_.eastShift),
                      static_cast<double>(line.northing - settings_.northShift));
-    pointText_.clear();
-    AppendFixed(pointText_, work.latitudeDeg, DegreeDecimals);
-    pointText_ += '+';
-    AppendFixed(pointText_, work.longitudeDeg, DegreeDecimals);
-    output.WriteLine(pointText_);
+    WritePointLine(work.latitudeDeg, work.longitudeDeg, output);
 
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);
     if (!(std::fabs(work.latitudeDeg) <= 90 && std::fabs(work.longitudeDeg) <= 180))
-        Report(OddInput{ReportKind::OutOfRange, lineNumber, std::string(text), 0, summary_.pointsWritten});
+        Report(OddInput{ReportKind::OutOfRange, lineNumber, std::string(Trimmed(text)), 0, summary_.pointsWritten});
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;

@@ -59,14 +59,15 @@ void FootpointLatitude(GridWork& work)
     constexpr int MaxPasses = 200;
 
     work.NminusN0 = work.N - work.N0;
-    work.phiPrime = work.NminusN0 / work.aF0 + work.phi0;
+    const double perAF0 = 1 / work.aF0;
+    work.phiPrime = work.NminusN0 * perAF0 + work.phi0;
     for (int pass = 0; pass < MaxPasses; ++pass) {
         work.d = work.phiPrime - work.phi0;
         work.s = work.phiPrime + work.phi0;
         MeridionalArc(work);
         const double residual = work.NminusN0 - work.M;
         if (!(std::fabs(residual) >= 0.001)) break;
-        work.phiPrime = work.phiPrime + residual / work.aF0;
+        work.phiPrime = work.phiPrime + residual * perAF0;
     }
 }
 
@@ -133,16 +134,20 @@ void GridToGeographic(GridWork& work, double easting, double northing)
     const double tanP = work.tanPhi, tan2P = work.tan2Phi, nu = work.nu, rho = work.rho, eta2 = work.eta2;
     const double dE = work.EminusE0, dE2 = work.EminusE0Squared;
 
-    work.VII = tanP / (2 * rho * nu);
-    work.VIII = tanP / (24 * rho * work.nu3) * (3 * tan2P + 5 + eta2 - 9 * tan2P * eta2);
+    // The series as published, with each divisor inverted once: divisions
+    // are the slowest step here, and only the last bits of a term change.
+    const double perRhoNu = 1 / (rho * nu), perNu2 = 1 / (nu * nu);
+    work.VII = tanP * 0.5 * perRhoNu;
+    work.VIII = tanP / 24 * perRhoNu * perNu2 * (3 * tan2P + 5 + eta2 - 9 * tan2P * eta2);
     work.phi = phiP - dE2 * work.VII + dE2 * dE2 * work.VIII;
 
-    work.X = 1 / (work.cosPhi * nu);
-    work.XI = 1 / (work.cosPhi * 6 * work.nu3) * (nu / rho + 2 * tan2P);
+    const double perCosNu = 1 / (work.cosPhi * nu);
+    work.X = perCosNu;
+    work.XI = perCosNu * perNu2 / 6 * (nu * nu * perRhoNu + 2 * tan2P);
     work.lambda = dE * work.X + work.lambda0 - dE * dE2 * work.XI;
 
-    work.latitudeDeg = work.phi / DegToRad;
-    work.longitudeDeg = work.lambda / DegToRad;
+    work.latitudeDeg = work.phi * (1 / DegToRad);
+    work.longitudeDeg = work.lambda * (1 / DegToRad);
 }
 
 std::int32_t TruncateToMetres(double metres)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -75,34 +76,9 @@ std::string FormatFixed(double value, int width, int decimals)
 
 void AppendFixed(std::string& out, double value, int decimals)
 {
-    // Scaled to whole units of the last decimal, the product is off the
-    // exact one by far less than a millionth of a unit while it stays
-    // below 2^31; only a product that near a half needs the exact digits.
-    constexpr int MaxQuickDecimals = 9;
-    constexpr double QuickLimit = 2147483648.0;
-    static constexpr double Scales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (decimals >= 0 && decimals <= MaxQuickDecimals) {
-        const double scaled = std::fabs(value) * Scales[decimals];
-        if (scaled < QuickLimit) {
-            auto units = static_cast<std::uint32_t>(scaled);  // scaled is not negative
-            const double fraction = scaled - static_cast<double>(units);
-            if (std::fabs(fraction - 0.5) > 1e-6) {
-                if (fraction > 0.5) ++units;
-                // Filled from the last decimal backwards, then appended at once.
-                char text[24];
-                char* first = text + sizeof text;
-                for (int place = 0; place < decimals; ++place, units /= 10)
-                    *--first = static_cast<char>('0' + units % 10);
-                if (decimals > 0) *--first = '.';
-                do {
-                    *--first = static_cast<char>('0' + units % 10);
-                    units /= 10;
-                } while (units > 0);
-                if (value < 0) *--first = '-';
-                out.append(first, static_cast<std::size_t>(text + sizeof text - first));
-                return;
-            }
-        }
-    }
-    out += FormatFixed(value, 0, decimals);
+    char text[QuickFixedRoom];
+    if (const char* end = WriteQuickFixed(text, value, decimals))
+        out.append(text, static_cast<std::size_t>(end - text));
+    else
+        out += FormatFixed(value, 0, decimals);
 }
