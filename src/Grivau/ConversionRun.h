@@ -28,6 +28,7 @@ struct GridLine;
 struct GridWork;
 class TextInput;
 class TextOutput;
+struct TokenLoss;
 
 // A host that is all three at once: message boxes, progress display and
 // observer. The run itself takes them apart.
@@ -79,6 +80,7 @@ inline constexpr const char* InvalidEasting = "Invalid value for Easting Adjustm
 inline constexpr const char* InvalidNorthing = "Invalid value for Northing Adjustment";
 inline constexpr const char* InvalidMeridian = "Invalid value for Central Meridian";
 inline constexpr const char* NotZoneMeridian = "Central Meridian is not a UTM Zone Central Meridian";
+inline constexpr const char* UnknownGrid = "Unknown grid system";
 inline constexpr const char* FileNotFound = "File not found : ";
 inline constexpr const char* ReplaceFile = "Replace existing file ";
 inline constexpr const char* Finished = "Conversion Finished";
@@ -108,9 +110,9 @@ private:
     void ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
                       TextOutput& output);
     // point: the case's place among the points written, or -1.
-    void Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount = 0,
+    void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
                 std::int64_t point = -1);
-    void Report(const OddInput& odd);
+    void ReportLoss(const Text80& token, const TokenLoss& loss);
     // The other direction, in ReverseRun.cpp: grid-reference lines in,
     // latitude+longitude points out.
     void ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output);

@@ -61,7 +61,7 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
         case GridLineKind::Blank:
             break;
         case GridLineKind::Unreadable:
-            Report(OddInput{ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text()))});
+            Report(ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text())));
             break;
         case GridLineKind::Point:
             ConvertGridPoint(line, reader.Text(), reader.LineNumber(), work, output);
@@ -79,7 +79,7 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
         }
     }
     if (reader.CommentUnclosed())
-        Report(OddInput{ReportKind::UnclosedComment, reader.UnclosedCommentLine(), "{", reader.UnclosedCommentBytes()});
+        Report(ReportKind::UnclosedComment, reader.UnclosedCommentLine(), "{", reader.UnclosedCommentBytes());
 }
 
 void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
@@ -94,7 +94,7 @@ void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);
     if (!(std::fabs(work.latitudeDeg) <= 90 && std::fabs(work.longitudeDeg) <= 180))
-        Report(OddInput{ReportKind::OutOfRange, lineNumber, std::string(Trimmed(text)), 0, summary_.pointsWritten});
+        Report(ReportKind::OutOfRange, lineNumber, std::string(Trimmed(text)), 0, summary_.pointsWritten);
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;

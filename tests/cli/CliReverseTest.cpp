@@ -17,7 +17,6 @@ const std::string Finished = "griva-convert: info: Conversion Finished\n";
 
 TEST(CliReverse, ConvertsGridFilesBackToTheirExpectedBytes)
 {
-    const std::string skipped = "griva-convert: warning: cannot read the grid reference ";
     const struct {
         const char* name;
         std::vector<std::string> options;
@@ -37,9 +36,9 @@ TEST(CliReverse, ConvertsGridFilesBackToTheirExpectedBytes)
         // LF line ends, blank lines, blanks, tabs and comments are read
         // past; a semicolon or a missing comma makes a line unreadable.
         {"hand-edited lines", {"-r"}, DataFile("ODD-GRID.BDY"), DataFile("WORKED-REVERSED.BDY"),
-         skipped + "527.239;179.542; skipped\n" + skipped + "529.458 183.307; skipped\n" + Finished +
-             "griva-convert: info: 2 lines were not read as a grid reference and were skipped; the first is "
-             "527.239;179.542 on line 5\n"},
+         "griva-convert: warning: line 5: cannot read the grid reference 527.239;179.542; skipped\n"
+         "griva-convert: warning: line 8: cannot read the grid reference 529.458 183.307; skipped\n" +
+             Finished},
     };
     for (const auto& c : cases) {
         TempDir dir;
