@@ -3,15 +3,21 @@
 # million points, beside PROJ's `proj` converting the same points (given
 # as decimal degrees) with the same Transverse Mercator, in the same run;
 # then griva-convert on a file four times as long, to show that its memory
-# stays flat. Each time is the best of three runs; the peak resident
-# memory comes from GNU time.
+# stays flat. Then the same points as GPS (WGS 84) data: griva-convert
+# --datum wgs84 beside PROJ's cs2cs from WGS 84 to the British National
+# Grid (EPSG:27700). Each time is the best of three runs; the peak
+# resident memory comes from GNU time.
 #
-# Then the reverse direction: griva-convert --reverse on the grid file it
-# wrote, beside PROJ's `invproj` on the same grid references in metres.
+# Targets: at least 10 times the points per second of proj, and a peak
+# resident memory under 16 MB whatever the file's size; with --datum wgs84
+# at least 3 times the points per second of cs2cs, and a peak no more than
+# 4 MB above PROJ's own footprint (griva-convert converting one point with
+# --datum wgs84: PROJ's library and database opened). Exits non-zero when
+# a target is missed.
 #
-# Targets: at least 10 times the points per second of proj, at least 4
-# times those of invproj in reverse, and a peak resident memory under
-# 16 MB whatever the file's size. Exits non-zero when a target is missed.
+# Last the reverse direction: griva-convert --reverse on the grid file it
+# wrote, beside PROJ's `invproj` on the same grid references in metres;
+# target at least 4 times the points per second of invproj.
 #
 #   bash bench/file-bench.sh BUILD_DIR
 set -euo pipefail
@@ -27,13 +33,15 @@ runs=3
 min_ratio=10
 min_reverse_ratio=4
 max_rss_kb=$((16 * 1024))
+min_wgs84_ratio=3
+max_wgs84_extra_kb=$((4 * 1024))
 
 # The Airy 1830 ellipsoid and the British National Grid's origin, scale
 # and false origin: the grid that `--grid britain` converts to.
 proj_args=(+proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000
            +a=6377563.396 +b=6356256.910 -f %.3f)
 
-for tool in "$griva" proj invproj /usr/bin/time; do
+for tool in "$griva" proj cs2cs invproj /usr/bin/time; do
   command -v "$tool" > /dev/null || { echo "file-bench: $tool is missing" >&2; exit 2; }
 done
 
@@ -42,11 +50,16 @@ mkdir -p "$work"
 bdy="$work/points-1M.bdy"
 lonlat="$work/points-1M.lonlat"
 bdy4="$work/points-4M.bdy"
+latlon="$work/points-1M.latlon"
 if [ ! -s "$bdy" ] || [ ! -s "$lonlat" ] || [ bench/make-boundary-file.awk -nt "$bdy" ]; then
   echo "file-bench: generating $points points"
   awk -v segments="$segments" -v points="$points_per_segment" -v bdy="$bdy" -v lonlat="$lonlat" \
       -f bench/make-boundary-file.awk
   cat "$bdy" "$bdy" "$bdy" "$bdy" > "$bdy4"
+fi
+# cs2cs takes EPSG:4326 as latitude first.
+if [ ! -s "$latlon" ] || [ "$lonlat" -nt "$latlon" ]; then
+  awk '{ print $2, $1 }' "$lonlat" > "$latlon"
 fi
 
 # measure INPUT OUTPUT COMMAND...: runs COMMAND $runs times with standard
@@ -80,6 +93,16 @@ proj_ms=$best_ms proj_cpu=$best_cpu_ms proj_rss=$rss_kb
 measure /dev/null /dev/null "${convert[@]}" "$bdy4" "$work/griva-4M.bdy"
 griva4_ms=$best_ms griva4_cpu=$best_cpu_ms griva4_rss=$rss_kb
 
+wgs84=("$griva" --quiet --yes --grid britain --datum wgs84)
+measure /dev/null /dev/null "${wgs84[@]}" "$bdy" "$work/griva84-1M.bdy"
+g84_ms=$best_ms g84_cpu=$best_cpu_ms g84_rss=$rss_kb
+measure "$latlon" "$work/cs2cs-1M.txt" cs2cs -f %.3f EPSG:4326 EPSG:27700
+cs_ms=$best_ms cs_cpu=$best_cpu_ms cs_rss=$rss_kb
+measure /dev/null /dev/null "${wgs84[@]}" "$bdy4" "$work/griva84-4M.bdy"
+g84x4_ms=$best_ms g84x4_cpu=$best_cpu_ms g84x4_rss=$rss_kb
+measure /dev/null /dev/null "$griva" --quiet --grid britain --datum wgs84 --point 52 -1
+proj_rss=$rss_kb
+
 # The grid references in whole metres, one "easting northing" a line.
 grep -v -- '^ -1' "$work/griva-1M.bdy" | tr -d '.\r' | tr ',' ' ' > "$work/grid-1M.txt"
 measure /dev/null /dev/null "${convert[@]}" --reverse "$work/griva-1M.bdy" "$work/back-1M.bdy"
@@ -93,6 +116,12 @@ inv_ms=$best_ms inv_cpu=$best_cpu_ms inv_rss=$rss_kb
 lines=$(wc -l < "$work/griva-1M.bdy")
 [ "$lines" -eq $((points + segments)) ] || { echo "file-bench: griva-convert wrote $lines lines" >&2; exit 1; }
 max_diff=$(grep -v -- '^ -1' "$work/griva-1M.bdy" | tr ',\r' '  ' | paste -d' ' - "$work/proj-1M.txt" |
+  awk '{ de = $1 * 1000 - $3; dn = $2 * 1000 - $4
+         if (de < 0) de = -de; if (dn < 0) dn = -dn
+         if (de > m) m = de; if (dn > m) m = dn }
+       END { if (NR == 0) m = 1e9; printf "%.3f", m }')
+
+diff84=$(grep -v -- '^ -1' "$work/griva84-1M.bdy" | tr ',\r' '  ' | paste -d' ' - "$work/cs2cs-1M.txt" |
   awk '{ de = $1 * 1000 - $3; dn = $2 * 1000 - $4
          if (de < 0) de = -de; if (dn < 0) dn = -dn
          if (de > m) m = de; if (dn > m) m = dn }
@@ -113,6 +142,9 @@ awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$m
     -v g="$griva_ms" -v gc="$griva_cpu" -v grss="$griva_rss" \
     -v p="$proj_ms" -v pc="$proj_cpu" -v prss="$proj_rss" \
     -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" \
+    -v w="$g84_ms" -v wc="$g84_cpu" -v wrss="$g84_rss" -v c="$cs_ms" -v cc="$cs_cpu" -v crss="$cs_rss" \
+    -v w4="$g84x4_ms" -v w4c="$g84x4_cpu" -v w4rss="$g84x4_rss" -v prss="$proj_rss" -v diff84="$diff84" \
+    -v min84="$min_wgs84_ratio" -v extra84="$max_wgs84_extra_kb" \
     -v b="$back_ms" -v bc="$back_cpu" -v brss="$back_rss" -v i="$inv_ms" -v ic="$inv_cpu" -v irss="$inv_rss" \
     -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" '
 function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
@@ -126,14 +158,27 @@ BEGIN {
   row("griva-convert", points, g, gc, grss)
   row("proj", points, p, pc, prss)
   row("griva-convert", 4 * points, g4, g4c, g4rss)
-  row("--reverse", points, b, bc, brss)
-  row("invproj", points, i, ic, irss)
   ratio = rate(points, g) / rate(points, p)
   printf "speed:  %.1f times the points/s of proj (by cpu time %.1f; target >= %d)  %s\n",
          ratio, rate(points, gc) / rate(points, pc), min_ratio, verdict(ratio >= min_ratio)
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target < %d MB)  %s\n",
          grss / 1024, g4rss / 1024, max_rss / 1024, verdict(grss < max_rss && g4rss < max_rss)
   printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, verdict(diff < 1.01)
+  printf "\nThe same points as GPS data: WGS 84 to the British National Grid (best of %d runs)\n", runs
+  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  row("griva --datum", points, w, wc, wrss)
+  row("cs2cs", points, c, cc, crss)
+  row("griva --datum", 4 * points, w4, w4c, w4rss)
+  ratio84 = rate(points, w) / rate(points, c)
+  printf "speed:  %.1f times the points/s of cs2cs (by cpu time %.1f; target >= %d)  %s\n",
+         ratio84, rate(points, wc) / rate(points, cc), min84, verdict(ratio84 >= min84)
+  printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M; PROJ opened for one point %.1f MB (target <= +%d MB)  %s\n",
+         wrss / 1024, w4rss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= prss + extra84 && w4rss <= prss + extra84)
+  printf "check:  griva-convert --datum wgs84 and cs2cs agree within %s m on every point  %s\n", diff84, verdict(diff84 < 1.01)
+  printf "\nBack to latitude and longitude (best of %d runs)\n", runs
+  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  row("--reverse", points, b, bc, brss)
+  row("invproj", points, i, ic, irss)
   back_ratio = rate(points, b) / rate(points, i)
   printf "reverse: %.1f times the points/s of invproj (by cpu time %.1f; target >= %d)  %s\n",
          back_ratio, rate(points, bc) / rate(points, ic), min_back, verdict(back_ratio >= min_back)

@@ -72,6 +72,7 @@ TEST(ReverseRun, PublishedInverseExamples)
         const char* meridian;
         const char* line;
         const char* expected;
+        bool outsideArea = false;
     } cases[] = {
         {0, "0", "651.410,313.177", "52.65757+1.71791"},
         {1, "0", "315.904,234.671", "53.34956+-6.25929"},
@@ -81,7 +82,8 @@ TEST(ReverseRun, PublishedInverseExamples)
         {5, "0", "1514.000,5034.000", "45.45854+9.17906"},
         {6, "0", "2310.000,4640.000", "41.88331+12.46913"},
         {7, "0", "385.000,6672.000", "60.14333+24.92999"},
-        {0, "0", "400.000,-100.000", "49.00000+-2.00000"},
+        // the false origin lies south of the area of the British grid
+        {0, "0", "400.000,-100.000", "49.00000+-2.00000", true},
         {3, "3", "500.000,-1000.000", "-9.04656+3.00000"},
     };
     for (const auto& c : cases) {
@@ -92,7 +94,10 @@ TEST(ReverseRun, PublishedInverseExamples)
         const RunSummary summary = run.Execute();
         EXPECT_EQ(run.Output(), std::string(c.expected) + "\r\n") << c.line;
         EXPECT_EQ(summary.pointsWritten, 1);
-        EXPECT_TRUE(summary.report.Empty());
+        EXPECT_EQ(summary.report.Count(ReportKind::OutsideArea), c.outsideArea ? 1u : 0u) << c.line;
+        if (!c.outsideArea) {
+            EXPECT_TRUE(summary.report.Empty()) << c.line << ": " << summary.report.Paragraphs();
+        }
     }
 }
 

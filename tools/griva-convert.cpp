@@ -12,6 +12,7 @@
 
 #include "ConsoleHost.h"
 #include "PointModes.h"
+#include "Datum/DatumShift.h"
 #include "UTIL/GridChoice.h"
 #include "UTIL/GridSystems.h"
 #include "UTIL/ParseAngle.h"
@@ -72,6 +73,8 @@ const char* const Footer = R"(Modes:
     griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E
   Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):
     griva-convert --grid britain --inverse 651410 313177
+  GPS (WGS 84) latitudes and longitudes, taken to the grid's datum by PROJ:
+    griva-convert --grid britain --datum wgs84 --point 52.65757 1.71791
   List the grid systems and their parameters:
     griva-convert --list-grids
 
@@ -83,6 +86,7 @@ struct Arguments {
     std::string meridian = "0";
     std::string east = "0";
     std::string north = "0";
+    std::string datum = "local";
     bool yes = false;
     bool quiet = false;
     bool listGrids = false;
@@ -91,6 +95,23 @@ struct Arguments {
     std::vector<std::string> inverse;
     std::vector<std::string> files;
 };
+
+Datum DatumOf(const Arguments& args)
+{
+    const auto datum = DatumFromText(args.datum);
+    if (!datum) throw UsageError{"--datum: '" + args.datum + "' is neither local nor wgs84"};
+    return *datum;
+}
+
+// Warnings and the transformation line on standard error, the result on
+// standard output.
+void PrintPoint(const PointAnswer& answer, bool quiet)
+{
+    for (const OddInput& odd : answer.warnings) std::cerr << "griva-convert: warning: " << DescribeCase(odd) << '\n';
+    if (!quiet && !answer.transformation.empty())
+        std::cerr << "griva-convert: info: " << answer.transformation << '\n';
+    std::cout << answer.result << '\n';
+}
 
 int ConvertFile(const Arguments& args, GridSystem system)
 {
@@ -104,6 +125,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.outPath = args.files[1];
     texts.gridIndex = system - 1;
     texts.meridianText = args.meridian;
+    texts.datum = DatumOf(args);
     texts.direction = args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
 
     try {
@@ -159,14 +181,15 @@ int Dispatch(const Arguments& args)
         const GridChoice grid = PointGrid(*system, args.meridian);
         CheckAngle("latitude", args.point[0]);
         CheckAngle("longitude", args.point[1]);
-        std::cout << ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1]) << '\n';
+        PrintPoint(ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1], DatumOf(args)),
+                   args.quiet);
         return FinishOutput();
     }
     if (!args.inverse.empty()) {
         const GridChoice grid = PointGrid(*system, args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
-        std::cout << InversePoint(grid.system, grid.meridian, easting, northing) << '\n';
+        PrintPoint(InversePoint(grid.system, grid.meridian, easting, northing, DatumOf(args)), args.quiet);
         return FinishOutput();
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
@@ -192,6 +215,10 @@ int main(int argc, char** argv)
         ->default_str("0");
     auto* east = app.add_option("--east", args.east, "Easting shift in whole metres")->default_str("0");
     auto* north = app.add_option("--north", args.north, "Northing shift in whole metres")->default_str("0");
+    auto* datum = app.add_option("--datum,-d", args.datum,
+                                 "Datum of the latitudes and longitudes: local (the grid's own)\n"
+                                 "or wgs84 (GPS, web maps; converted by PROJ)")
+                      ->default_str("local");
     auto* yes = app.add_flag("--yes,-y", args.yes, "Replace an existing OUTPUT without asking");
     app.add_flag("--quiet,-q", args.quiet, "No progress bar; print only warnings and errors");
     auto* point = app.add_option("--point", args.point, "Convert one point to a grid reference")
@@ -208,7 +235,7 @@ int main(int argc, char** argv)
 
     point->excludes(inverse, list, files, east, north, yes);
     inverse->excludes(list, files, east, north, yes);
-    list->excludes(files);
+    list->excludes(files, datum);
     reverse->excludes(point, inverse, list);
 
     StopSignals::IgnoreBrokenPipes();
@@ -223,6 +250,9 @@ int main(int argc, char** argv)
     } catch (const UsageError& e) {
         std::cerr << "griva-convert: " << e.message << "\nRun with --help for more information.\n";
         return ExitUsage;
+    } catch (const DatumError& e) {
+        std::cerr << "griva-convert: error: cannot convert from WGS 84: " << e.what() << '\n';
+        return ExitFailed;
     } catch (const std::exception& e) {
         // Nothing may end the program unexplained (a failed allocation, say).
         std::cerr << "griva-convert: error: " << e.what() << '\n';

@@ -52,6 +52,7 @@ public:
     QLabel* Label8;
     QLabel* Label9;
     QPushButton* HelpButton;
+    QCheckBox* GpsCheck;  // input on WGS 84; between Convert and Exit
     // Not in the original design: checked, Convert reads a grid-reference
     // file and writes latitude+longitude points.
     QCheckBox* ReverseCheck;
