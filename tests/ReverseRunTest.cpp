@@ -175,6 +175,67 @@ TEST(ReverseRun, RoundTripOnEveryGrid)
     }
 }
 
+// GPS points through PROJ to each grid and back to WGS 84: the datum
+// transformation runs both ways, so again only the metre and the fifth
+// decimal show. The finished box names the operation run backwards.
+TEST(ReverseRun, RoundTripThroughWgs84)
+{
+    const struct {
+        int gridIndex;
+        const char* meridian;
+        LatLong point;
+        const char* datumName;
+    } cases[] = {
+        {0, "0", {52.65757, 1.71791}, "OSGB36"},     // Britain
+        {1, "0", {53.34956, -6.25929}, "TM65"},      // Ireland
+        {2, "9", {45.46, 9.19}, "ED50"},             // UTM (International), zone 32
+        {3, "3", {48.85819, 2.29449}, nullptr},      // UTM (WGS84): no transformation
+        {4, "0", {59.32189, 18.05689}, "RT90"},      // Sweden
+        {5, "0", {45.45854, 9.17906}, "Monte Mario"}, // Italy Zone 1
+        {7, "0", {60.14333, 24.92999}, "KKJ"},       // Finland Uniform Grid
+    };
+    for (const auto& c : cases) {
+        char token[64];
+        std::snprintf(token, sizeof token, "%.5f+%.5f\r\n-1\r\n", c.point.latitude, c.point.longitude);
+        TestRun forward(token);
+        forward.texts.gridIndex = c.gridIndex;
+        forward.texts.meridianText = c.meridian;
+        forward.texts.datum = Datum::Wgs84;
+        ASSERT_EQ(forward.Execute().end, RunEnd::Complete);
+
+        TestRun back(forward.Output());
+        back.texts = Reverse(back.texts);
+        back.texts.gridIndex = c.gridIndex;
+        back.texts.meridianText = c.meridian;
+        back.texts.datum = Datum::Wgs84;
+        const RunSummary summary = back.Execute();
+        ASSERT_EQ(summary.end, RunEnd::Complete);
+        const std::vector<LatLong> returned = ReadPoints(back.Output());
+        ASSERT_EQ(returned.size(), 1u);
+        EXPECT_NEAR(returned[0].latitude, c.point.latitude, 3e-5) << c.gridIndex;
+        EXPECT_NEAR(returned[0].longitude, c.point.longitude, 3e-5) << c.gridIndex;
+        if (c.datumName) {
+            EXPECT_EQ(summary.transformation.rfind(std::string(c.datumName) + " to WGS 84 by the reverse of \"", 0), 0u)
+                << summary.transformation;
+        }
+        EXPECT_TRUE(summary.report.Empty()) << summary.report.Paragraphs();
+
+        // On the grid's own datum the same grid file lands tens of metres away.
+        TestRun local(forward.Output());
+        local.texts = Reverse(local.texts);
+        local.texts.gridIndex = c.gridIndex;
+        local.texts.meridianText = c.meridian;
+        ASSERT_EQ(local.Execute().end, RunEnd::Complete);
+        const LatLong onGridDatum = ReadPoints(local.Output())[0];
+        if (c.datumName) {
+            EXPECT_GT(std::fabs(onGridDatum.latitude - c.point.latitude) +
+                          std::fabs(onGridDatum.longitude - c.point.longitude),
+                      1e-4)
+                << c.gridIndex;
+        }
+    }
+}
+
 TEST(ReverseRun, SegmentsShiftsAndProgress)
 {
     // The worked example's grid file, shifted by 100 m east: taking the
