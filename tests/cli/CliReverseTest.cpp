@@ -82,6 +82,21 @@ TEST(CliReverse, ReversedSampleConvertsForwardAgain)
     }
 }
 
+// GPS points to the British grid and back to WGS 84, the operation named.
+TEST(CliReverse, BackToWgs84)
+{
+    TempDir dir;
+    const std::string gps = dir.Write("GPS.BDY", "52.65757+1.71791\r\n53.0+-1.5\r\n-1\r\n");
+    ASSERT_EQ(RunConvert({"-q", "--datum", "wgs84", gps, dir.Path("GRID.BDY")}).status, 0);
+    const ProgramResult result = RunConvert({"-r", "--datum", "wgs84", dir.Path("GRID.BDY"), dir.Path("BACK.BDY")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.65757+1.71789\r\n52.99999+-1.50000\r\n -1\r\n");
+    EXPECT_NE(result.err.find("griva-convert: info: OSGB36 to WGS 84 by the reverse of \"Inverse of OSGB36 to WGS 84 "
+                              "(6)\" (EPSG:1314), accuracy 2 m\n"),
+              std::string::npos)
+        << result.err;
+}
+
 TEST(CliReverse, NotWithThePointModes)
 {
     const std::vector<std::vector<std::string>> cases = {
