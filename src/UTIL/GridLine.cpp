@@ -33,38 +33,36 @@ std::string_view Trim(std::string_view text)
 }
 
 // A signed decimal number of kilometres at the start of text, in whole
-// metres rounded half away from zero; consumes what it read.
+// metres rounded half away from zero; consumes what it read. Runs twice a
+// point, so it walks the characters once with no more tests than needed.
 std::optional<std::int64_t> ReadKilometres(std::string_view& text)
 {
-    std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    bool negative = false;
+    if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
 
+    const char* const first = at;
+    while (at < end && *at == '0') ++at;  // leading zeros
     std::int64_t whole = 0;
-    int wholeDigits = 0, digits = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
-        if (whole == 0 && text[i] == '0') continue;  // leading zeros
-        if (++wholeDigits > MaxWholeDigits) return std::nullopt;
-        whole = whole * 10 + (text[i] - '0');
+    for (int count = 0; at < end && IsDigit(*at); ++at) {
+        if (++count > MaxWholeDigits) return std::nullopt;
+        whole = whole * 10 + (*at - '0');
     }
+    bool anyDigit = at > first;
+
     std::int64_t metres = whole * 1000;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        std::int64_t place = 100;  // metres a digit is worth; 0 for the digit that rounds
-        bool rounded = false;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
-            const int digit = text[i] - '0';
-            if (place > 0) {
-                metres += digit * place;
-                place /= 10;
-            } else if (!rounded) {
-                if (digit >= 5) ++metres;
-                rounded = true;
-            }
-        }
+    if (at < end && *at == '.') {
+        const char* const decimals = ++at;
+        while (at < end && IsDigit(*at)) ++at;
+        const auto count = at - decimals;
+        anyDigit = anyDigit || count > 0;
+        constexpr int Place[] = {100, 10, 1};  // metres a decimal is worth
+        for (int i = 0; i < count && i < 3; ++i) metres += (decimals[i] - '0') * Place[i];
+        if (count > 3 && decimals[3] >= '5') ++metres;  // the first digit below a metre decides
     }
-    if (digits == 0) return std::nullopt;
-    text.remove_prefix(i);
+    if (!anyDigit) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(at - text.data()));
     return negative ? -metres : metres;
 }
 
