@@ -1,6 +1,6 @@
 // griva-convert: the command-line face of GRIVA's conversion engine.
 // Converts a latitude+longitude KRYN boundary file to a grid-reference
-// boundary file, or one point either way.
+// boundary file or back, or one point either way.
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
@@ -77,6 +77,9 @@ const char* const Footer = R"(Modes:
     griva-convert --grid utm-wgs84 --meridian -3 --east 100 INPUT.BDY OUTPUT.BDY
   The same, with a picture of the boundary and a GeoPackage of it for a GIS:
     griva-convert --grid britain --plot SAMPLE.svg --export SAMPLE.gpkg INPUT.BDY OUTPUT.BDY
+  Convert a grid-reference boundary file back to latitude+longitude points
+  (the same grid, meridian and shifts as the forward run; the shifts are taken off):
+    griva-convert --reverse --grid utm-wgs84 --meridian -3 --east 100 OUTPUT.BDY BACK.BDY
   Convert one point to a grid reference (prints EASTING NORTHING in metres):
     griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E
   Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):
@@ -99,6 +102,7 @@ struct Arguments {
     bool yes = false;
     bool quiet = false;
     bool listGrids = false;
+    bool reverse = false;
     std::vector<std::string> point;
     std::vector<std::string> inverse;
     std::vector<std::string> files;
@@ -176,6 +180,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.gridIndex = system - 1;
     texts.meridianText = args.meridian;
     texts.datum = DatumOf(args);
+    texts.direction = args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
 
     try {
         ConversionRun run(host, host, &observers);
@@ -251,7 +256,7 @@ int Dispatch(const Arguments& args)
 int main(int argc, char** argv)
 {
     CLI::App app{"GRIVA: converts a latitude+longitude KRYN boundary file (.BDY) to a metric\n"
-                 "grid-reference boundary file, on one of eight Transverse Mercator grids.",
+                 "grid-reference boundary file, on one of eight Transverse Mercator grids, or back.",
                  "griva-convert"};
     app.footer(Footer);
     app.get_formatter()->column_width(34);
@@ -283,6 +288,8 @@ int main(int argc, char** argv)
                                       "Also write the boundary for a GIS: .gpkg, .shp, .geojson,\n"
                                       ".kml or .gpx")
                            ->type_name("FILE");
+    auto* reverse = app.add_flag("--reverse,-r", args.reverse,
+                                 "Read a grid-reference INPUT, write latitude+longitude points");
     auto* list = app.add_flag("--list-grids", args.listGrids, "List the grid systems and their parameters");
     auto* files = app.add_option("files", args.files, "INPUT and OUTPUT boundary files")->expected(0, 2);
     files->type_name("INPUT OUTPUT");
@@ -290,6 +297,7 @@ int main(int argc, char** argv)
     point->excludes(inverse, list, files, east, north, yes, plot, exportFile);
     inverse->excludes(list, files, east, north, yes, plot, exportFile);
     list->excludes(files, datum, plot, exportFile);
+    reverse->excludes(point, inverse, list);
 
     StopSignals::IgnoreBrokenPipes();
     try {

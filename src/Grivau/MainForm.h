@@ -55,6 +55,9 @@ public:
     QLabel* Label9;
     QPushButton* HelpButton;
     QCheckBox* GpsCheck;  // input on WGS 84; between Convert and Exit
+    // Not in the original design: checked, Convert reads a grid-reference
+    // file and writes latitude+longitude points.
+    QCheckBox* ReverseCheck;
 
     void FormCreate();
     void InFileBrowseClick();
@@ -75,6 +78,7 @@ protected:
 
 private:
     void CreateComponents();
+    void CreateReverseCheck();
     void SetTabOrder();
     void ConnectHandlers();
     void Browse(FileDialogRequest& dialog, QLineEdit* edit);
