@@ -119,3 +119,16 @@ TEST(CliOutputs, WithoutItsModuleThePictureIsAnErrorAndNothingIsConverted)
     // A plain conversion does not need it.
     EXPECT_EQ(RunProgram(program, {"-q", Sample, dir.Path("OUT.BDY")}).status, 0);
 }
+
+TEST(CliOutputs, TheReverseDirectionDrawsAndExportsTheGridFileItRead)
+{
+    TempDir dir;
+    const ProgramResult result = RunConvert({"-q", "--reverse", "-g", "britain", "--plot", dir.Path("BACK.svg"),
+                                             "--export", dir.Path("BACK.geojson"), SampleBritain, dir.Path("BACK.BDY")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(Occurrences(ReadBytes(dir.Path("BACK.svg")), "<polyline"), 3u);
+    const std::string gis = ReadBytes(dir.Path("BACK.geojson"));
+    EXPECT_EQ(Occurrences(gis, "\"type\": \"Feature\""), 3u);
+    EXPECT_NE(gis.find("\"segment\": 3"), std::string::npos);
+}
