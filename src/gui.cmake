@@ -12,7 +12,7 @@ add_library(griva_gui STATIC
   platform/qt/QtMessageBoxes.cpp
 )
 set_target_properties(griva_gui PROPERTIES AUTOMOC ON)
-target_link_libraries(griva_gui PUBLIC griva_engine Qt6::Widgets)
+target_link_libraries(griva_gui PUBLIC griva_engine Qt6::Widgets PRIVATE griva_version)
 # The icon and the help document travel inside the program.
 qt_add_resources(griva_gui griva_resources
   PREFIX /

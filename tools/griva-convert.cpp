@@ -4,11 +4,14 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ConsoleHost.h"
+#include "GrivaVersion.h"
+#include "HelpFormatter.h"
 #include "PointModes.h"
 #include "UTIL/GridSystems.h"
 #include "UTIL/ParseAngle.h"
@@ -38,17 +41,31 @@ void CheckAngle(const std::string& what, const std::string& text)
     if (!ReadAngle(text)) throw UsageError{"--point: the " + what + " '" + text + "' is not an angle"};
 }
 
-const char* const Footer = R"(Modes:
-  Convert a boundary file (latitude+longitude points to grid references):
-    griva-convert --grid utm-wgs84 --meridian -3 --east 100 INPUT.BDY OUTPUT.BDY
-  Convert one point to a grid reference (prints EASTING NORTHING in metres):
-    griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E
-  Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):
-    griva-convert --grid britain --inverse 651410 313177
-  List the grid systems and their parameters:
-    griva-convert --list-grids
-
-Exit status: 0 done, 1 refused or failed, 2 usage error, 130 cancelled by Ctrl-C.)";
+HelpText Help()
+{
+    HelpText help;
+    help.usage = {
+        "[--grid G] [--meridian M] [--east METRES] [--north METRES] [--yes] [--quiet] INPUT OUTPUT",
+        "--grid G [--meridian M] --point LATITUDE LONGITUDE",
+        "--grid G [--meridian M] --inverse EASTING NORTHING",
+        "--list-grids",
+    };
+    help.examples = {
+        {"Convert a boundary file to UTM zone 30 on WGS 84, 100 m further east:",
+         "griva-convert --grid utm-wgs84 --meridian -3 --east 100 IN.BDY OUT.BDY"},
+        {"Convert one point to a grid reference (prints EASTING NORTHING in metres):",
+         "griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E"},
+        {"Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):",
+         "griva-convert --grid britain --inverse 651410 313177"},
+    };
+    help.exitStatuses = {
+        {ExitDone, "done (warnings allowed)"},
+        {ExitFailed, "refused, answered No, or an input/output error"},
+        {ExitUsage, "usage error"},
+        {ExitCancelled, "cancelled by Ctrl-C"},
+    };
+    return help;
+}
 
 struct Arguments {
     std::string grid = "1";
@@ -121,31 +138,45 @@ int Dispatch(const Arguments& args)
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"GRIVA: converts a latitude+longitude KRYN boundary file (.BDY) to a metric\n"
-                 "grid-reference boundary file, on one of eight Transverse Mercator grids.",
+    CLI::App app{"griva-convert converts a latitude+longitude KRYN boundary file (.BDY) to a metric "
+                 "grid-reference boundary file on one of eight Transverse Mercator grids, or one point "
+                 "either way.",
                  "griva-convert"};
-    app.footer(Footer);
-    app.get_formatter()->column_width(34);
+    app.formatter(std::make_shared<HelpFormatter>(Help()));
+    app.set_help_flag("--help,-h", "show this help and exit");
+    app.set_version_flag("--version", std::string("griva-convert (GRIVA) ") + GrivaVersion,
+                         "show the version and exit");
 
     Arguments args;
     app.add_option("--grid,-g", args.grid,
-                   "Grid system: 1..8 or britain, ireland, utm-international, utm-wgs84,\n"
-                   "sweden, italy-1, italy-2, finland")
+                   "grid system: 1..8 or britain, ireland, utm-international, utm-wgs84, sweden, "
+                   "italy-1, italy-2, finland")
+        ->type_name("G")
         ->default_str("1");
-    app.add_option("--meridian,-m", args.meridian, "UTM central meridian, whole degrees, east positive")
+    app.add_option("--meridian,-m", args.meridian,
+                   "central meridian of the UTM grids (3 and 4) in whole degrees, east positive; "
+                   "the other grids ignore it")
+        ->type_name("M")
         ->default_str("0");
-    auto* east = app.add_option("--east", args.east, "Easting shift in whole metres")->default_str("0");
-    auto* north = app.add_option("--north", args.north, "Northing shift in whole metres")->default_str("0");
-    auto* yes = app.add_flag("--yes,-y", args.yes, "Replace an existing OUTPUT without asking");
-    app.add_flag("--quiet,-q", args.quiet, "No progress bar; print only warnings and errors");
-    auto* point = app.add_option("--point", args.point, "Convert one point to a grid reference")
+    auto* east = app.add_option("--east", args.east, "shift every point east by whole metres; $1F or 0x1F is hex")
+                     ->type_name("METRES")
+                     ->default_str("0");
+    auto* north = app.add_option("--north", args.north, "shift every point north by whole metres")
+                      ->type_name("METRES")
+                      ->default_str("0");
+    auto* yes = app.add_flag("--yes,-y", args.yes, "replace an existing OUTPUT without asking");
+    app.add_flag("--quiet,-q", args.quiet, "no progress bar, no \"Conversion Finished\": warnings and errors only");
+    auto* point = app.add_option("--point", args.point, "convert one point to a grid reference")
                       ->expected(2)
-                      ->type_name("LAT LON");
-    auto* inverse = app.add_option("--inverse", args.inverse, "Convert one grid reference to degrees")
+                      ->type_name("LATITUDE LONGITUDE");
+    auto* inverse = app.add_option("--inverse", args.inverse, "convert one grid reference to degrees")
                         ->expected(2)
                         ->type_name("EASTING NORTHING");
-    auto* list = app.add_flag("--list-grids", args.listGrids, "List the grid systems and their parameters");
-    auto* files = app.add_option("files", args.files, "INPUT and OUTPUT boundary files")->expected(0, 2);
+    auto* list = app.add_flag("--list-grids", args.listGrids, "list the grid systems and their parameters");
+    auto* files = app.add_option("files", args.files,
+                                 "the latitude+longitude boundary file to read and the grid-reference "
+                                 "boundary file to write")
+                      ->expected(0, 2);
     files->type_name("INPUT OUTPUT");
 
     point->excludes(inverse, list, files, east, north, yes);
@@ -155,7 +186,7 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
         return Dispatch(args);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help or --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "griva-convert: " << e.what() << "\nRun with --help for more information.\n";

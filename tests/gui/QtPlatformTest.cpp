@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "GrivaVersion.h"
 #include "GuiTestSupport.h"
 #include "platform/InOutError.h"
 #include "platform/qt/HelpViewer.h"
@@ -235,6 +236,7 @@ void QtPlatformTest::helpWindowAtContents()
     ShowHelpContents(&owner);
     auto* help = owner.findChild<QTextBrowser*>();
     QVERIFY(help && help->isVisible() && help->isWindow());
+    QVERIFY(help->windowTitle().contains(QLatin1String(GrivaVersion)));
     QVERIFY(QTest::qWaitForWindowExposed(help));
     const int atContents = help->verticalScrollBar()->value();
     QVERIFY(help->verticalScrollBar()->maximum() > atContents);

@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "GrivaVersion.h"
+
 namespace {
 
 constexpr const char* ContentsAnchor = "contents";
@@ -22,7 +24,7 @@ QTextBrowser* HelpWindow(QWidget* owner)
     delete helpWindow;
     helpWindow = new QTextBrowser(owner);
     helpWindow->setWindowFlag(Qt::Window);
-    helpWindow->setWindowTitle(QStringLiteral("GRIVA Help"));
+    helpWindow->setWindowTitle(QStringLiteral("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
     helpWindow->setOpenExternalLinks(true);
     helpWindow->resize(640, 560);
     return helpWindow;
