@@ -236,7 +236,9 @@ void QtPlatformTest::helpWindowAtContents()
     ShowHelpContents(&owner);
     auto* help = owner.findChild<QTextBrowser*>();
     QVERIFY(help && help->isVisible() && help->isWindow());
+    // The build's version number, in the caption and atop the document.
     QVERIFY(help->windowTitle().contains(QLatin1String(GrivaVersion)));
+    QVERIFY(help->toPlainText().startsWith(QStringLiteral("GRIVA %1\n").arg(QLatin1String(GrivaVersion))));
     QVERIFY(QTest::qWaitForWindowExposed(help));
     const int atContents = help->verticalScrollBar()->value();
     QVERIFY(help->verticalScrollBar()->maximum() > atContents);
