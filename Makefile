@@ -44,6 +44,7 @@ install: build
 
 # The Debian package griva_<version>_<arch>.deb, from a Release build under
 # /usr with Debian's hardening flags, in build-package/.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package: deps
 	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
