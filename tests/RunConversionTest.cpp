@@ -140,3 +140,29 @@ TEST(ConversionRun, PathsLongerThanEightyCharactersAreUsedWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// Records what the run hands an observer, as text.
+class RecordingObserver : public RunObserver {
+public:
+    std::vector<std::string> seen;
+    void PointWritten(std::int64_t easting, std::int64_t northing) override
+    {
+        seen.push_back(std::to_string(easting) + "," + std::to_string(northing));
+    }
+    void SegmentEnded() override { seen.push_back("-1"); }
+    void Reported(const OddInput& odd) override { seen.push_back("point " + std::to_string(odd.point)); }
+};
+
+}  // namespace
+
+TEST(ConversionRun, ObserverSeesPointsAsWrittenAndSegmentEndsInFileOrder)
+{
+    TestRun run(A + " -1 1.2.3+0 " + B);
+    run.texts.eastText = "100";
+    RecordingObserver observer;
+    ConversionRun(run.host, run.host, &observer).Execute(run.texts);
+    EXPECT_EQ(observer.seen, (std::vector<std::string>{"527339,179542", "-1", "point 1", "622642,34572080",
+                                                       "528449,181425"}));
+}

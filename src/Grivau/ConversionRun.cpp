@@ -170,9 +170,10 @@ void ConversionRun::Convert()
     }
 }
 
-void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount)
+void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount,
+                           std::int64_t point)
 {
-    const OddInput odd{kind, input.LineNumber(), std::move(token), amount};
+    const OddInput odd{kind, input.LineNumber(), std::move(token), amount, point};
     summary_.report.Add(odd);
     observer_.Reported(odd);
 }
@@ -187,19 +188,22 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     const std::string_view text = token.view();
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
-    if (!lat || !lon) Report(ReportKind::UnreadableAngle, input, token.str());
+    if (!lat || !lon) Report(ReportKind::UnreadableAngle, input, token.str(), 0, summary_.pointsWritten);
     GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
     const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
 
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
-    const Text80 east = CoordinateText(std::int64_t{ref.Easting} + settings_.eastShift);
-    const Text80 north = CoordinateText(std::int64_t{ref.Northing} + settings_.northShift);
+    const std::int64_t easting = std::int64_t{ref.Easting} + settings_.eastShift;
+    const std::int64_t northing = std::int64_t{ref.Northing} + settings_.northShift;
+    const Text80 east = CoordinateText(easting);
+    const Text80 north = CoordinateText(northing);
     char line[2 * Text80::Capacity + 1];
     std::size_t length = 0;
     for (char c : east.view()) line[length++] = c;
     line[length++] = ',';
     for (char c : north.view()) line[length++] = c;
     output.WriteLine({line, length});
+    observer_.PointWritten(easting, northing);
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;
@@ -210,6 +214,7 @@ void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
 {
     output.WriteLine(" -1");
     ++summary_.markersWritten;
+    observer_.SegmentEnded();
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");
     Tick(input);

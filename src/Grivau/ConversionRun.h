@@ -96,7 +96,9 @@ private:
     // plus: where the token's first "+" stands.
     void ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
                       TextOutput& output);
-    void Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount = 0);
+    // point: the case's place among the points written, or -1.
+    void Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount = 0,
+                std::int64_t point = -1);
     void EndSegment(const TextInput& input, TextOutput& output);
     void Tick(const TextInput& input);
 

@@ -25,6 +25,11 @@ public:
     // Called every few thousand points and at each segment end. Handles
     // no user input: only ShowProgress does that.
     virtual void Tick(const RunProgress& /*progress*/) {}
+    // Every point as written, in metres after the shifts, and every
+    // segment end, in file order: for hosts that draw or export the
+    // boundary.
+    virtual void PointWritten(std::int64_t /*easting*/, std::int64_t /*northing*/) {}
+    virtual void SegmentEnded() {}
     // True when the host tells the user of the run's end itself, from the
     // RunSummary; the run then shows no "Conversion Finished" box.
     virtual bool ReportsEnd() const { return false; }

@@ -29,6 +29,10 @@ struct OddInput {
     std::uint64_t line = 0;  // 1 for the first line of the input
     std::string token;       // the token (at most 80 characters) or the line concerned
     std::uint64_t amount = 0;  // unclosed comment: bytes skipped; cut token: its length
+    // The point's place among the points written (0 for the first), so a
+    // host can find it in what it was given by RunObserver::PointWritten;
+    // -1 when the case is no written point.
+    std::int64_t point = -1;
 };
 
 // The one line that tells of one case, without the line number:
