@@ -65,4 +65,36 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterACharacterSortingAfterThePoint)
     for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << "message \"" << c.message << "\"";
 }
 
+// The one-line form the command line prints and the error box's lines
+// beneath the design's text, each part only when it is known.
+TEST(InOutError, NamesTheFileTheReasonAndWhatBecameOfTheOutput)
+{
+    const struct {
+        InOutError error;
+        const char* note;
+        const char* line;
+        const char* box;
+    } cases[] = {
+        {InOutError(128, "OUT.BDY", "No space left on device"), "OUT.BDY was not changed",
+         "OUT.BDY: I/O error 128 (No space left on device); OUT.BDY was not changed",
+         "I/O error 128.\n\nOUT.BDY: No space left on device\nOUT.BDY was not changed."},
+        {InOutError(AccessDeniedCode, "IN.BDY", "it is the input file"), "",
+         "IN.BDY: File access denied (it is the input file)", "File access denied.\n\nIN.BDY: it is the input file"},
+        {InOutError(FileNotFoundCode, "OUT.BDY"), "", "OUT.BDY: File not found", "File not found.\n\nOUT.BDY"},
+        {InOutError(FileNotFoundCode), "", "File not found", "File not found."},
+    };
+    for (const auto& c : cases) {
+        InOutError error = c.error;
+        if (*c.note) error.SetOutputNote(c.note);
+        EXPECT_EQ(error.Detail(), c.line);
+        EXPECT_EQ(ErrorBoxText(error), c.box);
+    }
+
+    try {
+        RaiseInOutError(ENOSPC, "OUT.BDY");
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.Detail(), "OUT.BDY: I/O error 128 (No space left on device)");
+    }
+}
+
 }  // namespace

@@ -107,12 +107,12 @@ TEST(TextFiles, FailuresRaiseTheErrorOfTheirKind)
     for (const auto& c : cases) EXPECT_EQ(RaisedCode(c.action), c.code) << c.name;
 }
 
-TEST(TextOutput, CloseQuietlyDropsAFailedWriteSilently)
+TEST(TextOutput, AbandonDropsAFailedWriteSilently)
 {
     TextOutput output;
     output.Create("/dev/full");
     output.WriteLine("1.000,2.000");
-    output.CloseQuietly();
+    output.Abandon();
     EXPECT_FALSE(output.IsOpen());
     EXPECT_EQ(RaisedCode([&] { output.Close(); }), 0);
 }

@@ -1,25 +1,13 @@
 #include "ConsoleHost.h"
 
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
 
 #include "platform/InOutError.h"
+#include "platform/StopSignals.h"
 
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void OnInterrupt(int)
-{
-    if (interrupted) {
-        std::signal(SIGINT, SIG_DFL);
-        std::raise(SIGINT);
-        return;
-    }
-    interrupted = 1;
-}
 
 const char* LabelOf(MsgKind kind)
 {
@@ -40,15 +28,6 @@ constexpr int BarWidth = 30;
 ConsoleHost::ConsoleHost(Options options) : options_(options)
 {
     showBar_ = !options_.quiet && ::isatty(STDERR_FILENO);
-}
-
-void ConsoleHost::InstallInterruptHandler()
-{
-    // No SA_RESTART: Ctrl-C at the replace question ends the waiting read.
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 void ConsoleHost::PrintLine(const char* label, const std::string& text)
@@ -96,7 +75,7 @@ void ConsoleHost::ShowProgress(std::uint8_t, std::string_view) {}
 
 bool ConsoleHost::Cancelled() const
 {
-    return interrupted != 0;
+    return StopSignals::CancelRequested();
 }
 
 void ConsoleHost::HideProgress()
@@ -111,7 +90,7 @@ void ConsoleHost::Reported(const OddInput& odd)
 
 void ConsoleHost::ReportError(const std::string& text)
 {
-    PrintLine("error", ErrorBoxText(text));
+    PrintLine("error", text);
 }
 
 void ConsoleHost::Tick(const RunProgress& progress)

@@ -1,6 +1,6 @@
 // The conversion run's host on a terminal: message boxes become lines on
 // standard error, the replace question is asked on an interactive
-// terminal, progress is a bar, and Ctrl-C acts as Cancel.
+// terminal, progress is a bar, and Ctrl-C acts as Cancel (StopSignals.h).
 #pragma once
 
 #include <chrono>
@@ -25,11 +25,8 @@ public:
     void Reported(const OddInput& odd) override;
     void Tick(const RunProgress& progress) override;
 
-    // Prints "griva-convert: error: TEXT" (with the error box's full stop).
+    // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
-
-    // Ctrl-C sets the Cancelled flag; a second Ctrl-C ends the program.
-    static void InstallInterruptHandler();
 
 private:
     MsgAnswer AskReplace(const std::string& question);

@@ -3,6 +3,9 @@
 // boundary file, or one point either way.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "UTIL/ParseAngle.h"
 #include "platform/InOutError.h"
 #include "platform/IntegerParse.h"
+#include "platform/StopSignals.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitCancelled = 130;
+constexpr int ExitSignalBase = 128;  // + the signal that stopped the run, as a shell reports it
 
 struct UsageError {
     std::string message;
@@ -60,9 +65,11 @@ HelpText Help()
     };
     help.exitStatuses = {
         {ExitDone, "done (warnings allowed)"},
-        {ExitFailed, "refused, answered No, or an input/output error"},
+        {ExitFailed, "a setting refused, the replace question answered No, or an input/output error"},
         {ExitUsage, "usage error"},
-        {ExitCancelled, "cancelled by Ctrl-C"},
+        {ExitSignalBase + SIGHUP, "stopped by SIGHUP; OUTPUT is left as it was"},
+        {ExitCancelled, "cancelled by Ctrl-C at a segment end (a second Ctrl-C stops at once)"},
+        {ExitSignalBase + SIGTERM, "stopped by SIGTERM; OUTPUT is left as it was"},
     };
     return help;
 }
@@ -83,7 +90,7 @@ struct Arguments {
 int ConvertFile(const Arguments& args, GridSystem system)
 {
     ConsoleHost host({args.yes, args.quiet});
-    ConsoleHost::InstallInterruptHandler();
+    StopSignals::Install();
 
     SettingsTexts texts;
     texts.eastText = args.east;
@@ -95,15 +102,40 @@ int ConvertFile(const Arguments& args, GridSystem system)
 
     try {
         ConversionRun run(host);
-        switch (run.Execute(texts).end) {
+        const RunEnd end = run.Execute(texts).end;
+        // A stop that ended the replace question still ends the program
+        // as that signal.
+        if (end == RunEnd::Refused && StopSignals::StopSignal() != 0)
+            return ExitSignalBase + StopSignals::StopSignal();
+        switch (end) {
         case RunEnd::Complete: return ExitDone;
         case RunEnd::Cancelled: return ExitCancelled;
         case RunEnd::Refused:
         case RunEnd::Busy: return ExitFailed;
         }
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        const std::string note = stop.outputNote().empty() ? "" : "; " + stop.outputNote();
+        host.ReportError(std::string("stopped by ") + StopSignals::SignalName(stop.signal()) + note);
+        return ExitSignalBase + stop.signal();
     } catch (const InOutError& error) {
-        host.ReportError(error.what());
+        host.ReportError(error.Detail());
     }
+    return ExitFailed;
+}
+
+// What the point modes print must arrive: a closed pipe or a full disk
+// behind standard output is an error, not a silent success.
+int FinishOutput()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return ExitDone;
+    const int error = errno;
+    std::cerr << "griva-convert: error: standard output: "
+              << (error != 0 ? InOutError(InOutCodeFromErrno(error), {}, std::strerror(error)).Detail()
+                             : std::string("write failed"))
+              << '\n';
     return ExitFailed;
 }
 
@@ -114,21 +146,21 @@ int Dispatch(const Arguments& args)
 
     if (args.listGrids) {
         PrintGridTable(std::cout);
-        return ExitDone;
+        return FinishOutput();
     }
     if (!args.point.empty()) {
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         CheckAngle("latitude", args.point[0]);
         CheckAngle("longitude", args.point[1]);
         std::cout << ForwardPoint(*system, meridian, args.point[0], args.point[1]) << '\n';
-        return ExitDone;
+        return FinishOutput();
     }
     if (!args.inverse.empty()) {
         const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
         std::cout << InversePoint(*system, meridian, easting, northing) << '\n';
-        return ExitDone;
+        return FinishOutput();
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
     return ConvertFile(args, *system);
@@ -183,6 +215,7 @@ int main(int argc, char** argv)
     inverse->excludes(list, files, east, north, yes);
     list->excludes(files);
 
+    StopSignals::IgnoreBrokenPipes();
     try {
         app.parse(argc, argv);
         return Dispatch(args);
@@ -194,5 +227,9 @@ int main(int argc, char** argv)
     } catch (const UsageError& e) {
         std::cerr << "griva-convert: " << e.message << "\nRun with --help for more information.\n";
         return ExitUsage;
+    } catch (const std::exception& e) {
+        // Nothing may end the program unexplained (a failed allocation, say).
+        std::cerr << "griva-convert: error: " << e.what() << '\n';
+        return ExitFailed;
     }
 }

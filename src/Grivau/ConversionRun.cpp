@@ -39,6 +39,12 @@ bool IsZoneMeridian(std::int32_t meridian)
     return (meridian - 3) % 6 == 0;
 }
 
+// What a failed run left at the output path, for the error message.
+std::string OutputNote(const std::string& path, TextOutput::Placement placement, bool existed)
+{
+    if (placement == TextOutput::Placement::InPlace) return path + " holds only what was written before the error";
+    return path + (existed ? " was not changed" : " was not created");
+}
 
 }  // namespace
 
@@ -117,18 +123,20 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 
 void ConversionRun::Convert()
 {
-    // On the heap for their buffers; an input/output error closes both as
-    // it leaves this function.
+    // On the heap for their buffers; an error removes the unfinished output
+    // and closes both as it leaves this function.
     const auto inputFile = std::make_unique<TextInput>();
     const auto outputFile = std::make_unique<TextOutput>();
     TextInput& input = *inputFile;
     TextOutput& output = *outputFile;
+    const bool outputExisted = FileExists(settings_.outPath);
     bool progressShown = false;
 
     try {
         input.Open(settings_.inPath);
         // Creating the output over the input would destroy what is being read.
-        if (IsSameFile(settings_.outPath, input.Device(), input.Inode())) throw InOutError(AccessDeniedCode);
+        if (IsSameFile(settings_.outPath, input.Device(), input.Inode()))
+            throw InOutError(AccessDeniedCode, settings_.outPath, "it is the input file");
         output.Create(settings_.outPath);
 
         GridWork work;
@@ -164,7 +172,16 @@ void ConversionRun::Convert()
         input.Close();
         output.Close();
         progress_.HideProgress();
+    } catch (InOutError& error) {
+        const TextOutput::Placement placement = output.placement();
+        output.Abandon();
+        if (error.outputNote().empty()) error.SetOutputNote(OutputNote(settings_.outPath, placement, outputExisted));
+        if (progressShown) progress_.HideProgress();
+        throw;
     } catch (...) {
+        // Whatever unwinds the run (a host giving up in ShowProgress, say)
+        // leaves the output as it found it.
+        output.Abandon();
         if (progressShown) progress_.HideProgress();
         throw;
     }

@@ -156,7 +156,7 @@ void TMainForm::ConnectHandlers()
             try {
                 (this->*handler)();
             } catch (const std::exception& error) {
-                ShowErrorBox(error.what());
+                ShowErrorBox(error);
             }
         });
     };
@@ -216,7 +216,7 @@ void TMainForm::ConvertBtnClick()
     } catch (const std::exception& error) {
         if (!exitAfterRun) throw;  // to the application's default error box
         // Closing first would end the event loop under the error box.
-        ShowErrorBox(error.what());
+        ShowErrorBox(error);
     }
     if (exitAfterRun) close();
 }

@@ -1,8 +1,27 @@
 #include "platform/InOutError.h"
 
 #include <cerrno>
+#include <cstring>
 
-InOutError::InOutError(int code) : std::runtime_error(InOutErrorText(code)), code_(code) {}
+#include "platform/StopSignals.h"
+
+InOutError::InOutError(int code, std::string path, std::string reason)
+    : std::runtime_error(InOutErrorText(code)), code_(code), path_(std::move(path)), reason_(std::move(reason))
+{
+}
+
+std::string InOutError::Detail() const
+{
+    std::string line = path_.empty() ? what() : path_ + ": " + what();
+    if (!reason_.empty()) line += " (" + reason_ + ")";
+    if (!outputNote_.empty()) line += "; " + outputNote_;
+    return line;
+}
+
+Interrupted::Interrupted(int signal)
+    : InOutError(SystemCodeBase + EINTR, {}, std::string("stopped by ") + StopSignals::SignalName(signal)), signal_(signal)
+{
+}
 
 std::string InOutErrorText(int code)
 {
@@ -40,13 +59,24 @@ int InOutCodeFromErrno(int error)
     }
 }
 
-void RaiseInOutError(int error)
+void RaiseInOutError(int error, const std::string& path)
 {
-    throw InOutError(InOutCodeFromErrno(error));
+    throw InOutError(InOutCodeFromErrno(error), path, std::strerror(error));
 }
 
 std::string ErrorBoxText(const std::string& message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
     return message;
+}
+
+std::string ErrorBoxText(const InOutError& error)
+{
+    std::string text = ErrorBoxText(std::string(error.what()));
+    if (!error.path().empty()) {
+        text += "\n\n" + error.path();
+        if (!error.reason().empty()) text += ": " + error.reason();
+    }
+    if (!error.outputNote().empty()) text += "\n" + ErrorBoxText(error.outputNote());
+    return text;
 }

@@ -1,10 +1,13 @@
 // Text files of single-byte characters, as the conversion run reads and
-// writes them. Every failing operation raises InOutError.
+// writes them. Every failing operation raises InOutError naming the file;
+// a stop asked for by a signal raises Interrupted (StopSignals.h).
 //
 // Input is read once from its start through a buffer; the character 26
-// ends the input, and nothing after it is ever read. Output is buffered,
-// reaches the file at the latest when it is closed, and every line ends
-// with carriage return and line feed.
+// ends the input, and nothing after it is ever read. Output is buffered
+// and every line ends with carriage return and line feed. An output that
+// is a regular file, or is not there yet, is written beside its path and
+// put in place whole when it is closed (FileReplacement.h); any other
+// (a pipe, a terminal, /dev/null) is written in place as it goes.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+
+#include "platform/FileReplacement.h"
 
 class TextInput {
 public:
@@ -75,6 +80,7 @@ private:
 
     static constexpr std::size_t BufferSize = 64 * 1024;
     int fd_ = -1;
+    std::string path_;
     bool ended_ = false;
     char buffer_[BufferSize];
     std::size_t pos_ = 0;
@@ -94,13 +100,26 @@ public:
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
 
-    // Creates the file anew, replacing one that is there.
+    // How the output reaches its path.
+    enum class Placement {
+        None,       // nothing created yet
+        Creating,   // a new file, put in place when closed
+        Replacing,  // over an existing file, put in place when closed
+        InPlace,    // not a regular file: written as it goes
+    };
+
+    // Starts the file anew; one already at the path is replaced when the
+    // output is closed.
     void Create(const std::string& path);
-    // Writes what is buffered and closes; raises on a failed write.
+    // Writes what is buffered, closes and puts the file in place; raises
+    // on a failure, leaving what was at the path as it was.
     void Close();
-    // Closes without raising, dropping nothing already written.
-    void CloseQuietly() noexcept;
+    // Gives the output up without raising: a file that was to be put in
+    // place is removed, and what was at the path stays as it was; an
+    // output written in place keeps what reached it.
+    void Abandon() noexcept;
     bool IsOpen() const { return fd_ >= 0; }
+    Placement placement() const { return placement_; }
 
     void Write(std::string_view text)
     {
@@ -125,6 +144,10 @@ private:
 
     static constexpr std::size_t BufferSize = 64 * 1024;
     int fd_ = -1;
+    std::string path_;     // as given, for messages
+    std::string target_;   // the file it leads to, past symbolic links
+    TemporaryFile temporary_;
+    Placement placement_ = Placement::None;
     char buffer_[BufferSize];
     std::size_t used_ = 0;
 };

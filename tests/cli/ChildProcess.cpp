@@ -28,7 +28,8 @@ bool Drain(int fd, std::string& into)
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args, int stdinFd)
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args, int stdinFd,
+                           int stdoutFd)
 {
     int out[2], err[2];
     Pipe(out);
@@ -43,7 +44,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     if (pid_ == 0) {
         const int in = stdinFd >= 0 ? stdinFd : ::open("/dev/null", O_RDONLY);
         ::dup2(in, STDIN_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(stdoutFd >= 0 ? stdoutFd : out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::signal(SIGINT, SIG_DFL);
         ::execv(program.c_str(), argv.data());
@@ -51,7 +52,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     }
     ::close(out[1]);
     ::close(err[1]);
-    outFd_ = out[0];
+    if (stdoutFd >= 0) ::close(out[0]);
+    outFd_ = stdoutFd >= 0 ? -1 : out[0];
     errFd_ = err[0];
 }
 
@@ -74,7 +76,7 @@ ProgramResult ChildProcess::Wait(int timeoutSeconds)
 {
     ProgramResult result;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    bool outOpen = true, errOpen = true;
+    bool outOpen = outFd_ >= 0, errOpen = true;
     while (outOpen || errOpen) {
         using std::chrono::milliseconds;
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());

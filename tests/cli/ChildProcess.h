@@ -14,8 +14,11 @@ struct ProgramResult {
 
 class ChildProcess {
 public:
-    // Standard input comes from stdinFd, or from /dev/null when it is -1.
-    ChildProcess(const std::string& program, const std::vector<std::string>& args, int stdinFd = -1);
+    // Standard input comes from stdinFd, or from /dev/null when it is -1;
+    // standard output goes to stdoutFd instead of being captured when it
+    // is not -1.
+    ChildProcess(const std::string& program, const std::vector<std::string>& args, int stdinFd = -1,
+                 int stdoutFd = -1);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

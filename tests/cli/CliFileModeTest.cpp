@@ -81,11 +81,15 @@ const RefusalCase kRefusalCases[] = {
      "griva-convert: error: Replace existing file {out}? No: not asked without a terminal; --yes replaces it\n",
      Output::Untouched},
     {"existing output with --yes", {"--yes", "-q", "{in}", "{out}"}, true, 0, "", Output::Britain},
-    {"output in a missing folder", {"{in}", "{dir}/none/OUT.BDY"}, false, 1, "griva-convert: error: File not found.\n",
+    {"output in a missing folder", {"{in}", "{dir}/none/OUT.BDY"}, false, 1,
+     "griva-convert: error: {dir}/none/OUT.BDY: File not found (No such file or directory); "
+     "{dir}/none/OUT.BDY was not created\n",
      Output::Absent},
-    {"output is the input", {"--yes", "{in}", "{in}"}, false, 1, "griva-convert: error: File access denied.\n",
-     Output::Absent},
-    {"output on a full device", {"--yes", "{in}", "/dev/full"}, false, 1, "griva-convert: error: I/O error 128.\n",
+    {"output is the input", {"--yes", "{in}", "{in}"}, false, 1,
+     "griva-convert: error: {in}: File access denied (it is the input file); {in} was not changed\n", Output::Absent},
+    {"output on a full device", {"--yes", "{in}", "/dev/full"}, false, 1,
+     "griva-convert: error: /dev/full: I/O error 128 (No space left on device); "
+     "/dev/full holds only what was written before the error\n",
      Output::Absent},
 };
 

@@ -216,7 +216,10 @@ void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
     QCOMPARE(seen.caption, "GRIVA");
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.text, "I/O error 128.");
+    // The error's own text first, then the file, the system's reason and
+    // what became of the output.
+    QCOMPARE(seen.text, "I/O error 128.\n\n/dev/full: No space left on device\n"
+                        "/dev/full holds only what was written before the error.");
     QCOMPARE(windows.status->lines.size(), 5u);
     QVERIFY(!StatusForm->isVisible());
     QCOMPARE(windows.boxes.shown.size(), 1u);  // the replace question; no "Conversion Finished"
@@ -246,7 +249,7 @@ void RunFromWindowTest::inOutErrorWhileEndingStillShowsIt()
     });
     Click(MainForm->ConvertBtn);
 
-    QCOMPARE(seen.text, "I/O error 128.");
+    QVERIFY(seen.text.startsWith("I/O error 128.\n"));
     QVERIFY(mainShownUnderBox);
     QVERIFY(!MainForm->isVisible());
 }

@@ -20,7 +20,7 @@ bool GrivaApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowErrorBox(error.what());
+        ShowErrorBox(error);
         return true;
     }
 }
@@ -29,4 +29,11 @@ void ShowErrorBox(const std::string& message)
 {
     ShowMessageBox(QCoreApplication::applicationName(), QString::fromStdString(ErrorBoxText(message)), MsgKind::Error,
                    MsgButtons::Ok);
+}
+
+void ShowErrorBox(const std::exception& error)
+{
+    const auto* inOut = dynamic_cast<const InOutError*>(&error);
+    const std::string text = inOut ? ErrorBoxText(*inOut) : ErrorBoxText(std::string(error.what()));
+    ShowMessageBox(QCoreApplication::applicationName(), QString::fromStdString(text), MsgKind::Error, MsgButtons::Ok);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QApplication>
+#include <exception>
 #include <string>
 
 inline constexpr const char* ApplicationTitle = "GRIVA";
@@ -23,3 +24,6 @@ public:
 // The default error box: caption the application's title, an error icon,
 // OK, and the message with its full stop.
 void ShowErrorBox(const std::string& message);
+// The same for an error caught: an input/output error adds its file, the
+// system's reason and what became of the output beneath its message.
+void ShowErrorBox(const std::exception& error);

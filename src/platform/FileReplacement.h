@@ -1,0 +1,40 @@
+// Putting a new file in an old one's place whole, or not at all.
+//
+// The new content goes into a temporary file in the same folder (a hidden
+// name made from the target's, unique to this run), which is synced to
+// disk and then renamed over the target: a reader, a crash or a second
+// run writing the same path sees either the old file or the new one,
+// never a part. The folder is synced after the rename, as careful tools
+// do, so the new name survives a power cut too.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+// The file a path leads to once symbolic links are followed, so that
+// replacing it keeps the links. A path that leads nowhere yet is its own
+// target, as is one whose links cannot be read. Nothing when the links
+// pass through /proc (/dev/stdout, /dev/fd/3): such a path names a file
+// the program was handed open, which must be written where it is.
+std::optional<std::string> FollowLinks(const std::string& path);
+
+struct TemporaryFile {
+    int fd = -1;
+    std::string path;
+};
+
+// Creates the temporary file beside target. With existing set, it takes
+// that file's permission bits and, where allowed, its owner; otherwise
+// the permissions a new file gets (0666 less the umask). Raises
+// InOutError, naming reportedPath.
+TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat* existing,
+                                    const std::string& reportedPath);
+
+// Syncs and closes the temporary file and renames it onto target. On
+// failure the temporary file is removed and InOutError raised, naming
+// reportedPath; the target is then as it was.
+void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath);
+
+// Closes and removes the temporary file; never raises.
+void Discard(TemporaryFile& temporary) noexcept;

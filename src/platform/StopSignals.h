@@ -1,0 +1,41 @@
+// Signals that end a run early, and the requests they leave behind.
+//
+// The handlers only set flags (and arm an alarm, see the source); the file
+// layer reads them before each system call and whenever one is
+// interrupted, and raises Interrupted so the run unwinds and cleans up in
+// ordinary code. The handlers are installed without SA_RESTART, so a run
+// blocked in open(), read() or write() gets EINTR and sees the request at
+// once.
+//
+// A first Ctrl-C asks for a cancel, which the run honours at the next
+// segment end (or at once while a file is still being opened, when there
+// is nothing to keep); a second Ctrl-C, SIGTERM or SIGHUP asks it to stop
+// at once. SIGPIPE is ignored, so a closed pipe is an ordinary write error.
+#pragma once
+
+namespace StopSignals {
+
+// Installs the handlers; for a program that runs one conversion and ends.
+void Install();
+// Only the last part of Install(): a closed pipe becomes EPIPE.
+void IgnoreBrokenPipes();
+
+// True once Ctrl-C has been pressed.
+bool CancelRequested() noexcept;
+// The signal that asked for a stop at once, 0 when none has.
+int StopSignal() noexcept;
+
+// Raises Interrupted when a stop has been asked for, and also after a
+// mere cancel when cancelStops is set.
+void ThrowIfStopped(bool cancelStops = false);
+
+// The alarm armed by a stop is no longer needed: the run has unwound.
+void Settle() noexcept;
+
+// Forgets every request; for tests.
+void Reset() noexcept;
+
+// The name a person knows the signal by ("Ctrl-C", "SIGTERM").
+const char* SignalName(int signal) noexcept;
+
+}  // namespace StopSignals
