@@ -128,8 +128,10 @@ int ConvertFile(const Arguments& args, GridSystem system)
 // behind standard output is an error, not a silent success.
 int FinishOutput()
 {
-    errno = 0;
-    std::cout.flush();
+    if (std::cout) {  // else a write has failed already, and errno tells why
+        errno = 0;
+        std::cout.flush();
+    }
     if (std::cout) return ExitDone;
     const int error = errno;
     std::cerr << "griva-convert: error: standard output: "
@@ -220,7 +222,9 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
         return Dispatch(args);
     } catch (const CLI::Success& e) {  // --help or --version
-        return app.exit(e);
+        errno = 0;
+        app.exit(e);
+        return FinishOutput();
     } catch (const CLI::ParseError& e) {
         std::cerr << "griva-convert: " << e.what() << "\nRun with --help for more information.\n";
         return ExitUsage;
