@@ -46,6 +46,22 @@ std::string Wrap(const std::string& lead, const std::string& text, std::size_t h
     return Wrap(lead, Words(text), hang);
 }
 
+// The words of a usage line, an optional part in brackets kept as one.
+std::vector<std::string> UsageWords(const std::string& usage)
+{
+    std::vector<std::string> words;
+    int depth = 0;
+    for (const std::string& word : Words(usage)) {
+        if (depth > 0)
+            words.back() += " " + word;
+        else
+            words.push_back(word);
+        depth += static_cast<int>(std::count(word.begin(), word.end(), '[')) -
+                 static_cast<int>(std::count(word.begin(), word.end(), ']'));
+    }
+    return words;
+}
+
 bool TakesValues(const CLI::Option* option)
 {
     return option->get_items_expected_max() > 0;
@@ -100,7 +116,7 @@ std::string HelpFormatter::make_help(const CLI::App* app, std::string name, CLI:
 
     out += "\nUsage:\n";
     const std::string program = std::string(Indent, ' ') + name + " ";
-    for (const std::string& usage : text_.usage) out += Wrap(program, usage, program.size());
+    for (const std::string& usage : text_.usage) out += Wrap(program, UsageWords(usage), program.size());
 
     // Help and version close the list, whatever order the parser holds them in.
     const auto isHelpOrVersion = [app](const CLI::Option* option) {
