@@ -6,7 +6,9 @@
 // an easting,northing pair in kilometres with three decimals. It must also
 // be what the token rules, read the plain way on the whole file, give when
 // each point is split with SplitPair and converted with ConvertGrid. The
-// token reader must deliver those very tokens, at most 80 characters each.
+// token reader must deliver those very tokens, at most 80 characters each,
+// and the run must report every cut token, lost point, unclosed comment,
+// unreadable angle and angle out of range that the plain reading finds.
 //
 // The input's size picks the grid system and the shifts, the extreme
 // shifts included, so that the longest possible lines turn up. For about
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,14 +94,11 @@ public:
     }
     bool Cancelled() const override { return false; }
     void HideProgress() override {}
-    void Reported(const OddInput& odd) override
-    {
-        if (odd.kind == ReportKind::UnreadableAngle) ++rejected;
-    }
+    void Reported(const OddInput& odd) override { ++reported[static_cast<std::size_t>(odd.kind)]; }
 
     std::string lastMessage;
     std::int64_t segmentLines = 0;
-    std::int64_t rejected = 0;
+    std::array<std::uint64_t, ReportKindCount> reported{};
 };
 
 struct Settings {
@@ -171,29 +171,47 @@ std::vector<Line> ReadOutput(std::string_view output)
 }
 
 // The token rules read the plain way, on the whole file at once: the
-// character 26 ends it, every character of code 32 or less separates, a
-// "{" ends a token and opens a comment up to the next "}", and a token
-// keeps its first 80 characters.
-std::vector<std::string> PlainTokens(std::string_view file)
+// character 26 ends it, every character of code 32 or less separates, and
+// a "{" ends a token and opens a comment up to the next "}". The tokens
+// come whole; the run keeps the first 80 characters of each.
+struct PlainInput {
+    std::vector<std::string> tokens;
+    bool unclosedComment = false;
+};
+
+PlainInput PlainTokens(std::string_view file)
 {
     file = file.substr(0, file.find('\x1a'));
     const auto separates = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    std::vector<std::string> tokens;
+    PlainInput plain;
     std::size_t at = 0;
     for (;;) {
         while (at < file.size() && separates(file[at])) ++at;
-        if (at == file.size()) return tokens;
+        if (at == file.size()) return plain;
         if (file[at] == '{') {
             const std::size_t close = file.find('}', at);
-            at = close == std::string_view::npos ? file.size() : close + 1;
-            tokens.emplace_back(CommentToken);
+            plain.unclosedComment = close == std::string_view::npos;
+            at = plain.unclosedComment ? file.size() : close + 1;
+            plain.tokens.emplace_back(CommentToken);
             continue;
         }
         std::size_t end = at;
         while (end < file.size() && !separates(file[end]) && file[end] != '{') ++end;
-        tokens.emplace_back(file.substr(at, std::min<std::size_t>(end - at, 80)));
+        plain.tokens.emplace_back(file.substr(at, end - at));
         at = end;
     }
+}
+
+std::string Cut(const std::string& token)
+{
+    return token.substr(0, std::min<std::size_t>(token.size(), 80));
+}
+
+std::vector<std::string> CutTokens(const std::vector<std::string>& tokens)
+{
+    std::vector<std::string> cut;
+    for (const std::string& token : tokens) cut.push_back(Cut(token));
+    return cut;
 }
 
 // The tokens as the run's reader delivers them from the file.
@@ -210,19 +228,35 @@ std::vector<std::string> ReaderTokens(const std::string& path)
     return tokens;
 }
 
+// How many cases of each kind the run should report.
+struct ExpectedReport {
+    std::array<std::uint64_t, ReportKindCount> counts{};
+    void Add(ReportKind kind) { ++counts[static_cast<std::size_t>(kind)]; }
+    std::uint64_t Count(ReportKind kind) const { return counts[static_cast<std::size_t>(kind)]; }
+};
+
 // What the run should write: each point token split with SplitPair and
-// converted with ConvertGrid, the shifts added in 64 bits.
-std::vector<Line> ExpectedLines(const std::vector<std::string>& tokens, const Settings& settings,
-                                std::int64_t& rejected)
+// converted with ConvertGrid, the shifts added in 64 bits. Every token
+// longer than 80 characters is reported, as a lost point when it holds a
+// "+" only after its 80th character.
+std::vector<Line> ExpectedLines(const PlainInput& plain, const Settings& settings, ExpectedReport& report)
 {
     std::vector<Line> lines;
-    for (const std::string& token : tokens) {
+    for (const std::string& whole : plain.tokens) {
+        const std::string token = Cut(whole);
+        const bool hasPlus = token.find('+') != std::string::npos;
+        if (whole.size() > 80)
+            report.Add(!hasPlus && whole.find('+') != std::string::npos ? ReportKind::LostPoint : ReportKind::CutToken);
         if (token == "-1") {
             lines.push_back({true, 0, 0});
-        } else if (token.find('+') != std::string::npos) {
+        } else if (hasPlus) {
             Text80 latitude, longitude;
             SplitPair(token, latitude, longitude, '+');
-            if (!ReadAngle(latitude) || !ReadAngle(longitude)) ++rejected;
+            const auto lat = ReadAngle(latitude), lon = ReadAngle(longitude);
+            if (!lat || !lon)
+                report.Add(ReportKind::UnreadableAngle);
+            else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
+                report.Add(ReportKind::OutOfRange);
             GridRef ref;
             ConvertGrid(ref, latitude, longitude, settings.system, Meridian, 0);
             lines.push_back({false, std::int64_t{ref.Easting} + settings.eastShift,
@@ -269,18 +303,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(host.lastMessage.rfind(RunText::Finished, 0) == 0, "the run did not end with Conversion Finished");
 
     const std::vector<Line> written = ReadOutput(out.Content());
-    const std::vector<std::string> tokens = PlainTokens(in.Content());
-    Require(ReaderTokens(in.Path()) == tokens, "the token reader differs from a plain reading of the file");
+    const PlainInput plain = PlainTokens(in.Content());
+    Require(ReaderTokens(in.Path()) == CutTokens(plain.tokens),
+            "the token reader differs from a plain reading of the file");
 
-    std::int64_t rejected = 0;
-    const std::vector<Line> expected = ExpectedLines(tokens, settings, rejected);
+    ExpectedReport report;
+    if (plain.unclosedComment) report.Add(ReportKind::UnclosedComment);
+    const std::vector<Line> expected = ExpectedLines(plain, settings, report);
     Require(written == expected, "the run wrote other lines than its parts give");
+    for (std::size_t i = 0; i < ReportKindCount; ++i) {
+        const auto kind = static_cast<ReportKind>(i);
+        Require(summary.report.Count(kind) == report.Count(kind) && host.reported[i] == report.Count(kind),
+                "odd input miscounted");
+    }
 
     std::int64_t markers = 0;
     for (const Line& line : written) markers += line.marker ? 1 : 0;
     Require(summary.markersWritten == markers, "markers miscounted");
     Require(summary.pointsWritten == static_cast<std::int64_t>(written.size()) - markers, "points miscounted");
-    Require(summary.report.Count(ReportKind::UnreadableAngle) == static_cast<std::uint64_t>(rejected) && host.rejected == rejected, "rejected points miscounted");
     Require(host.segmentLines == markers + 1, "progress not shown once per segment end");
     return 0;
 }

@@ -2,8 +2,9 @@
 //
 // Beyond staying clear of sanitizer reports, the result must be finite or
 // exactly 361, ReadAngle and ParseAngle must agree, and only the first 80
-// characters may count. The reader gathers short fields as integers for
-// speed; a plain reading of the same text, field by field with from_chars,
+// characters may count. The reader gathers short fields as integers and
+// tells degree signs by the bytes before them; a plain reading of the
+// same text, matching each sign whole, field by field with from_chars,
 // must give the very same double, bit for bit.
 #include <algorithm>
 #include <charconv>
@@ -32,6 +33,18 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// How many bytes of a degree, minute or second sign start at i, 0 if
+// none does: the UTF-8 forms of °, º, ′ and ″ whole, or the single byte of
+// ° or º (Latin-1) where no other byte above 127 stands before it.
+std::size_t SignAt(std::string_view text, std::size_t i)
+{
+    for (const std::string_view sign : {"\xC2\xB0", "\xC2\xBA", "\xE2\x80\xB2", "\xE2\x80\xB3"})
+        if (text.substr(i).starts_with(sign)) return sign.size();
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    if ((byte(i) == 0xB0 || byte(i) == 0xBA) && (i == 0 || byte(i - 1) < 0x80)) return 1;
+    return 0;
+}
+
 // The angle syntax read the slow and obvious way.
 std::optional<double> PlainReading(std::string_view text)
 {
@@ -39,10 +52,14 @@ std::optional<double> PlainReading(std::string_view text)
     std::string fields[3] = {"0", "0", "0"};
     std::size_t current = 0;
     bool negative = false;
-    for (const char c : text) {
-        if ((c >= '0' && c <= '9') || c == '.') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (const std::size_t sign = SignAt(text, i); sign > 0) {
+            ++current;
+            i += sign - 1;
+        } else if ((c >= '0' && c <= '9') || c == '.') {
             if (current < 3 && fields[current].size() < 80) fields[current] += c;
-        } else if (c == ':' || c == ';') {
+        } else if (c == ':' || c == ';' || c == '\'' || c == '"') {
             ++current;
         } else if (std::string_view("-SWsw").find(c) != std::string_view::npos) {
             negative = true;

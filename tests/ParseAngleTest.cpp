@@ -43,7 +43,19 @@ const AngleCase kAngleCases[] = {
     {"51 30", 5130},
     {"1e2", 12},
     {"+5E", 5},
-    {"51\xB0" "30'", 5130},
+    // degree, minute and second signs end their fields like ":"
+    {"51\xC2\xB0" "30\xE2\x80\xB2" "15.2\xE2\x80\xB3" "N", 51.504222222222225},  // UTF-8 ° ′ ″
+    {"51\xC2\xB0" "30'15.2\"N", 51.504222222222225},
+    {"51\xB0" "30'", 51.5},                    // Latin-1 °
+    {"51\xBA" "30", 51.5},                     // Latin-1 º
+    {"51\xC2\xBA" "30", 51.5},                 // UTF-8 º
+    {"0\xB0" "30'W", -0.5},
+    {"51'30\"15", 51.50416666666667},
+    // other characters ending in the same bytes are skipped whole
+    {"5\xC3\xB0" "1", 51},                     // ð
+    {"5\xE2\x80\xB0" "1", 51},                 // ‰
+    {"5\xB2" "1\xB3", 51},                     // Latin-1 ² and ³
+    {"\xB0" "30", 0.5},                        // a sign first ends an empty degrees field
     // after a third separator only sign letters still count
     {"1:30:36:99", 1.51},
     {"1:30:36:9.9.9", 1.51},
@@ -65,6 +77,30 @@ const AngleCase kAngleCases[] = {
 TEST(ParseAngle, Cases)
 {
     for (const auto& c : kAngleCases) EXPECT_DOUBLE_EQ(ParseAngle(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// Up to 15 digits a field is read as an integer scaled by a power of ten;
+// from 16 on, by from_chars. Both must give the correctly rounded double,
+// which is what the compiler makes of the same literal.
+TEST(ParseAngle, FieldsOnBothSidesOfTheFifteenDigitPathAreExact)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"9007199254740993", 9007199254740993.0},  // 2^53 + 1: not a double; rounds to even
+        {"1.23456789012345", 1.23456789012345},
+        {"1.234567890123456", 1.234567890123456},
+        {"0.000000000000001", 0.000000000000001},
+        {"0.0000000000000001", 0.0000000000000001},
+        {"99999999999999.9", 99999999999999.9},
+        {"999999999999999.9", 999999999999999.9},
+        {"0:123456789012345", 123456789012345.0 / 60},
+        {"0:0:1234567890123456", 1234567890123456.0 / 3600},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseAngle(c.text), c.expected) << c.text;
 }
 
 TEST(ParseAngle, RejectionIsExactly361AndReadAngleSaysNothing)

@@ -74,6 +74,41 @@ TEST(ReadToken, DeliversTheTokensOfAnInput)
     for (const auto& c : kCases) EXPECT_EQ(ReadAllTokens(c.bytes), c.tokens) << c.name;
 }
 
+// What the run learns of the last token beside its first 80 characters.
+TEST(ReadToken, TellsTheWholeLengthAPlusCutOffAndAnUnclosedComment)
+{
+    const struct {
+        const char* name;
+        std::string bytes;  // the last token is the one looked at
+        std::size_t length;
+        bool plusBeyondCut;
+        bool unclosed;
+        std::uint64_t line;  // counted only for a cut token or an unclosed comment
+    } cases[] = {
+        {"short", "51N+1W", 6, false, false, 0},
+        {"80 characters", std::string(80, 'k'), 80, false, false, 0},
+        {"a plus after the 80th", std::string(81, 'a') + "+1", 83, true, false, 1},
+        {"a plus kept, the rest cut", "+" + std::string(81, 'a'), 82, false, false, 1},
+        {"cut on line 2", "x\r\n" + std::string(90, 'c'), 90, false, false, 2},
+        {"across a block edge, plus kept", kBlockPad + std::string(79, 'b') + "+c", 81, false, false, 1},
+        {"across a block edge, plus cut off", kBlockPad + std::string(85, 'b') + "+", 86, true, false, 1},
+        {"closed comment", "{a\r\nb}", 4, false, false, 0},
+        {"unclosed comment on line 2", "x\r\n{abc\r\n", 4, false, true, 2},
+    };
+    for (const auto& c : cases) {
+        InputOf file(c.bytes);
+        TokenLoss loss;
+        while (file.input.SkipBlanks()) ReadToken(file.input, loss);
+        EXPECT_EQ(loss.length, c.length) << c.name;
+        EXPECT_EQ(loss.Cut(), c.length > 80) << c.name;
+        EXPECT_EQ(loss.plusBeyondCut, c.plusBeyondCut) << c.name;
+        EXPECT_EQ(loss.unclosedComment, c.unclosed) << c.name;
+        if (c.line != 0) {
+            EXPECT_EQ(loss.line, c.line) << c.name;
+        }
+    }
+}
+
 TEST(ReadToken, DeliversNothingWhenOnlySeparatorsAreLeft)
 {
     InputOf file("  \r\n");

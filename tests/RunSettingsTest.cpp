@@ -16,6 +16,7 @@ const std::string InvalidEasting = "box warning ok: Invalid value for Easting Ad
 const std::string InvalidNorthing = "box error ok: Invalid value for Northing Adjustment";
 const std::string InvalidMeridian = "box error ok: Invalid value for Central Meridian";
 const std::string NotZoneMeridian = "box warning ok: Central Meridian is not a UTM Zone Central Meridian";
+const std::string UnknownGrid = "box error ok: Unknown grid system";
 
 struct SettingsCase {
     const char* name;
@@ -52,6 +53,9 @@ const SettingsCase kSettingsCases[] = {
     {"UTM meridian empty", "0", "0", 2, "", "0+3", {InvalidMeridian}, ""},
     {"Britain never tests the meridian", "0", "0", 0, "abc", A, {FinishedBox}, LineA},
     {"Britain ignores an out-of-range meridian", "0", "0", 0, "999", A, {FinishedBox}, LineA},
+    {"no grid below the first", "0", "0", -1, "0", A, {UnknownGrid}, ""},
+    {"no grid after the eighth", "0", "0", 8, "3", A, {UnknownGrid}, ""},
+    {"no grid at 255, the code's wrap-around to 0", "0", "0", 255, "3", A, {UnknownGrid}, ""},
 };
 
 TEST(RunSettings, EachProblemHasItsBoxAndARefusedRunTouchesNothing)

@@ -2,6 +2,7 @@
 // buffered CR LF output, and InOutError for every failing operation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -50,6 +51,41 @@ TEST(TextInput, ReadsEveryByteAcrossBlocks)
     for (int c = input.Get(); c != TextInput::EndOfInput; c = input.Get()) read += static_cast<char>(c);
     EXPECT_EQ(read, bytes);
     EXPECT_EQ(input.BytesConsumed(), bytes.size());
+}
+
+// The line of the next character, asked often or seldom, within a block
+// and across block edges, matches a plain count of the line ends before it.
+TEST(TextInput, CountsLinesFromWhereItLastCounted)
+{
+    const auto lines = [](const char* end, int count, std::size_t width) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += std::string(width, 'x') + end;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"CR LF", lines("\r\n", 40000, 3)},
+        {"LF", lines("\n", 40000, 2)},
+        {"CR", lines("\r", 40000, 2)},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        TextInput input;
+        input.Open(dir.Write("IN.BDY", c.bytes));
+        const std::size_t block = 64 * 1024;
+        for (std::size_t at = 1; input.Get() != TextInput::EndOfInput; ++at) {
+            const bool nearEdge = at % block < 3 || at % block > block - 3;
+            if (at % 997 != 0 && !nearEdge && at != c.bytes.size()) continue;
+            const std::string_view before(c.bytes.data(), at);
+            const auto expected = 1 + static_cast<std::uint64_t>(
+                                          std::max(std::count(before.begin(), before.end(), '\n'),
+                                                   std::count(before.begin(), before.end(), '\r')));
+            ASSERT_EQ(input.LineNumber(), expected) << c.name << " at " << at;
+            ASSERT_EQ(input.LineNumber(), expected) << c.name << " asked again at " << at;
+        }
+    }
 }
 
 TEST(TextOutput, WritesLinesWithCrLfThroughItsBuffer)

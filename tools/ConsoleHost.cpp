@@ -85,7 +85,29 @@ void ConsoleHost::HideProgress()
 
 void ConsoleHost::Reported(const OddInput& odd)
 {
-    PrintLine("warning", DescribeCase(odd));
+    std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
+    if (shown == CasesShownPerKind) return;
+    ++shown;
+    PrintLine("warning", "line " + std::to_string(odd.line) + ": " + DescribeCase(odd));
+}
+
+void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPath)
+{
+    for (std::size_t i = 0; i < ReportKindCount; ++i) {
+        const auto kind = static_cast<ReportKind>(i);
+        const std::uint64_t count = summary.report.Count(kind);
+        if (count > shown_[i])
+            PrintLine("warning", "... and " + std::to_string(count - shown_[i]) + " more (" +
+                                     DescribeCount(kind, count) + ")");
+    }
+    if (options_.quiet) return;
+    if (summary.end == RunEnd::Complete) {
+        PrintLine("info", RunText::Finished);
+    } else if (summary.end == RunEnd::Cancelled) {
+        const std::string n = std::to_string(summary.markersWritten);
+        PrintLine("info", "Conversion cancelled after segment " + n + ": " + outPath + " holds its " + n +
+                              (summary.markersWritten == 1 ? " complete segment" : " complete segments"));
+    }
 }
 
 void ConsoleHost::ReportError(const std::string& text)

@@ -16,6 +16,7 @@
 #include "GrivaVersion.h"
 #include "HelpFormatter.h"
 #include "PointModes.h"
+#include "UTIL/GridChoice.h"
 #include "UTIL/GridSystems.h"
 #include "UTIL/ParseAngle.h"
 #include "platform/InOutError.h"
@@ -39,6 +40,25 @@ std::int32_t WholeNumber(const std::string& option, const std::string& text)
     const auto value = ParseInteger(text);
     if (!value) throw UsageError{option + ": '" + text + "' is not a whole number"};
     return *value;
+}
+
+// The grid and meridian of a point mode, by the file mode's rule: a UTM
+// grid needs a meridian in -180..180 and warns when it is no zone's; the
+// other grids ignore it.
+GridChoice PointGrid(GridSystem system, const std::string& meridianText)
+{
+    const GridChoice grid = ChooseGrid(system, meridianText);
+    switch (grid.verdict) {
+    case GridVerdict::UnknownGrid: throw UsageError{"--grid: no grid system has the code " + std::to_string(system)};
+    case GridVerdict::InvalidMeridian:
+        throw UsageError{"--meridian: '" + meridianText +
+                         "' is not a whole number in -180..180, as the UTM grids need"};
+    case GridVerdict::NotZoneMeridian:
+        std::cerr << "griva-convert: warning: " << RunText::NotZoneMeridian << '\n';
+        break;
+    case GridVerdict::Accepted: break;
+    }
+    return grid;
 }
 
 void CheckAngle(const std::string& what, const std::string& text)
@@ -102,12 +122,13 @@ int ConvertFile(const Arguments& args, GridSystem system)
 
     try {
         ConversionRun run(host);
-        const RunEnd end = run.Execute(texts).end;
+        const RunSummary summary = run.Execute(texts);
         // A stop that ended the replace question still ends the program
         // as that signal.
-        if (end == RunEnd::Refused && StopSignals::StopSignal() != 0)
+        if (summary.end == RunEnd::Refused && StopSignals::StopSignal() != 0)
             return ExitSignalBase + StopSignals::StopSignal();
-        switch (end) {
+        host.ReportEnd(summary, texts.outPath);
+        switch (summary.end) {
         case RunEnd::Complete: return ExitDone;
         case RunEnd::Cancelled: return ExitCancelled;
         case RunEnd::Refused:
@@ -151,17 +172,17 @@ int Dispatch(const Arguments& args)
         return FinishOutput();
     }
     if (!args.point.empty()) {
-        const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
+        const GridChoice grid = PointGrid(*system, args.meridian);
         CheckAngle("latitude", args.point[0]);
         CheckAngle("longitude", args.point[1]);
-        std::cout << ForwardPoint(*system, meridian, args.point[0], args.point[1]) << '\n';
+        std::cout << ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1]) << '\n';
         return FinishOutput();
     }
     if (!args.inverse.empty()) {
-        const std::int32_t meridian = WholeNumber("--meridian", args.meridian);
+        const GridChoice grid = PointGrid(*system, args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
-        std::cout << InversePoint(*system, meridian, easting, northing) << '\n';
+        std::cout << InversePoint(grid.system, grid.meridian, easting, northing) << '\n';
         return FinishOutput();
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};

@@ -1,9 +1,11 @@
 #include "Grivau/ConversionRun.h"
 
+#include <cmath>
 #include <memory>
 
 #include "Grivau/CoordinateText.h"
 #include "UTIL/ConvertGrid.h"
+#include "UTIL/GridChoice.h"
 #include "UTIL/ParseAngle.h"
 #include "UTIL/ReadToken.h"
 #include "platform/FileSystem.h"
@@ -29,16 +31,6 @@ public:
 constexpr std::int64_t TickEveryPoints = 4096;
 constexpr std::string_view SegmentEndMarker = "-1";
 
-bool IsUtm(GridSystem system)
-{
-    return system == 3 || system == 4;
-}
-
-bool IsZoneMeridian(std::int32_t meridian)
-{
-    return (meridian - 3) % 6 == 0;
-}
-
 // What a failed run left at the output path, for the error message.
 std::string OutputNote(const std::string& path, TextOutput::Placement placement, bool existed)
 {
@@ -54,7 +46,7 @@ bool ConversionRun::InProgress()
 }
 
 // The shift texts first, then the grid system and meridian; the meridian
-// is only tested for the two UTM systems, which are the only ones to use it.
+// is only tested for the UTM systems, which are the only ones to use it.
 bool ConversionRun::ReadSettings(const SettingsTexts& texts)
 {
     const auto east = ParseInteger(texts.eastText);
@@ -71,18 +63,22 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.northShift = *north;
     settings_.inPath = texts.inPath;
     settings_.outPath = texts.outPath;
-    settings_.gridSystem = static_cast<GridSystem>(texts.gridIndex + 1);
 
-    const auto meridian = ParseInteger(texts.meridianText);
-    settings_.centralMeridian = meridian.value_or(0);
-    if (IsUtm(settings_.gridSystem)) {
-        if (!meridian || *meridian < -180 || *meridian > 180) {
-            boxes_.MessageDlg(RunText::InvalidMeridian, MsgKind::Error, MsgButtons::Ok);
-            return false;
-        }
-        if (!IsZoneMeridian(*meridian))
-            boxes_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+    const GridChoice grid = ChooseGrid(texts.gridIndex + 1, texts.meridianText);
+    switch (grid.verdict) {
+    case GridVerdict::UnknownGrid:
+        boxes_.MessageDlg(RunText::UnknownGrid, MsgKind::Error, MsgButtons::Ok);
+        return false;
+    case GridVerdict::InvalidMeridian:
+        boxes_.MessageDlg(RunText::InvalidMeridian, MsgKind::Error, MsgButtons::Ok);
+        return false;
+    case GridVerdict::NotZoneMeridian:
+        boxes_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+        break;
+    case GridVerdict::Accepted: break;
     }
+    settings_.gridSystem = grid.system;
+    settings_.centralMeridian = grid.meridian;
     return true;
 }
 
@@ -153,8 +149,10 @@ void ConversionRun::Convert()
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
+        TokenLoss loss;
         while (input.SkipBlanks()) {
-            const Text80 token = ReadToken(input);
+            const Text80 token = ReadToken(input, loss);
+            if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
             if (token == SegmentEndMarker) {
                 EndSegment(input, output);
                 if (progress_.Cancelled()) {
@@ -187,12 +185,29 @@ void ConversionRun::Convert()
     }
 }
 
-void ConversionRun::Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount,
+void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount,
                            std::int64_t point)
 {
-    const OddInput odd{kind, input.LineNumber(), std::move(token), amount, point};
+    const OddInput odd{kind, line, std::move(token), amount, point};
     summary_.report.Add(odd);
     observer_.Reported(odd);
+}
+
+// A token cut at 80 characters is still read as those 80; it lost a point
+// of its own only when its "+" was among the characters cut off.
+void ConversionRun::ReportLoss(const Text80& token, const TokenLoss& loss)
+{
+    if (loss.unclosedComment) {
+        Report(ReportKind::UnclosedComment, loss.line, "{", loss.skippedBytes);
+        return;
+    }
+    const bool isPoint = token.view().find('+') != std::string_view::npos;
+    if (!isPoint && loss.plusBeyondCut) {
+        Report(ReportKind::LostPoint, loss.line, token.str(), loss.length);
+        return;
+    }
+    // A cut point is the one written next.
+    Report(ReportKind::CutToken, loss.line, token.str(), loss.length, isPoint ? summary_.pointsWritten : -1);
 }
 
 void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
@@ -205,7 +220,10 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     const std::string_view text = token.view();
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
-    if (!lat || !lon) Report(ReportKind::UnreadableAngle, input, token.str(), 0, summary_.pointsWritten);
+    if (!lat || !lon)
+        Report(ReportKind::UnreadableAngle, input.LineNumber(), token.str(), 0, summary_.pointsWritten);
+    else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
+        Report(ReportKind::OutOfRange, input.LineNumber(), token.str(), 0, summary_.pointsWritten);
     GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
     const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
 

@@ -27,6 +27,7 @@
 struct GridWork;
 class TextInput;
 class TextOutput;
+struct TokenLoss;
 
 // A host that is all three at once: message boxes, progress display and
 // observer. The run itself takes them apart.
@@ -72,6 +73,7 @@ inline constexpr const char* InvalidEasting = "Invalid value for Easting Adjustm
 inline constexpr const char* InvalidNorthing = "Invalid value for Northing Adjustment";
 inline constexpr const char* InvalidMeridian = "Invalid value for Central Meridian";
 inline constexpr const char* NotZoneMeridian = "Central Meridian is not a UTM Zone Central Meridian";
+inline constexpr const char* UnknownGrid = "Unknown grid system";
 inline constexpr const char* FileNotFound = "File not found : ";
 inline constexpr const char* ReplaceFile = "Replace existing file ";
 inline constexpr const char* Finished = "Conversion Finished";
@@ -101,8 +103,9 @@ private:
     void ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
                       TextOutput& output);
     // point: the case's place among the points written, or -1.
-    void Report(ReportKind kind, const TextInput& input, std::string token, std::uint64_t amount = 0,
+    void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
                 std::int64_t point = -1);
+    void ReportLoss(const Text80& token, const TokenLoss& loss);
     void EndSegment(const TextInput& input, TextOutput& output);
     void Tick(const TextInput& input);
 

@@ -34,8 +34,7 @@ std::string Sentence(ReportKind kind, std::uint64_t n)
         return Counted(n, "point", "points") + Pick(n, " was", " were") + " lost: " + Pick(n, "its", "their") +
                " \"+\" lay beyond the first 80 characters of " + Pick(n, "its token", "their tokens");
     case ReportKind::UnclosedComment:
-        return Counted(n, "comment", "comments") + Pick(n, " was", " were") +
-               " never closed, and the rest of the input was skipped";
+        return Counted(n, "comment", "comments") + Pick(n, " was", " were") + " never closed";
     case ReportKind::OutsideArea:
         return Counted(n, "point", "points") + Pick(n, " lies", " lie") +
                " outside the area where the grid is meant to be used";
@@ -76,9 +75,26 @@ std::string DescribeCase(const OddInput& odd)
     return odd.token;
 }
 
-std::string DescribeCount(ReportKind kind, std::uint64_t count)
+std::string DescribeCount(ReportKind kind, std::uint64_t n)
 {
-    return Sentence(kind, count);
+    switch (kind) {
+    case ReportKind::UnreadableAngle:
+        return Counted(n, "point", "points") + " whose latitude or longitude could not be read";
+    case ReportKind::OutOfRange:
+        return Counted(n, "point", "points") + " with a latitude beyond 90 degrees or a longitude beyond 180 degrees";
+    case ReportKind::CutToken: return Counted(n, "token", "tokens") + " cut to 80 characters";
+    case ReportKind::LostPoint:
+        return Counted(n, "point", "points") + " lost beyond the 80th character of " +
+               Pick(n, "its token", "their tokens");
+    case ReportKind::UnclosedComment: return Counted(n, "comment", "comments") + " never closed";
+    case ReportKind::OutsideArea:
+        return Counted(n, "point", "points") + " outside the area where the grid is meant to be used";
+    case ReportKind::BallparkDatum:
+        return Counted(n, "point", "points") + " converted by a ballpark datum transformation";
+    case ReportKind::UnreadableLine:
+        return Counted(n, "line", "lines") + " that could not be read as a grid reference";
+    }
+    return Counted(n, "case", "cases");
 }
 
 void RunReport::Add(const OddInput& odd)
@@ -101,7 +117,8 @@ std::string RunReport::Paragraphs() const
         if (!text.empty()) text += "\n\n";
         text += Sentence(first.kind, counts_[i]);
         if (first.kind == ReportKind::UnclosedComment)
-            text += "; the first opened on line " + std::to_string(first.line);
+            text += "; it opened on line " + std::to_string(first.line) + ", and the " +
+                    std::to_string(first.amount) + " bytes after it were skipped";
         else
             text += "; the first is " + first.token + " on line " + std::to_string(first.line);
     }

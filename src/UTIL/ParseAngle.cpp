@@ -10,14 +10,24 @@ namespace {
 // A field holds at most 80 characters, its leading "0" included.
 constexpr std::size_t FieldCapacity = 80;
 
+// Five kinds, no more: a sixth turns the compiler's switch into a jump
+// table, which costs the per-character loop a sixth of its speed.
 enum class CharKind : std::uint8_t { Skipped, Digit, Point, Separator, Sign };
+
+constexpr unsigned char DegreeByte = 0xB0;       // ° alone (Latin-1), or after 0xC2 (UTF-8)
+constexpr unsigned char OrdinalByte = 0xBA;      // º alone (Latin-1), or after 0xC2 (UTF-8)
+constexpr unsigned char PrimeByte = 0xB2;        // ′ after 0xE2 0x80 (UTF-8)
+constexpr unsigned char DoublePrimeByte = 0xB3;  // ″ after 0xE2 0x80 (UTF-8)
 
 // One look-up per character instead of a chain of comparisons.
 constexpr std::array<CharKind, 256> CharKinds = [] {
     std::array<CharKind, 256> kinds{};
     for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = CharKind::Digit;
     kinds['.'] = CharKind::Point;
-    kinds[':'] = kinds[';'] = CharKind::Separator;
+    kinds[':'] = kinds[';'] = kinds['\''] = kinds['"'] = CharKind::Separator;
+    // The last bytes of the signs; whether one ends a sign depends on the
+    // bytes before it (EndsAngleSign).
+    kinds[DegreeByte] = kinds[OrdinalByte] = kinds[PrimeByte] = kinds[DoublePrimeByte] = CharKind::Separator;
     for (const char c : {'-', 'S', 'W', 's', 'w'}) kinds[static_cast<unsigned char>(c)] = CharKind::Sign;
     return kinds;
 }();
@@ -25,6 +35,28 @@ constexpr std::array<CharKind, 256> CharKinds = [] {
 CharKind KindOf(char c)
 {
     return CharKinds[static_cast<unsigned char>(c)];
+}
+
+unsigned char ByteAt(std::string_view text, std::size_t i)
+{
+    return static_cast<unsigned char>(text[i]);
+}
+
+// Whether the sign's last byte at i (above 127) ends a degree, minute or
+// second sign.
+// A lone 0xB0 or 0xBA is ° or º of a Latin-1 or Windows-1252 file; after
+// 0xC2 it ends the same sign in UTF-8. After any other byte above 127 it
+// is the tail of some other UTF-8 character, and is skipped like it. The
+// primes exist in UTF-8 only: alone, 0xB2 and 0xB3 are Latin-1's ² and ³.
+bool EndsAngleSign(std::string_view text, std::size_t i)
+{
+    const unsigned char c = ByteAt(text, i);
+    if (c == DegreeByte || c == OrdinalByte) {
+        if (i == 0) return true;
+        const unsigned char before = ByteAt(text, i - 1);
+        return before < 0x80 || before == 0xC2;
+    }
+    return i >= 2 && ByteAt(text, i - 2) == 0xE2 && ByteAt(text, i - 1) == 0x80;
 }
 
 // The slow and sure way: the field's text, "0" and then its digits and
@@ -100,6 +132,7 @@ std::optional<double> ReadAngle(std::string_view text)
         case CharKind::Sign: negative = true; break;
         case CharKind::Skipped: break;
         case CharKind::Separator:
+            if (ByteAt(text, i) >= 0x80 && !EndsAngleSign(text, i)) break;
             if (current < 3) accepted &= scan.Value(text.substr(stretchStart, i - stretchStart), fields[current]);
             ++current;
             stretchStart = i + 1;

@@ -1,11 +1,14 @@
 // Reads an angle text as decimal degrees.
 //
 // Syntax: up to three numbers (degrees, minutes, seconds) separated by ":"
-// or ";", with sign letters anywhere. Digits and "." go to the current
-// field; "-", "S", "W", "s" and "w" negate the result (once, however many
-// there are); every other character is skipped. Digits and points after
-// a third separator are skipped too. A field with two points is rejected.
-// Only the first 80 characters of the text are read.
+// or ";", or followed by their signs: ° and º (UTF-8, or the single bytes
+// of Latin-1 and Windows-1252), ′ and ″ (UTF-8), ' and ". So 51°30′15″N,
+// 51°30'15"N and 51:30:15N are one angle. Sign letters stand anywhere.
+// Digits and "." go to the current field; "-", "S", "W", "s" and "w"
+// negate the result (once, however many there are); every other
+// character is skipped, the first bytes of a UTF-8 sign included. Digits
+// and points after a third separator are skipped too. A field with two
+// points is rejected. Only the first 80 characters of the text are read.
 #pragma once
 
 #include <optional>

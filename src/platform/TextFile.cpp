@@ -52,15 +52,22 @@ void TextInput::Open(const std::string& path)
     ended_ = false;
     pos_ = end_ = 0;
     consumedBefore_ = 0;
-    lineFeedsBefore_ = returnsBefore_ = 0;
+    lineFeeds_ = returns_ = 0;
+    countedTo_ = 0;
+}
+
+void TextInput::CountLineEnds(std::size_t upTo) const
+{
+    lineFeeds_ += static_cast<std::uint64_t>(std::count(buffer_ + countedTo_, buffer_ + upTo, '\n'));
+    returns_ += static_cast<std::uint64_t>(std::count(buffer_ + countedTo_, buffer_ + upTo, '\r'));
+    countedTo_ = upTo;
 }
 
 std::uint64_t TextInput::LineNumber() const
 {
-    const auto lineFeeds = lineFeedsBefore_ + static_cast<std::uint64_t>(std::count(buffer_, buffer_ + pos_, '\n'));
-    const auto returns = returnsBefore_ + static_cast<std::uint64_t>(std::count(buffer_, buffer_ + pos_, '\r'));
+    CountLineEnds(pos_);
     // CR LF and LF files count their line feeds, old CR files their returns.
-    return 1 + std::max(lineFeeds, returns);
+    return 1 + std::max(lineFeeds_, returns_);
 }
 
 void TextInput::Close()
@@ -69,7 +76,8 @@ void TextInput::Close()
     const int fd = fd_;
     fd_ = -1;
     ended_ = true;
-    pos_ = end_ = 0;
+    CountLineEnds(pos_);
+    pos_ = end_ = countedTo_ = 0;
     if (::close(fd) != 0 && errno != EINTR) RaiseInOutError(errno, path_);
 }
 
@@ -77,9 +85,8 @@ bool TextInput::Refill()
 {
     if (ended_ || fd_ < 0) return false;
     consumedBefore_ += end_;
-    lineFeedsBefore_ += static_cast<std::uint64_t>(std::count(buffer_, buffer_ + end_, '\n'));
-    returnsBefore_ += static_cast<std::uint64_t>(std::count(buffer_, buffer_ + end_, '\r'));
-    pos_ = end_ = 0;
+    CountLineEnds(end_);
+    pos_ = end_ = countedTo_ = 0;
     ssize_t got;
     for (;;) {
         StopSignals::ThrowIfStopped();

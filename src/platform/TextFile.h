@@ -69,7 +69,8 @@ public:
     std::uint64_t BytesConsumed() const { return consumedBefore_ + pos_; }
     // The line the next character stands on, from 1. A line ends at a line
     // feed, or at a carriage return in a file without line feeds. Counted
-    // only when asked, so reading pays nothing for it.
+    // only when asked, from where the last count stopped, so reading pays
+    // nothing for it and many calls cost no more than one.
     std::uint64_t LineNumber() const;
     std::uint64_t FileSize() const { return fileSize_; }
     dev_t Device() const { return device_; }
@@ -77,6 +78,7 @@ public:
 
 private:
     bool Refill();
+    void CountLineEnds(std::size_t upTo) const;
 
     static constexpr std::size_t BufferSize = 64 * 1024;
     int fd_ = -1;
@@ -86,8 +88,10 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::uint64_t consumedBefore_ = 0;
-    std::uint64_t lineFeedsBefore_ = 0;  // in the buffers read before this one
-    std::uint64_t returnsBefore_ = 0;
+    // Line ends before buffer_[countedTo_], in this buffer and those before.
+    mutable std::uint64_t lineFeeds_ = 0;
+    mutable std::uint64_t returns_ = 0;
+    mutable std::size_t countedTo_ = 0;
     std::uint64_t fileSize_ = 0;
     dev_t device_ = 0;
     ino_t inode_ = 0;

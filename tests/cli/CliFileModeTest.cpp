@@ -2,6 +2,7 @@
 // with the fixtures, messages on standard error, exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -15,7 +16,7 @@ const std::string Finished = "griva-convert: info: Conversion Finished\n";
 
 TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
 {
-    const std::string rejected = "griva-convert: warning: cannot read the latitude or longitude of ";
+    const std::string rejected = "griva-convert: warning: line 2: cannot read the latitude or longitude of ";
     const struct {
         const char* name;
         std::vector<std::string> options;
@@ -32,9 +33,9 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
          DataFile("SYDNEY-UTM56.BDY"), ""},
         {"unreadable angles", {}, DataFile("REJECTED.BDY"), DataFile("REJECTED-BRITAIN.BDY"),
          rejected + "1.2.3+-2; converted as 361 degrees\n" + rejected + "5..1+-2; converted as 361 degrees\n" +
-             Finished +
-             "griva-convert: info: 2 points have a latitude or longitude that could not be read and were "
-             "converted as 361 degrees; the first is 1.2.3+-2 on line 2\n"},
+             Finished},
+        {"quiet still warns", {"-q"}, DataFile("REJECTED.BDY"), DataFile("REJECTED-BRITAIN.BDY"),
+         rejected + "1.2.3+-2; converted as 361 degrees\n" + rejected + "5..1+-2; converted as 361 degrees\n"},
         {"the shipped example", {"--grid", "britain", "-q"}, std::string(GRIVA_EXAMPLES) + "/SAMPLE.BDY",
          std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY", ""},
     };
@@ -50,6 +51,49 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
         EXPECT_EQ(result.out, "") << c.name;
         EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(c.expected)) << c.name;
     }
+}
+
+// One warning line per case, ten of a kind at most, then the rest of that
+// kind's count; --quiet drops only the closing info line.
+TEST(CliFileMode, WarnsOfTenCasesAKindAndCountsTheRest)
+{
+    std::string input;
+    for (int i = 0; i < 12; ++i) input += "1.2.3+-2\r\n";
+    input += "91N+0 " + std::string(90, 'x') + "+1\r\n";
+
+    std::string warnings;
+    for (int line = 1; line <= 10; ++line)
+        warnings += "griva-convert: warning: line " + std::to_string(line) +
+                    ": cannot read the latitude or longitude of 1.2.3+-2; converted as 361 degrees\n";
+    warnings += "griva-convert: warning: line 13: 91N+0: latitude beyond 90 degrees or longitude beyond 180 degrees; "
+                "converted as read\n"
+                "griva-convert: warning: line 13: a point was lost: its \"+\" lies beyond the first 80 characters "
+                "of the token " + std::string(80, 'x') + "\n"
+                "griva-convert: warning: ... and 2 more (12 points whose latitude or longitude could not be read)\n";
+
+    for (const bool quiet : {false, true}) {
+        TempDir dir;
+        std::vector<std::string> args = {dir.Write("IN.BDY", input), dir.Path("OUT.BDY")};
+        if (quiet) args.insert(args.begin(), "--quiet");
+        const ProgramResult result = RunConvert(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, warnings + (quiet ? "" : Finished)) << "quiet: " << quiet;
+    }
+}
+
+// 200,000 unreadable points: ten lines and a count, not 200,000 lines.
+TEST(CliFileMode, ManyCasesStillGiveElevenLines)
+{
+    std::string input;
+    for (int i = 0; i < 200000; ++i) input += "1.2.3+-2 ";
+    TempDir dir;
+    const ProgramResult result = RunConvert({"-q", dir.Write("IN.BDY", input), dir.Path("OUT.BDY")});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 11);
+    EXPECT_TRUE(result.err.ends_with(
+        "griva-convert: warning: ... and 199990 more (200000 points whose latitude or longitude could not be read)\n"))
+        << result.err;
 }
 
 enum class Output { Absent, Untouched, Britain, Written };

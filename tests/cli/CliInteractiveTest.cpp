@@ -28,7 +28,8 @@ TEST(CliInterrupt, CtrlCStopsAtTheNextSegmentEndWithEveryCompleteSegmentWritten)
     before += Segment(5, 700);
     const std::string after = Segment(5, 300) + "-1\r\n" + Segment(6, 2000) + "-1\r\n";
 
-    ChildProcess child(GRIVA_CONVERT, {"--grid", "britain", fifo, dir.Path("OUT.BDY")});
+    const std::string out = dir.Path("OUT.BDY");
+    ChildProcess child(GRIVA_CONVERT, {"--grid", "britain", fifo, out});
     const int writer = OpenWhenRead(fifo);
     ASSERT_GE(writer, 0) << "the program never opened its input";
     WriteAll(writer, before);
@@ -39,12 +40,13 @@ TEST(CliInterrupt, CtrlCStopsAtTheNextSegmentEndWithEveryCompleteSegmentWritten)
     const ProgramResult result = child.Wait();
 
     EXPECT_EQ(result.status, 130);
-    EXPECT_EQ(result.err, "griva-convert: info: Conversion Finished\n");
+    EXPECT_EQ(result.err,
+              "griva-convert: info: Conversion cancelled after segment 5: " + out + " holds its 5 complete segments\n");
 
     // Segments 1 to 5 in full, nothing of segment 6.
     WriteBytes(dir.Path("WHOLE.BDY"), before + after.substr(0, after.find("-1\r\n") + 4));
     ASSERT_EQ(RunConvert({"-q", "--grid", "britain", dir.Path("WHOLE.BDY"), dir.Path("EXPECTED.BDY")}).status, 0);
-    const std::string output = ReadBytes(dir.Path("OUT.BDY"));
+    const std::string output = ReadBytes(out);
     EXPECT_EQ(output, ReadBytes(dir.Path("EXPECTED.BDY")));
     EXPECT_TRUE(output.ends_with("\r\n -1\r\n"));
 }

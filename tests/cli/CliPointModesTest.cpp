@@ -31,6 +31,46 @@ TEST(CliPointModes, ConvertOnePointEitherWay)
     }
 }
 
+// The point modes take --grid and --meridian by the file mode's rule: a
+// UTM grid needs a whole number in -180..180 and warns when it is no
+// zone's meridian; every other grid ignores the text, whatever it is.
+TEST(CliPointModes, MeridianRulesAreTheFileModes)
+{
+    const std::string warning = "griva-convert: warning: Central Meridian is not a UTM Zone Central Meridian\n";
+    const std::string refused = "griva-convert: --meridian: ";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;  // refusals: the start of the message
+    } cases[] = {
+        {{"--grid", "utm-wgs84", "--meridian", "9999", "--point", "0", "0"}, 2, "", refused + "'9999'"},
+        {{"--grid", "utm-wgs84", "--meridian", "181", "--point", "0", "0"}, 2, "", refused + "'181'"},
+        {{"--grid", "utm-international", "--meridian", "-181", "--inverse", "500000", "0"}, 2, "", refused + "'-181'"},
+        {{"--grid", "3", "--meridian", "3.5", "--point", "0", "3"}, 2, "", refused + "'3.5'"},
+        {{"--grid", "4", "--meridian", " 3 ", "--point", "0", "3"}, 2, "", refused + "' 3 '"},
+        {{"--grid", "utm-wgs84", "--meridian", "180", "--point", "0", "180"}, 0, "500000 0\n", warning},
+        {{"--grid", "utm-wgs84", "--meridian", "-180", "--inverse", "500000", "0"}, 0, "0.00000 -180.00000\n",
+         warning},
+        {{"--grid", "utm-wgs84", "--meridian", "0", "--point", "0", "0"}, 0, "500000 0\n", warning},
+        {{"--grid", "utm-wgs84", "--meridian", "-177", "--point", "0", "-177"}, 0, "500000 0\n", ""},
+        {{"--grid", "utm-wgs84", "--meridian", "0x3", "--point", "0", "3"}, 0, "500000 0\n", ""},
+        {{"--grid", "britain", "--meridian", "9999", "--point", "49", "-2"}, 0, "400000 -100000\n", ""},
+        {{"--grid", "ireland", "--meridian", "abc", "--point", "53:21:00", "6:15:00W"}, 0, "316521 234735\n", ""},
+        {{"--grid", "finland", "--meridian", "", "--inverse", "500000", "0"}, 0, "0.00000 27.00000\n", ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = RunConvert(c.args);
+        const std::string shown = c.args[1] + " --meridian '" + c.args[3] + "'";
+        EXPECT_EQ(result.status, c.status) << shown;
+        EXPECT_EQ(result.out, c.out) << shown;
+        if (c.status == 0)
+            EXPECT_EQ(result.err, c.err) << shown;
+        else
+            EXPECT_EQ(result.err.rfind(c.err, 0), 0u) << shown << ": " << result.err;
+    }
+}
+
 TEST(CliPointModes, ListsTheEightGrids)
 {
     const ProgramResult result = RunConvert({"--list-grids"});
@@ -44,7 +84,7 @@ TEST(CliUsage, UsageErrorsExitWithTwoAndWriteNothing)
         {"--grid", "9", "{in}", "{out}"},
         {"--grid", "mars", "{in}", "{out}"},
         {"--grid", "3", "--meridian", "abc", "--point", "0", "3"},
-        {"--meridian", "", "--inverse", "500000", "0"},
+        {"--grid", "4", "--meridian", "", "--inverse", "500000", "0"},
         {"--point", "1.2.3", "0"},
         {"--point", "51N", "5..1"},
         {"--point", "51N"},
