@@ -220,7 +220,7 @@ int main(int argc, char** argv)
                       ->type_name("METRES")
                       ->default_str("0");
     auto* yes = app.add_flag("--yes,-y", args.yes, "replace an existing OUTPUT without asking");
-    app.add_flag("--quiet,-q", args.quiet, "no progress bar, no \"Conversion Finished\": warnings and errors only");
+    app.add_flag("--quiet,-q", args.quiet, "no progress bar and no info: lines; warnings and errors stay");
     auto* point = app.add_option("--point", args.point, "convert one point to a grid reference")
                       ->expected(2)
                       ->type_name("LATITUDE LONGITUDE");
