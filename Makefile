@@ -24,12 +24,12 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIVA_BUILD_BENCH=ON -DGRIVA_BUILD_GUI=OFF -DGRIVA_BUILD_TESTS=OFF
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIVA_BUILD_BENCH=ON -DGRIVA_BUILD_GUI=ON -DGRIVA_BUILD_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	bash bench/run.sh build-bench
 
 sanitize: deps
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIVA_SANITIZE=ON -DGRIVA_BUILD_GUI=OFF $(CMAKE_FLAGS)
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIVA_SANITIZE=ON -DGRIVA_BUILD_GUI=ON $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 

@@ -4,6 +4,7 @@ find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets)
 
 add_library(griva_gui STATIC
   Grivau/MainForm.cpp
+  Grivau/RunInProgressLook.cpp
   Status/StatusForm.cpp
   platform/qt/FormFont.cpp
   platform/qt/GrivaApplication.cpp

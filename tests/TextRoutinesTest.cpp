@@ -56,4 +56,29 @@ TEST(SplitPair, SplitsAtTheFirstSeparatorIntoUpperCasedHalves)
     }
 }
 
+TEST(Utf8Prefix, CutsBeforeACharacterTheLimitWouldSplit)
+{
+    const std::string e = "\xc3\xa9";          // two bytes
+    const std::string euro = "\xe2\x82\xac";   // three
+    const std::string clef = "\xf0\x9d\x84\x9e";  // four
+    const struct {
+        std::string text;
+        std::size_t limit;
+        std::string kept;
+    } cases[] = {
+        {"plain", 3, "pla"},
+        {"short", 80, "short"},
+        {"ab" + e, 3, "ab"},
+        {"ab" + e, 4, "ab" + e},
+        {"a" + euro, 2, "a"},
+        {"a" + euro, 3, "a"},
+        {"a" + euro + "b", 4, "a" + euro},
+        {clef + clef, 7, clef},
+        {e + "\x80\x80", 3, e + "\x80"},  // stray continuation bytes are cut like any byte
+        {"\xff\xfe\xfd", 2, "\xff\xfe"},  // not UTF-8: cut where the limit says
+        {std::string(79, 'x') + e, 80, std::string(79, 'x')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8Prefix(c.text, c.limit), c.kept) << "limit " << c.limit;
+}
+
 }  // namespace

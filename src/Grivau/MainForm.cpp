@@ -2,16 +2,22 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <QUrl>
 #include <algorithm>
 #include <exception>
 
 #include "Grivau/ConversionRun.h"
+#include "Grivau/OutputProposal.h"
+#include "Grivau/RunInProgressLook.h"
 #include "Status/StatusForm.h"
 #include "UTIL/GridSystems.h"
 #include "platform/FileSystem.h"
@@ -32,11 +38,6 @@ constexpr const char* BoundaryFilter = "KRYN Boundary (*.BDY)";
 constexpr const char* BoundaryPattern = "*.bdy";
 constexpr const char* Separator = "/";
 
-// Set when the user ends the program during a run: the run is cancelled
-// and the window closes once it has ended.
-bool exitAfterRun = false;
-
-// The run's host: its boxes are the window's, its progress the status window's.
 template <typename Widget>
 Widget* Place(Widget* widget, int left, int top, int width, int height)
 {
@@ -64,6 +65,14 @@ QPushButton* Button(QWidget* parent, const char* text, int left, int top, int wi
     return Place(new QPushButton(QString::fromLatin1(text), parent), left, top, width, height);
 }
 
+// The first local file of a drag, if it carries one.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+    const QUrl& url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 }  // namespace
 
 TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
@@ -83,7 +92,13 @@ TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
     ConnectHandlers();
     FormCreate();
 
-    AreaCombo->setFocus();
+    setAcceptDrops(true);
+    // Dropped on an edit box, a file would become text typed into it.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &TMainForm::HelpButtonClick);
+
+    AreaCombo->setFocus(Qt::TabFocusReason);
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
 }
 
@@ -118,7 +133,7 @@ void TMainForm::CreateComponents()
     Label8 = Caption(this, "Easting", 352, 109);
     Label9 = Caption(this, "Northing", 442, 109);
     HelpButton = Button(this, "&Help", 442, 243, 71, 27);
-    HelpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    HelpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
 
     const QFont bold = FormFont(13, true);
     for (QWidget* widget : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Label8,
@@ -202,7 +217,6 @@ void TMainForm::OutFileBrowseClick()
 void TMainForm::ConvertBtnClick()
 {
     if (ConversionRun::InProgress()) return;
-    exitAfterRun = false;
     const SettingsTexts texts{
         .eastText = EastEdit->text().toStdString(),
         .northText = NorthEdit->text().toStdString(),
@@ -211,14 +225,14 @@ void TMainForm::ConvertBtnClick()
         .gridIndex = AreaCombo->currentIndex(),
         .meridianText = MeridianEdit->text().toStdString(),
     };
+    bool abandoned = false;
     try {
+        const RunInProgressLook look(*this);
         ConversionRun(messageBoxes_, *StatusForm).Execute(texts);
-    } catch (const std::exception& error) {
-        if (!exitAfterRun) throw;  // to the application's default error box
-        // Closing first would end the event loop under the error box.
-        ShowErrorBox(error);
+    } catch (const RunAbandoned&) {
+        abandoned = true;  // the user chose to stop and exit
     }
-    if (exitAfterRun) close();
+    if (abandoned) close();
 }
 
 void TMainForm::ExitBtnClick()
@@ -237,7 +251,48 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    exitAfterRun = true;
-    StatusForm->CancelButtonClick();
+    // Asked only while the run converts: a box of its own may be open
+    // otherwise, and it ends as soon as that box is answered.
     event->ignore();
+    if (askingToStop_ || !StatusForm->Running()) return;
+    askingToStop_ = true;
+    const MsgAnswer answer = messageBoxes_.MessageDlg(StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
+    askingToStop_ = false;
+    if (answer == MsgAnswer::Yes && StatusForm->Running()) StatusForm->Abandon();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first focus is drawn as keyboard focus is, so the user sees where
+    // typing goes before touching the mouse.
+    if (!event->spontaneous() && focusWidget() == AreaCombo) setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!ConversionRun::InProgress() && !DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (ConversionRun::InProgress() || path.isEmpty()) return;
+    InFileEdit->setText(path);
+    if (NamesOnlyFolder(OutFileEdit->text().toStdString()))
+        OutFileEdit->setText(QString::fromStdString(ProposedOutputPath(path.toStdString())));
+    event->acceptProposedAction();
+}
+
+// Watches the whole application during a run, for a click into this
+// window while the status window is hidden by its close box.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && StatusForm->Running() && !StatusForm->Cancelled() &&
+        StatusForm->isHidden()) {
+        StatusForm->show();
+        StatusForm->raise();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -5,8 +5,11 @@
 // conversion run, which tests them, converts, and reports through the
 // message boxes and the status window. Only one run can be in progress:
 // the status window's pump lets clicks through during a run, so Convert
-// and both Browse buttons then do nothing, and Exit or closing the window
-// cancels the run at its next segment end and ends the program after it.
+// and both Browse buttons are disabled for its length, under a busy
+// cursor. Exit or closing the window during a run asks first; Yes
+// abandons the run and ends the program.
+//
+// A file dropped on the window becomes the input; F1 opens the help.
 #pragma once
 
 #include <QWidget>
@@ -56,8 +59,15 @@ public:
     void ExitBtnClick();
     void HelpButtonClick();
 
+    // The question asked before a run in progress is abandoned.
+    static constexpr const char* StopRunQuestion = "A conversion is in progress. Stop it and exit?";
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateComponents();
@@ -67,6 +77,7 @@ private:
 
     MessageBoxHost& messageBoxes_;
     FileDialogHost& fileDialogs_;
+    bool askingToStop_ = false;
 };
 
 // The one main window, created first at start-up.

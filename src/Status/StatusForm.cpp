@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "UTIL/Text80.h"
+#include "UTIL/TextRoutines.h"
 #include "platform/qt/FormFont.h"
 
 TStatusForm* StatusForm = nullptr;
@@ -36,15 +37,18 @@ QLabel* MakeLine(QWidget* parent, const char* name, int top)
     return label;
 }
 
-QString ToQString(std::string_view text)
+// The first 80 bytes, without a character cut in two.
+QString Cut80(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::string_view kept = Utf8Prefix(text, Text80::Capacity);
+    return QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
 }
 
 }  // namespace
 
 TStatusForm::TStatusForm(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("Status"));
     setFixedSize(At96Dpi(427), At96Dpi(156));
@@ -61,13 +65,22 @@ TStatusForm::TStatusForm(QWidget* owner)
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(At96Dpi(312), At96Dpi(112), At96Dpi(97), At96Dpi(33));
     connect(CancelButton, &QPushButton::clicked, this, &TStatusForm::CancelButtonClick);
+
+    latePaint_.setSingleShot(true);
+    connect(&latePaint_, &QTimer::timeout, this, &TStatusForm::PaintLines);
+    sincePaint_.start();
 }
 
 void TStatusForm::BeginProgress(std::string_view caption)
 {
     cancelled_ = false;
-    setWindowTitle(ToQString(Text80(caption)));
+    abandoned_ = false;
+    running_ = true;
+    setWindowTitle(Cut80(caption));
+    for (std::string& line : lines_) line.clear();
     for (QLabel* label : {Label1, Label2, Label3}) label->clear();
+    latePaint_.stop();
+    linesPainted_ = true;
     // Centred the first time only; later it comes back where the user left it.
     if (!testAttribute(Qt::WA_Moved)) {
         const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -91,11 +104,42 @@ QLabel* TStatusForm::LineLabel(std::uint8_t line) const
 void TStatusForm::ShowProgress(std::uint8_t line, std::string_view text)
 {
     if (QLabel* label = LineLabel(line)) {
-        label->setText(ToQString(Text80(text)));
+        std::string& held = lines_[line - 1u];
+        const std::string_view kept = Utf8Prefix(text, Text80::Capacity);
+        if (held != kept) {
+            held.assign(kept);
+            linesPainted_ = false;
+            const qint64 since = sincePaint_.elapsed();
+            if (label->text().isEmpty() || since >= RepaintEveryMs)
+                PaintLines();
+            else if (!latePaint_.isActive())
+                latePaint_.start(static_cast<int>(RepaintEveryMs - since));
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, PumpLimitMs);
+    // Thrown here, after the pump, never from inside one of Qt's handlers.
+    if (abandoned_) throw RunAbandoned();
+}
+
+void TStatusForm::PaintLines()
+{
+    latePaint_.stop();
+    if (linesPainted_) return;
+    for (std::uint8_t line = 1; line <= 3; ++line) {
+        QLabel* label = LineLabel(line);
+        label->setText(QString::fromStdString(lines_[line - 1u]));
         label->adjustSize();  // no wrap: the window's edge cuts a long line
     }
     repaint();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, PumpLimitMs);
+    sincePaint_.start();
+    linesPainted_ = true;
+}
+
+void TStatusForm::HideProgress()
+{
+    running_ = false;
+    PaintLines();
+    hide();
 }
 
 void TStatusForm::CancelButtonClick()

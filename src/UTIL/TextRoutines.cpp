@@ -43,3 +43,22 @@ void SplitPair(std::string_view text, Text80& first, Text80& second, char separa
     AssignUpper(first, text.substr(0, at));
     AssignUpper(second, text.substr(at + 1));
 }
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) return text;
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto isContinuation = [&byte](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    if (!isContinuation(maxBytes)) return text.substr(0, maxBytes);
+
+    // The lead byte of the character the first dropped byte belongs to: at
+    // most three continuation bytes back.
+    std::size_t lead = maxBytes;
+    for (int back = 0; back < 4 && lead > 0; ++back) {
+        --lead;
+        if (!isContinuation(lead)) break;
+    }
+    const unsigned char first = byte(lead);
+    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return text.substr(0, lead + length > maxBytes ? lead : maxBytes);
+}

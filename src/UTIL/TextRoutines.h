@@ -1,6 +1,7 @@
 // Small text routines of the conversion run.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "UTIL/Text80.h"
@@ -16,3 +17,8 @@ std::string_view TrimLeadingSpaces(std::string_view text);
 // Splits the first 80 characters of text at the first separator into two
 // upper-cased halves. Without a separator both halves are empty.
 void SplitPair(std::string_view text, Text80& first, Text80& second, char separator);
+
+// The longest start of text of at most maxBytes bytes that does not end
+// inside a UTF-8 character: a status line cut to 80 bytes shows whole
+// characters only. Bytes that are not UTF-8 are cut like any others.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);

@@ -7,6 +7,9 @@
 // True when an entry that is not a directory exists at the path.
 bool FileExists(const std::string& path);
 
+// True when the path names an existing directory.
+bool IsDirectory(const std::string& path);
+
 // True when the path names the file with this device and inode (after
 // links and ".." are followed).
 bool IsSameFile(const std::string& path, dev_t device, ino_t inode);

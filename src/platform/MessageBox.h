@@ -5,7 +5,9 @@
 #include <string>
 
 enum class MsgKind { Warning, Error, Information, Confirmation };
-enum class MsgButtons { Ok, YesNo };  // with Yes and No: Yes is the default, Escape answers No
+// With Yes and No, Escape answers No; YesNo has Yes as the default button,
+// YesNoDefaultNo has No, for a question whose Yes loses work.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MsgAnswer { Ok, Yes, No, Dismissed };
 
 class MessageBoxHost {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMimeData>
+#include <QStyle>
 #include <QTextBrowser>
 
 #include "Grivau/ConversionRun.h"
@@ -42,7 +44,12 @@ private slots:
     void convertOnDefaultsFindsNoFile();
     void convertReadsEveryControl_data();
     void convertReadsEveryControl();
+    void helpShowsContents_data();
     void helpShowsContents();
+    void helpButtonShowsQuestionMark();
+    void firstFocusVisible();
+    void droppedFile_data();
+    void droppedFile();
     void helpDocumentCoversGridsAndMessages();
     void closingEndsTheEventLoop_data();
     void closingEndsTheEventLoop();
@@ -318,15 +325,94 @@ void MainFormTest::convertReadsEveryControl()
     QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text), message);
 }
 
+void MainFormTest::helpShowsContents_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Help button") << false;
+    QTest::newRow("F1") << true;
+}
+
 void MainFormTest::helpShowsContents()
 {
+    QFETCH(bool, byKey);
     TestWindows windows;
-    Click(MainForm->HelpButton);
-    auto* help = MainForm->findChild<QTextBrowser*>();
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    if (byKey)
+        QTest::keyClick(MainForm->MeridianEdit, Qt::Key_F1);
+    else
+        Click(MainForm->HelpButton);
+    auto* help = MainForm->findChild<HelpWindow*>();
     QVERIFY(help);
     QVERIFY(help->isVisible() && help->isWindow());
-    QCOMPARE(help->source().fileName(), "GRIVA.html");
+    QCOMPARE(help->Browser->source().fileName(), "GRIVA.html");
     QVERIFY(windows.boxes.shown.empty());
+}
+
+// The Help button's picture is a question mark, the platform's own.
+void MainFormTest::helpButtonShowsQuestionMark()
+{
+    TestWindows windows;
+    const QIcon question = MainForm->style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    QCOMPARE(MainForm->HelpButton->icon().pixmap(16).toImage(), question.pixmap(16).toImage());
+}
+
+// The focus frame of the grid list is drawn before any key is pressed.
+void MainFormTest::firstFocusVisible()
+{
+    TestWindows windows;
+    TMainForm& form = *MainForm;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.AreaCombo);
+    const QImage drawn = form.AreaCombo->grab().toImage();
+    form.setAttribute(Qt::WA_KeyboardFocusChange, false);  // as after a mouse click
+    const QImage withoutFrame = form.AreaCombo->grab().toImage();
+    QVERIFY(drawn != withoutFrame);
+}
+
+void MainFormTest::droppedFile_data()
+{
+    QTest::addColumn<QString>("outputBefore");
+    QTest::addColumn<QString>("outputAfter");
+    QTest::newRow("output a folder with /") << "/work/" << "%1/WALKS-GRID.BDY";
+    QTest::newRow("output an existing folder") << "%1" << "%1/WALKS-GRID.BDY";
+    QTest::newRow("output empty") << "" << "%1/WALKS-GRID.BDY";
+    QTest::newRow("output a file: kept") << "/work/MINE.BDY" << "/work/MINE.BDY";
+}
+
+void MainFormTest::droppedFile()
+{
+    QFETCH(QString, outputBefore);
+    QFETCH(QString, outputAfter);
+    TestWindows windows;
+    QTemporaryDir dir;
+    const QString input = dir.filePath("WALKS.BDY");
+    WriteFile(input, "-1\r\n");
+    MainForm->OutFileEdit->setText(outputBefore.arg(dir.path()));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(input)});
+    // Dropped on the edit box itself, it is the window's to take.
+    const QPoint at = MainForm->InFileEdit->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(MainForm, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(MainForm, &drop);
+    QVERIFY(!MainForm->InFileEdit->acceptDrops());
+
+    QCOMPARE(MainForm->InFileEdit->text(), input);
+    QCOMPARE(MainForm->OutFileEdit->text(), outputAfter.arg(dir.path()));
+    QVERIFY(windows.boxes.shown.empty());
+
+    // Not a local file: refused.
+    QMimeData web;
+    web.setUrls({QUrl("https://example.org/WALKS.BDY")});
+    QDragEnterEvent refused(at, Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QApplication::sendEvent(MainForm, &refused);
+    QVERIFY(!refused.isAccepted());
 }
 
 // Every grid, every message of the run and every input/output error text
@@ -339,7 +425,7 @@ void MainFormTest::helpDocumentCoversGridsAndMessages()
     for (const GridSystemParams& grid : GridSystems()) wanted << QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size()));
     for (const char* text : {RunText::InvalidEasting, RunText::InvalidNorthing, RunText::InvalidMeridian,
                              RunText::NotZoneMeridian, RunText::FileNotFound, RunText::ReplaceFile, RunText::Finished,
-                             RunText::StatusCaption})
+                             RunText::StatusCaption, TMainForm::StopRunQuestion})
         wanted << QString::fromLatin1(text).trimmed();
     for (int code : {FileNotFoundCode, InvalidFilenameCode, TooManyOpenFilesCode, AccessDeniedCode})
         wanted << QString::fromStdString(InOutErrorText(code));

@@ -2,13 +2,18 @@
 // box, the real message boxes and file dialogs, and the help window.
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "GrivaVersion.h"
+#include "Grivau/MainForm.h"
 #include "GuiTestSupport.h"
 #include "platform/InOutError.h"
 #include "platform/qt/HelpViewer.h"
@@ -16,6 +21,8 @@
 #include "platform/qt/QtMessageBoxes.h"
 
 namespace {
+
+constexpr const char* ThrowThroughQtArgument = "--throw-through-qt";
 
 struct SeenBox {
     QString caption, text;
@@ -61,7 +68,29 @@ struct SeenDialog {
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
     QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
     bool confirmsOverwrite = true, native = true;
+    QString cutColumns;  // columns of the file list narrower than their contents, or past its edge
 };
+
+QString CutColumns(QFileDialog* dialog)
+{
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    if (!view || !view->isVisible()) return "no detailed list";
+    QHeaderView* header = view->header();
+    QString cut;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        int needed = header->sectionSizeHint(column);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            needed = std::max(needed, view->sizeHintForIndex(view->model()->index(row, column, view->rootIndex())).width());
+        const int end = header->sectionViewportPosition(column) + needed;
+        if (header->sectionSize(column) < needed || end > view->viewport()->width())
+            cut += QStringLiteral("%1 (%2 of %3 pixels) ")
+                       .arg(header->model()->headerData(column, Qt::Horizontal).toString())
+                       .arg(header->sectionSize(column))
+                       .arg(needed);
+    }
+    return cut;
+}
 
 }  // namespace
 
@@ -69,14 +98,17 @@ class QtPlatformTest : public QObject {
     Q_OBJECT
 private slots:
     void titleAndIcon();
-    void errorEscapingClickHandlerShowsErrorBox_data();
-    void errorEscapingClickHandlerShowsErrorBox();
+    void errorThroughQtAborts();
     void messageBoxes_data();
     void messageBoxes();
+    void boxOverStayOnTopWindow();
     void fileDialogs_data();
     void fileDialogs();
     void fileDialogCancelled();
     void helpWindowAtContents();
+    void helpWindowButtons();
+    void helpWindowBesideItsOwner_data();
+    void helpWindowBesideItsOwner();
     void missingHelpShowsNothing();
 };
 
@@ -89,42 +121,27 @@ void QtPlatformTest::titleAndIcon()
     QCOMPARE(icon.availableSizes().value(0), QSize(32, 32));
 }
 
-void QtPlatformTest::errorEscapingClickHandlerShowsErrorBox_data()
+// In a child process: a click handler whose error nobody catches.
+int ThrowThroughQt()
 {
-    QTest::addColumn<bool>("throughWindowSystem");
-    QTest::newRow("click sent to the button") << false;
-    QTest::newRow("click from the window system") << true;
-}
-
-// The error leaves the handler by way of Qt's own event delivery.
-void QtPlatformTest::errorEscapingClickHandlerShowsErrorBox()
-{
-    QFETCH(bool, throughWindowSystem);
     QPushButton button("Fail");
     button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&clicks] {
-        if (++clicks == 1) throw InOutError(AccessDeniedCode);
-    });
-    const auto click = [&] {
-        if (throughWindowSystem)
-            QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, button.rect().center());
-        else
-            Click(&button);
-    };
-    SeenBox seen;
-    DismissBox(seen, Dismiss::Return);
-    click();
+    QObject::connect(&button, &QPushButton::clicked, [] { throw InOutError(AccessDeniedCode); });
+    Click(&button);
+    return 0;  // not reached
+}
 
-    QCOMPARE(seen.caption, "GRIVA");
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.text, "File access denied.");
-    // The program goes on: the same button works again.
-    click();
-    QCOMPARE(clicks, 2);
-    QVERIFY(button.isVisible());
+// An error that crossed Qt's frames stops the program, saying so.
+void QtPlatformTest::errorThroughQtAborts()
+{
+    QProcess child;
+    child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    child.start(QCoreApplication::applicationFilePath(), {ThrowThroughQtArgument});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(said.contains("griva: error: File access denied"), qPrintable(said));
+    QVERIFY2(said.contains("the program stops"), qPrintable(said));
 }
 
 void QtPlatformTest::messageBoxes_data()
@@ -147,6 +164,8 @@ void QtPlatformTest::messageBoxes_data()
                                           << MsgAnswer::No << "Confirm" << QMessageBox::Question;
     QTest::newRow("question, close box: No") << MsgKind::Confirmation << MsgButtons::YesNo << Dismiss::CloseBox
                                              << MsgAnswer::No << "Confirm" << QMessageBox::Question;
+    QTest::newRow("stop question, Enter: No") << MsgKind::Confirmation << MsgButtons::YesNoDefaultNo << Dismiss::Return
+                                              << MsgAnswer::No << "Confirm" << QMessageBox::Question;
 }
 
 void QtPlatformTest::messageBoxes()
@@ -169,7 +188,23 @@ void QtPlatformTest::messageBoxes()
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     } else {
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(seen.defaultButton, QMessageBox::Yes);
+        QCOMPARE(seen.defaultButton, buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
+    }
+}
+
+// A box asked while the status window is up must not open behind it.
+void QtPlatformTest::boxOverStayOnTopWindow()
+{
+    QWidget onTop(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    for (bool shown : {false, true}) {
+        onTop.setVisible(shown);
+        bool boxOnTop = !shown;
+        WhenModal([&boxOnTop](QWidget* modal) {
+            boxOnTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            modal->close();
+        });
+        QtMessageBoxes().MessageDlg(TMainForm::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
+        QCOMPARE(boxOnTop, shown);
     }
 }
 
@@ -194,6 +229,8 @@ void QtPlatformTest::fileDialogs()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog) return modal->close(), void();
         auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+        // The list fits its columns to the names once it has read them.
+        static_cast<void>(QTest::qWaitFor([dialog] { return CutColumns(dialog).isEmpty(); }, 3000));
         seen = {dialog->directory().absolutePath(),
                 nameBox ? nameBox->text() : QString(),
                 dialog->nameFilters(),
@@ -201,7 +238,8 @@ void QtPlatformTest::fileDialogs()
                 dialog->acceptMode(),
                 dialog->fileMode(),
                 !dialog->testOption(QFileDialog::DontConfirmOverwrite),
-                !dialog->testOption(QFileDialog::DontUseNativeDialog)};
+                !dialog->testOption(QFileDialog::DontUseNativeDialog),
+                CutColumns(dialog)};
         if (nameBox) nameBox->setText(chosen);  // typed by the user
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -217,6 +255,7 @@ void QtPlatformTest::fileDialogs()
     QCOMPARE(seen.fileMode, QFileDialog::AnyFile);
     QVERIFY(!seen.confirmsOverwrite);
     QVERIFY(!seen.native);
+    QCOMPARE(seen.cutColumns, QString());
 }
 
 void QtPlatformTest::fileDialogCancelled()
@@ -230,24 +269,96 @@ void QtPlatformTest::fileDialogCancelled()
     QVERIFY(asked);
 }
 
+namespace {
+
+HelpWindow* OpenHelp(QWidget& owner)
+{
+    ShowHelpContents(&owner);
+    auto* help = owner.findChild<HelpWindow*>();
+    if (help && !QTest::qWaitForWindowExposed(help)) return nullptr;
+    return help;
+}
+
+}  // namespace
+
 void QtPlatformTest::helpWindowAtContents()
 {
     QWidget owner;
-    ShowHelpContents(&owner);
-    auto* help = owner.findChild<QTextBrowser*>();
+    HelpWindow* help = OpenHelp(owner);
     QVERIFY(help && help->isVisible() && help->isWindow());
+    QScrollBar* scroll = help->Browser->verticalScrollBar();
+    const int atContents = scroll->value();
+    QVERIFY(atContents > 0 && scroll->maximum() > atContents);
+    QVERIFY(help->Browser->document()->documentMargin() >= 12);
     // The build's version number, in the caption and atop the document.
     QVERIFY(help->windowTitle().contains(QLatin1String(GrivaVersion)));
-    QVERIFY(help->toPlainText().startsWith(QStringLiteral("GRIVA %1\n").arg(QLatin1String(GrivaVersion))));
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-    const int atContents = help->verticalScrollBar()->value();
-    QVERIFY(help->verticalScrollBar()->maximum() > atContents);
+    QVERIFY(help->Browser->toPlainText().startsWith(QStringLiteral("GRIVA %1\n").arg(QLatin1String(GrivaVersion))));
 
     // Read on elsewhere; Help again brings back the contents, in the same window.
-    help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum());
+    scroll->setValue(scroll->maximum());
     ShowHelpContents(&owner);
-    QCOMPARE(owner.findChildren<QTextBrowser*>().size(), 1);
-    QCOMPARE(help->verticalScrollBar()->value(), atContents);
+    QCOMPARE(owner.findChildren<HelpWindow*>().size(), 1);
+    QCOMPARE(scroll->value(), atContents);
+}
+
+// Back and Forward step through the pages read; Contents comes back to
+// the contents from anywhere, as a step Back can undo.
+void QtPlatformTest::helpWindowButtons()
+{
+    QWidget owner;
+    HelpWindow* help = OpenHelp(owner);
+    QVERIFY(help);
+    QVERIFY(!help->BackButton->isEnabled() && !help->ForwardButton->isEnabled());
+    QCOMPARE(help->BackButton->text(), "&Back");
+    QCOMPARE(help->ForwardButton->text(), "&Forward");
+    QCOMPARE(help->ContentsButton->text(), "&Contents");
+    QScrollBar* scroll = help->Browser->verticalScrollBar();
+    const int atContents = scroll->value();
+
+    QUrl grids = help->Browser->source();
+    grids.setFragment("grids");
+    help->Browser->setSource(grids);  // a link followed
+    const int atGrids = scroll->value();
+    QVERIFY(atGrids > atContents);
+    QVERIFY(help->BackButton->isEnabled());
+
+    help->BackButton->click();
+    QCOMPARE(scroll->value(), atContents);
+    QVERIFY(help->ForwardButton->isEnabled());
+    help->ForwardButton->click();
+    QCOMPARE(scroll->value(), atGrids);
+
+    help->ContentsButton->click();
+    QCOMPARE(scroll->value(), atContents);
+    help->BackButton->click();
+    QCOMPARE(scroll->value(), atGrids);
+}
+
+// Beside the owner where the screen has room, and within the screen always.
+void QtPlatformTest::helpWindowBesideItsOwner_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("owner at the left") << "left";
+    QTest::newRow("owner at the right") << "right";
+    QTest::newRow("owner in the middle of a small screen") << "middle";
+}
+
+void QtPlatformTest::helpWindowBesideItsOwner()
+{
+    QFETCH(QString, where);
+    QWidget owner;
+    owner.resize(100, 100);  // leaves room beside it on a small screen
+    const QRect screen = owner.screen()->availableGeometry();
+    const int x = where == "left" ? screen.left() : where == "right" ? screen.right() - 100 : screen.center().x() - 50;
+    owner.move(x, screen.top() + 40);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    HelpWindow* help = OpenHelp(owner);
+    QVERIFY(help);
+    const QRect helpFrame = help->frameGeometry();
+    QVERIFY2(screen.contains(helpFrame), qPrintable(where + QString(" %1,%2 %3x%4 in %5x%6").arg(helpFrame.x()).arg(helpFrame.y()).arg(helpFrame.width()).arg(helpFrame.height()).arg(screen.width()).arg(screen.height())));
+    if (where == "left") QVERIFY(helpFrame.left() > owner.frameGeometry().right());
+    if (where == "right") QVERIFY(helpFrame.right() < owner.frameGeometry().left());
 }
 
 void QtPlatformTest::missingHelpShowsNothing()
@@ -260,9 +371,15 @@ void QtPlatformTest::missingHelpShowsNothing()
     });
     ShowHelpContents(&owner, "/no/such/GRIVA.html");
     QTest::qWait(50);
-    QVERIFY(owner.findChildren<QTextBrowser*>().isEmpty());
+    QVERIFY(owner.findChildren<HelpWindow*>().isEmpty());
     QVERIFY(!boxShown);
 }
 
-GRIVA_GUI_TEST_MAIN(QtPlatformTest)
+int main(int argc, char* argv[])
+{
+    GrivaApplication application(argc, argv);
+    if (argc == 2 && argv[1] == std::string_view(ThrowThroughQtArgument)) return ThrowThroughQt();
+    QtPlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "QtPlatformTest.moc"

@@ -1,6 +1,7 @@
 // Conversion runs started from the main window: the worked example with
 // its status lines, Cancel, the close box, commands given during a run,
-// ending the program during a run, and input/output errors.
+// ending the program during a run, the window while a run is in
+// progress, and input/output errors.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -84,8 +85,8 @@ private slots:
     void commandsDuringRunDoNothing();
     void endingTheProgramDuringRun_data();
     void endingTheProgramDuringRun();
+    void windowWhileRunning();
     void inOutErrorShowsDefaultErrorBox();
-    void inOutErrorWhileEndingStillShowsIt();
 };
 
 void RunFromWindowTest::workedExample()
@@ -185,22 +186,88 @@ void RunFromWindowTest::commandsDuringRunDoNothing()
 
 void RunFromWindowTest::endingTheProgramDuringRun_data()
 {
-    AddEndingWays();
+    QTest::addColumn<bool>("byExitButton");
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::newRow("Exit, Yes") << true << MsgAnswer::Yes;
+    QTest::newRow("Exit, No") << true << MsgAnswer::No;
+    QTest::newRow("close box, Yes") << false << MsgAnswer::Yes;
+    QTest::newRow("close box, No") << false << MsgAnswer::No;
 }
 
+// Asked while segment 1 is converted; Yes stops there and ends the
+// program without a "Conversion Finished" box, leaving the output that
+// was there as it was; No lets the run go on.
 void RunFromWindowTest::endingTheProgramDuringRun()
 {
     QFETCH(bool, byExitButton);
+    QFETCH(MsgAnswer, answer);
     TestWindows windows;
     RunFolder folder(ThreeSegments);
+    WriteFile(folder.out(), "kept");
+    windows.boxes.answers = {MsgAnswer::Yes, answer};  // replace it; stop?
     windows.status->beforePump = [byExitButton](std::uint8_t line, const std::string&) {
         if (line == 1) PostEnding(byExitButton);
     };
     Click(MainForm->ConvertBtn);
 
-    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", " -1"}));
+    const ShownBox replace{"Replace existing file " + folder.out().toStdString() + "?", MsgKind::Confirmation,
+                           MsgButtons::YesNo};
+    const ShownBox question{TMainForm::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo};
+    QVERIFY(!ConversionRun::InProgress());
+    QVERIFY(!StatusForm->isVisible());
+    if (answer == MsgAnswer::Yes) {
+        QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{replace, question}));
+        QCOMPARE(windows.status->lines.size(), 1u);
+        QVERIFY(!MainForm->isVisible());
+        QCOMPARE(ReadFile(folder.out()), QByteArray("kept"));
+        QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"IN.BDY", "OUT.BDY"}));
+    } else {
+        QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{replace, question, Finished}));
+        QCOMPARE(ReadFile(folder.out()).count(" -1"), 3);
+        QVERIFY(MainForm->isVisible());
+        QVERIFY(MainForm->ConvertBtn->isEnabled());
+    }
+}
+
+// While a run converts, the commands that cannot act are disabled under a
+// busy cursor; a click into the window brings back a status window hidden
+// by its close box. All is as before once the run ends.
+void RunFromWindowTest::windowWhileRunning()
+{
+    TestWindows windows;
+    RunFolder folder(ThreeSegments);
+    struct Seen {
+        bool convert = true, inBrowse = true, outBrowse = true, exit = false, help = false;
+        Qt::CursorShape window = Qt::ArrowCursor, edit = Qt::IBeamCursor;
+        bool statusBack = false;
+    } seen;
+    windows.status->beforePump = [](std::uint8_t line, const std::string& text) {
+        if (line == 1) QMetaObject::invokeMethod(StatusForm, &QWidget::close, Qt::QueuedConnection);
+        if (StartsWith(text, "Segment 1.. 1")) QTest::mouseClick(MainForm->Label1, Qt::LeftButton);
+    };
+    windows.status->afterPump = [&seen](std::uint8_t line, const std::string& text) {
+        if (line == 2) {
+            TMainForm& form = *MainForm;
+            seen = {form.ConvertBtn->isEnabled(), form.InFileBrowse->isEnabled(), form.OutFileBrowse->isEnabled(),
+                    form.ExitBtn->isEnabled(),    form.HelpButton->isEnabled(),   form.cursor().shape(),
+                    form.InFileEdit->cursor().shape()};
+        }
+        if (StartsWith(text, "Segment 1.. 1")) seen.statusBack = StatusForm->isVisible();
+    };
+    QVERIFY(MainForm->ConvertBtn->isEnabled());
+    Click(MainForm->ConvertBtn);
+
+    QVERIFY(!seen.convert && !seen.inBrowse && !seen.outBrowse);
+    QVERIFY(seen.exit && seen.help);
+    QCOMPARE(seen.window, Qt::BusyCursor);
+    QCOMPARE(seen.edit, Qt::BusyCursor);
+    QVERIFY(seen.statusBack);
+
+    TMainForm& form = *MainForm;
+    QVERIFY(form.ConvertBtn->isEnabled() && form.InFileBrowse->isEnabled() && form.OutFileBrowse->isEnabled());
+    QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(form.InFileEdit->cursor().shape(), Qt::IBeamCursor);
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
-    QVERIFY(!MainForm->isVisible());
 }
 
 // Writing to a full device fails when the output is closed, with the status window shown.
@@ -230,28 +297,6 @@ void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
     MainForm->OutFileEdit->setText(folder.out());
     Click(MainForm->ConvertBtn);
     QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
-}
-
-void RunFromWindowTest::inOutErrorWhileEndingStillShowsIt()
-{
-    TestWindows windows;
-    RunFolder folder(ThreeSegments);
-    MainForm->OutFileEdit->setText("/dev/full");
-    windows.status->beforePump = [](std::uint8_t line, const std::string&) {
-        if (line == 1) PostClick(MainForm->ExitBtn);
-    };
-    SeenErrorBox seen;
-    bool mainShownUnderBox = false;
-    WhenModal([&](QWidget* modal) {
-        mainShownUnderBox = MainForm->isVisible();
-        seen.text = qobject_cast<QMessageBox*>(modal)->text();
-        modal->close();
-    });
-    Click(MainForm->ConvertBtn);
-
-    QVERIFY(seen.text.startsWith("I/O error 128.\n"));
-    QVERIFY(mainShownUnderBox);
-    QVERIFY(!MainForm->isVisible());
 }
 
 GRIVA_GUI_TEST_MAIN(RunFromWindowTest)

@@ -1,29 +1,59 @@
-// griva-screenshots: takes the README's pictures of the two windows on a
-// real X server (run it under Xvfb with take-screenshots.sh). The main
-// window is shown filled in; the status window is taken during a run of
-// a small boundary file, at its first segment end.
+// griva-screenshots: takes the README's pictures of the windows on a real
+// X server with a window manager, so that title bars show (run it with
+// take-screenshots.sh). The pictures:
+//   main-window.png      the main window, filled in;
+//   status-window.png    the status window during a run, over the help
+//                        window that was clicked last;
+//   finished-report.png  the "Conversion Finished" box of a run that met
+//                        odd input.
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "Grivau/MainForm.h"
 #include "Status/StatusForm.h"
 #include "platform/qt/GrivaApplication.h"
+#include "platform/qt/HelpViewer.h"
+#include "platform/qt/QtMessageBoxes.h"
 
 namespace {
 
 constexpr const char* DemoFolder = "/tmp/griva-demo";
+QString outFolder;
 
-// Every box answered at once: the pictures are of the windows, not of boxes.
-class AnsweringBoxes final : public MessageBoxHost {
+// The part of the screen a set of windows cover, their frames included.
+bool Shoot(std::initializer_list<QWidget*> windows, const QString& name)
+{
+    QTest::qWait(400);  // the X server and the window manager draw what the events asked for
+    QRect area;
+    for (QWidget* window : windows) area |= window->frameGeometry();
+    const QString path = outFolder + "/" + name;
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+// The run's questions answered Yes at once; its "Conversion Finished" box
+// is the real one, taken and closed.
+class ShootingBoxes final : public MessageBoxHost {
 public:
-    MsgAnswer MessageDlg(const std::string&, MsgKind, MsgButtons buttons) override
+    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override
     {
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+        if (kind != MsgKind::Information || !shootFinished) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+        QTimer::singleShot(0, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            saved = Shoot({box}, QStringLiteral("finished-report.png"));
+            box->close();
+        });
+        return QtMessageBoxes().MessageDlg(text, kind, buttons);
     }
+    bool shootFinished = false;
+    bool saved = false;
 };
 
 class NoDialogs final : public FileDialogHost {
@@ -31,37 +61,44 @@ public:
     std::optional<std::string> Execute(const FileDialogRequest&) override { return std::nullopt; }
 };
 
-bool Shoot(QWidget* window, const QString& path)
-{
-    QTest::qWait(300);  // the X server draws what the events asked for
-    const bool saved = window->screen()->grabWindow(window->winId()).save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
-
+// Taken at the first segment end of a run, with the help window clicked
+// into just before.
 class ShootingStatusForm final : public TStatusForm {
 public:
-    ShootingStatusForm(QWidget* owner, QString path) : TStatusForm(owner), path_(std::move(path)) {}
+    using TStatusForm::TStatusForm;
     void ShowProgress(std::uint8_t line, std::string_view text) override
     {
         TStatusForm::ShowProgress(line, text);
-        if (text.starts_with("Segment 1..") && text.ends_with(" converted")) saved = Shoot(this, path_);
+        if (!shoot || !text.starts_with("Segment 1..") || !text.ends_with(" converted")) return;
+        shoot = false;
+        auto* help = MainForm->findChild<HelpWindow*>();
+        if (!help) return;
+        help->raise();
+        help->activateWindow();
+        QTest::qWait(RepaintEveryMs + 10);
+        TStatusForm::ShowProgress(0, {});  // paints the line held back, pumps the clicks
+        saved = Shoot({help, this}, QStringLiteral("status-window.png"));
     }
+    bool shoot = true;
     bool saved = false;
-
-private:
-    QString path_;
 };
 
-void WriteDemoInput(const QString& path)
+void WriteDemoFiles()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write("{Two walks in the Peak District}\r\n"
-               "53:22:00N+1:50:00W 53:22:00N+1:48:00W 53:23:00N+1:48:00W 53:22:00N+1:50:00W\r\n"
-               "-1\r\n"
-               "53:24:30N+1:43:00W 53:25:10N+1:42:20W 53:26:00N+1:41:50W\r\n"
-               "-1\r\n");
+    QFile walks(QStringLiteral("WALKS.BDY"));
+    if (walks.open(QIODevice::WriteOnly))
+        walks.write("{Two walks in the Peak District}\r\n"
+                    "53:22:00N+1:50:00W 53:22:00N+1:48:00W 53:23:00N+1:48:00W 53:22:00N+1:50:00W\r\n"
+                    "-1\r\n"
+                    "53:24:30N+1:43:00W 53:25:10N+1:42:20W 53:26:00N+1:41:50W\r\n"
+                    "-1\r\n");
+    QFile odd(QStringLiteral("SURVEY.BDY"));
+    if (odd.open(QIODevice::WriteOnly))
+        odd.write("{A survey typed by hand}\r\n"
+                  "53:22:00N+1:50:00W 53:22:0.0.5N+1:48:00W 53:23:00N+1:48:00W\r\n"
+                  "-1\r\n"
+                  "93:24:30N+1:43:00W 53:25:10N+1:42:20W 53:2x:1.2.3N+1:42:20W\r\n"
+                  "-1\r\n");
 }
 
 }  // namespace
@@ -69,24 +106,33 @@ void WriteDemoInput(const QString& path)
 int main(int argc, char* argv[])
 {
     GrivaApplication application(argc, argv);
-    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    outFolder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     QDir().mkpath(QString::fromLatin1(DemoFolder));
     QDir::setCurrent(QString::fromLatin1(DemoFolder));
-    WriteDemoInput(QStringLiteral("WALKS.BDY"));
+    WriteDemoFiles();
 
-    AnsweringBoxes boxes;
+    ShootingBoxes boxes;
     NoDialogs dialogs;
     MainForm = new TMainForm(boxes, dialogs);
-    auto* status = new ShootingStatusForm(MainForm, out + "/status-window.png");
+    auto* status = new ShootingStatusForm(MainForm);
     StatusForm = status;
     MainForm->show();
-    MainForm->InFileEdit->setText(QString::fromLatin1(DemoFolder) + "/WALKS.BDY");
-    MainForm->OutFileEdit->setText(QString::fromLatin1(DemoFolder) + "/WALKS-GRID.BDY");
-    const bool mainSaved = QTest::qWaitForWindowExposed(MainForm) && Shoot(MainForm, out + "/main-window.png");
+    const QString demo = QString::fromLatin1(DemoFolder);
+    MainForm->InFileEdit->setText(demo + "/WALKS.BDY");
+    MainForm->OutFileEdit->setText(demo + "/WALKS-GRID.BDY");
+    const bool mainSaved = QTest::qWaitForWindowExposed(MainForm) && Shoot({MainForm}, QStringLiteral("main-window.png"));
 
+    MainForm->HelpButton->click();
+    QTest::qWait(300);
     MainForm->ConvertBtn->click();
-    const bool statusSaved = status->saved;
+
+    MainForm->InFileEdit->setText(demo + "/SURVEY.BDY");
+    MainForm->OutFileEdit->setText(demo + "/SURVEY-GRID.BDY");
+    boxes.shootFinished = true;
+    MainForm->ConvertBtn->click();
+
+    const bool allSaved = mainSaved && status->saved && boxes.saved;
     delete MainForm;
-    QDir(QString::fromLatin1(DemoFolder)).removeRecursively();
-    return mainSaved && statusSaved ? 0 : 1;
+    QDir(demo).removeRecursively();
+    return allSaved ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // pump, Cancel, Escape and the close box, and where it appears.
 #include <QLabel>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QScreen>
 
 #include "Grivau/MainForm.h"
@@ -9,10 +10,31 @@
 
 namespace {
 
+// The lines as the labels show them.
 QStringList Lines()
 {
     return {StatusForm->Label1->text(), StatusForm->Label2->text(), StatusForm->Label3->text()};
 }
+
+// The newest lines, painted or not yet.
+QStringList NewestLines()
+{
+    QStringList lines;
+    for (std::uint8_t line = 1; line <= 3; ++line) lines << QString::fromStdString(StatusForm->Line(line));
+    return lines;
+}
+
+// Counts the times a window is painted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
 
 // Something posted now is done by the next pump, not before.
 struct PostedCall {
@@ -30,7 +52,10 @@ private slots:
     void textsCutTo80();
     void showProgressSetsOneLineAndPumps_data();
     void showProgressSetsOneLineAndPumps();
+    void changedLineRepaintedAtMostEvery50Ms();
+    void lastLinePaintedBeforeHiding();
     void cancelWaitsForThePump();
+    void abandonThrowsOnceThePumpIsDone();
     void escapeActsAsCancel();
     void closeBoxOnlyHides();
     void centredFirstThenWhereLeft();
@@ -46,6 +71,7 @@ void StatusFormTest::design()
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.parentWidget(), MainForm);  // kept above the main window
     QCOMPARE(form.windowType(), Qt::Dialog);
+    QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);  // above the help window too
     QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!form.testAttribute(Qt::WA_QuitOnClose));
@@ -89,6 +115,12 @@ void StatusFormTest::textsCutTo80()
     // The line keeps to one row; the window's edge cuts what runs past it.
     QCOMPARE(StatusForm->Label2->height(), StatusForm->Label2->sizeHint().height());
     QVERIFY(StatusForm->Label2->width() > StatusForm->width());
+
+    // Cut at 80 bytes, never inside a character.
+    StatusForm->BeginProgress(std::string(79, 'x') + "\u00e9");
+    StatusForm->ShowProgress(3, "Reading: /data/" + std::string(63, 'x') + "\u20ac.BDY");
+    QCOMPARE(StatusForm->windowTitle(), QString(79, 'x'));
+    QCOMPARE(StatusForm->Label3->text(), "Reading: /data/" + QString(63, 'x'));
 }
 
 void StatusFormTest::showProgressSetsOneLineAndPumps_data()
@@ -120,8 +152,46 @@ void StatusFormTest::showProgressSetsOneLineAndPumps()
     QVERIFY(!posted.done);
     form.ShowProgress(static_cast<std::uint8_t>(line), "new");
     QVERIFY(posted.done);
-    QCOMPARE(Lines(), after);
+    QCOMPARE(NewestLines(), after);
     QCOMPARE(form.isVisible(), shown);  // it never shows itself
+    QTRY_COMPARE(Lines(), after);      // painted in the next few pumps
+}
+
+// The run's segment lines come faster than a screen can show them.
+void StatusFormTest::changedLineRepaintedAtMostEvery50Ms()
+{
+    TestWindows windows;
+    TStatusForm& form = *StatusForm;
+    form.BeginProgress("GRIVA Status");
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ShowProgress(3, "Segment 1.. please wait");
+    QCOMPARE(form.Label3->text(), "Segment 1.. please wait");  // an empty line shows at once
+
+    PaintCounter counter(&form);
+    QElapsedTimer clock;
+    clock.start();
+    for (int segment = 1; segment <= 2000; ++segment) {
+        form.ShowProgress(3, "Segment " + std::to_string(segment) + ".. 5 Grid References converted");
+        QCOMPARE(form.Line(3), "Segment " + std::to_string(segment) + ".. 5 Grid References converted");
+    }
+    const qint64 took = clock.elapsed();
+    QVERIFY2(counter.paints <= took / TStatusForm::RepaintEveryMs + 2,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(counter.paints).arg(took)));
+
+    // A line held back is painted by a later pump, even with no new call.
+    QTRY_COMPARE(form.Label3->text(), "Segment 2000.. 5 Grid References converted");
+}
+
+void StatusFormTest::lastLinePaintedBeforeHiding()
+{
+    TestWindows windows;
+    TStatusForm& form = *StatusForm;
+    form.BeginProgress("GRIVA Status");
+    form.ShowProgress(3, "Segment 1.. 5 Grid References converted");
+    form.ShowProgress(3, "Segment 2.. 3 Grid References converted");
+    form.HideProgress();
+    QCOMPARE(form.Label3->text(), "Segment 2.. 3 Grid References converted");
+    QVERIFY(!form.Running());
 }
 
 void StatusFormTest::cancelWaitsForThePump()
@@ -135,6 +205,20 @@ void StatusFormTest::cancelWaitsForThePump()
     QVERIFY(form.Cancelled());
     QVERIFY(!form.isVisible());
     QCOMPARE(form.Label3->text(), "Segment 1.. 9 Grid References converted");
+}
+
+void StatusFormTest::abandonThrowsOnceThePumpIsDone()
+{
+    TestWindows windows;
+    TStatusForm& form = *StatusForm;
+    form.BeginProgress("GRIVA Status");
+    QMetaObject::invokeMethod(&form, [&form] { form.Abandon(); }, Qt::QueuedConnection);
+    PostedCall after;  // queued behind the request: the pump still handles it
+    QVERIFY_THROWS_EXCEPTION(RunAbandoned, form.ShowProgress(3, "Segment 1.. 9 Grid References converted"));
+    QVERIFY(after.done);
+
+    form.BeginProgress("GRIVA Status");  // the next run starts afresh
+    form.ShowProgress(3, "Segment 1.. 9 Grid References converted");
 }
 
 void StatusFormTest::escapeActsAsCancel()

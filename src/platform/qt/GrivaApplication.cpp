@@ -1,6 +1,8 @@
 #include "platform/qt/GrivaApplication.h"
 
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/InOutError.h"
@@ -20,9 +22,12 @@ bool GrivaApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowErrorBox(error);
-        return true;
+        std::fprintf(stderr, "griva: error: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "griva: error: an unknown error\n");
     }
+    std::fprintf(stderr, "griva: the error crossed Qt's event delivery; the program stops\n");
+    std::abort();
 }
 
 void ShowErrorBox(const std::string& message)

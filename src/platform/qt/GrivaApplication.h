@@ -2,10 +2,11 @@
 // error box for an error that escapes an event handler.
 //
 // The windows catch errors where their handlers are connected, so none
-// unwinds through Qt's frames (Qt Widgets is built without exceptions
-// and would skip its own cleanups). notify() is the backstop for an
-// error from any other handler: catching there ends only that handler,
-// and the event loop goes on with both windows as they were.
+// unwinds through Qt's frames. notify() is the backstop for an error from
+// any other handler: by the time it gets there, the error has crossed
+// Qt's own frames, which are built without exceptions and skipped their
+// cleanups on the way, so nothing can be trusted to go on. It says what
+// happened on the standard error and aborts.
 #pragma once
 
 #include <QApplication>

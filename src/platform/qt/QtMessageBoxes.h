@@ -1,6 +1,7 @@
 // The run's message boxes as real QMessageBox dialogs: the kind picks the
-// icon and the caption; Yes and No come with Yes the default and No for
-// Escape and for the title bar's close box.
+// icon and the caption; Yes and No come with the default the request
+// names and No for Escape and for the title bar's close box. A box opens
+// above a window that stays on top, such as the status window.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,85 @@
+// griva-window-bench: a conversion run started from the real main window,
+// with the real status window showing its progress, timed from the click
+// on Convert to the end of the run. Every message box is answered at once
+// (Yes to replacing the output), so the time is the run's own.
+//
+//   QT_QPA_PLATFORM=offscreen griva-window-bench INPUT OUTPUT [RUNS]
+//
+// Prints the best of RUNS runs (default 3) in milliseconds, and the
+// number of times the status window was painted in that run.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Grivau/MainForm.h"
+#include "Status/StatusForm.h"
+#include "platform/qt/GrivaApplication.h"
+
+namespace {
+
+class AnsweringBoxes final : public MessageBoxHost {
+public:
+    MsgAnswer MessageDlg(const std::string&, MsgKind, MsgButtons buttons) override
+    {
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+};
+
+class NoDialogs final : public FileDialogHost {
+public:
+    std::optional<std::string> Execute(const FileDialogRequest&) override { return std::nullopt; }
+};
+
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    GrivaApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: griva-window-bench INPUT OUTPUT [RUNS]\n");
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+
+    AnsweringBoxes boxes;
+    NoDialogs dialogs;
+    MainForm = new TMainForm(boxes, dialogs);
+    StatusForm = new TStatusForm(MainForm);
+    MainForm->show();
+    MainForm->InFileEdit->setText(QString::fromLocal8Bit(argv[1]));
+    MainForm->OutFileEdit->setText(QString::fromLocal8Bit(argv[2]));
+    QApplication::processEvents();
+
+    qint64 bestMs = -1;
+    int bestPaints = 0;
+    for (int run = 0; run < runs; ++run) {
+        PaintCounter counter;
+        StatusForm->installEventFilter(&counter);
+        QElapsedTimer clock;
+        clock.start();
+        MainForm->ConvertBtn->click();
+        const qint64 ms = clock.elapsed();
+        StatusForm->removeEventFilter(&counter);
+        if (bestMs < 0 || ms < bestMs) {
+            bestMs = ms;
+            bestPaints = counter.paints;
+        }
+    }
+    std::printf("%lld %d\n", static_cast<long long>(bestMs), bestPaints);
+    delete MainForm;
+    return 0;
+}

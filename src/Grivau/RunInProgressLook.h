@@ -1,0 +1,28 @@
+// How the main window looks while a run is in progress, and back as it
+// was when the run ends in any way, an error included: the commands that
+// cannot act disabled, a busy cursor over the window, and the window
+// watching the application's mouse clicks, so that a click into it can
+// bring back a status window hidden by its close box.
+#pragma once
+
+#include <QCursor>
+#include <array>
+#include <utility>
+#include <vector>
+
+class QWidget;
+class TMainForm;
+
+class RunInProgressLook {
+public:
+    explicit RunInProgressLook(TMainForm& form);
+    ~RunInProgressLook();
+    RunInProgressLook(const RunInProgressLook&) = delete;
+    RunInProgressLook& operator=(const RunInProgressLook&) = delete;
+
+private:
+    std::array<QWidget*, 3> Commands() const;
+
+    TMainForm& form_;
+    std::vector<std::pair<QWidget*, QCursor>> cursors_;
+};
