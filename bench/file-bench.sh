@@ -3,12 +3,17 @@
 # million points, beside PROJ's `proj` converting the same points (given
 # as decimal degrees) with the same Transverse Mercator, in the same run;
 # then griva-convert on a file four times as long, to show that its memory
-# stays flat. Each time is the best of three runs; the peak resident
-# memory comes from GNU time.
+# stays flat. Then the same points as GPS (WGS 84) data: griva-convert
+# --datum wgs84 beside PROJ's cs2cs from WGS 84 to the British National
+# Grid (EPSG:27700). Each time is the best of three runs; the peak
+# resident memory comes from GNU time.
 #
 # Targets: at least 10 times the points per second of proj, and a peak
-# resident memory under 16 MB whatever the file's size. Exits non-zero
-# when a target is missed.
+# resident memory under 16 MB whatever the file's size; with --datum wgs84
+# at least 3 times the points per second of cs2cs, and a peak no more than
+# 4 MB above PROJ's own footprint (griva-convert converting one point with
+# --datum wgs84: PROJ's library and database opened). Exits non-zero when
+# a target is missed.
 #
 #   bash bench/file-bench.sh BUILD_DIR
 set -euo pipefail
@@ -23,13 +28,15 @@ points=$((segments * points_per_segment))
 runs=3
 min_ratio=10
 max_rss_kb=$((16 * 1024))
+min_wgs84_ratio=3
+max_wgs84_extra_kb=$((4 * 1024))
 
 # The Airy 1830 ellipsoid and the British National Grid's origin, scale
 # and false origin: the grid that `--grid britain` converts to.
 proj_args=(+proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000
            +a=6377563.396 +b=6356256.910 -f %.3f)
 
-for tool in "$griva" proj /usr/bin/time; do
+for tool in "$griva" proj cs2cs /usr/bin/time; do
   command -v "$tool" > /dev/null || { echo "file-bench: $tool is missing" >&2; exit 2; }
 done
 
@@ -38,11 +45,16 @@ mkdir -p "$work"
 bdy="$work/points-1M.bdy"
 lonlat="$work/points-1M.lonlat"
 bdy4="$work/points-4M.bdy"
+latlon="$work/points-1M.latlon"
 if [ ! -s "$bdy" ] || [ ! -s "$lonlat" ] || [ bench/make-boundary-file.awk -nt "$bdy" ]; then
   echo "file-bench: generating $points points"
   awk -v segments="$segments" -v points="$points_per_segment" -v bdy="$bdy" -v lonlat="$lonlat" \
       -f bench/make-boundary-file.awk
   cat "$bdy" "$bdy" "$bdy" "$bdy" > "$bdy4"
+fi
+# cs2cs takes EPSG:4326 as latitude first.
+if [ ! -s "$latlon" ] || [ "$lonlat" -nt "$latlon" ]; then
+  awk '{ print $2, $1 }' "$lonlat" > "$latlon"
 fi
 
 # measure INPUT OUTPUT COMMAND...: runs COMMAND $runs times with standard
@@ -76,11 +88,27 @@ proj_ms=$best_ms proj_cpu=$best_cpu_ms proj_rss=$rss_kb
 measure /dev/null /dev/null "${convert[@]}" "$bdy4" "$work/griva-4M.bdy"
 griva4_ms=$best_ms griva4_cpu=$best_cpu_ms griva4_rss=$rss_kb
 
+wgs84=("$griva" --quiet --yes --grid britain --datum wgs84)
+measure /dev/null /dev/null "${wgs84[@]}" "$bdy" "$work/griva84-1M.bdy"
+g84_ms=$best_ms g84_cpu=$best_cpu_ms g84_rss=$rss_kb
+measure "$latlon" "$work/cs2cs-1M.txt" cs2cs -f %.3f EPSG:4326 EPSG:27700
+cs_ms=$best_ms cs_cpu=$best_cpu_ms cs_rss=$rss_kb
+measure /dev/null /dev/null "${wgs84[@]}" "$bdy4" "$work/griva84-4M.bdy"
+g84x4_ms=$best_ms g84x4_cpu=$best_cpu_ms g84x4_rss=$rss_kb
+measure /dev/null /dev/null "$griva" --quiet --grid britain --datum wgs84 --point 52 -1
+proj_rss=$rss_kb
+
 # Both must have converted every point, and to the same place: griva
 # truncates to whole metres where proj rounds to millimetres.
 lines=$(wc -l < "$work/griva-1M.bdy")
 [ "$lines" -eq $((points + segments)) ] || { echo "file-bench: griva-convert wrote $lines lines" >&2; exit 1; }
 max_diff=$(grep -v -- '^ -1' "$work/griva-1M.bdy" | tr ',\r' '  ' | paste -d' ' - "$work/proj-1M.txt" |
+  awk '{ de = $1 * 1000 - $3; dn = $2 * 1000 - $4
+         if (de < 0) de = -de; if (dn < 0) dn = -dn
+         if (de > m) m = de; if (dn > m) m = dn }
+       END { if (NR == 0) m = 1e9; printf "%.3f", m }')
+
+diff84=$(grep -v -- '^ -1' "$work/griva84-1M.bdy" | tr ',\r' '  ' | paste -d' ' - "$work/cs2cs-1M.txt" |
   awk '{ de = $1 * 1000 - $3; dn = $2 * 1000 - $4
          if (de < 0) de = -de; if (dn < 0) dn = -dn
          if (de > m) m = de; if (dn > m) m = dn }
@@ -92,7 +120,10 @@ max_diff=$(grep -v -- '^ -1' "$work/griva-1M.bdy" | tr ',\r' '  ' | paste -d' ' 
 awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$max_rss_kb" -v diff="$max_diff" \
     -v g="$griva_ms" -v gc="$griva_cpu" -v grss="$griva_rss" \
     -v p="$proj_ms" -v pc="$proj_cpu" -v prss="$proj_rss" \
-    -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" '
+    -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" \
+    -v w="$g84_ms" -v wc="$g84_cpu" -v wrss="$g84_rss" -v c="$cs_ms" -v cc="$cs_cpu" -v crss="$cs_rss" \
+    -v w4="$g84x4_ms" -v w4c="$g84x4_cpu" -v w4rss="$g84x4_rss" -v prss="$proj_rss" -v diff84="$diff84" \
+    -v min84="$min_wgs84_ratio" -v extra84="$max_wgs84_extra_kb" '
 function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
 function row(name, n, ms, cpu, rss) {
   printf "%-14s %9d %9.3f %9.3f %14.0f %9.1f\n", name, n, ms / 1000, cpu / 1000, rate(n, ms), rss / 1024
@@ -110,5 +141,16 @@ BEGIN {
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target < %d MB)  %s\n",
          grss / 1024, g4rss / 1024, max_rss / 1024, verdict(grss < max_rss && g4rss < max_rss)
   printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, verdict(diff < 1.01)
+  printf "\nThe same points as GPS data: WGS 84 to the British National Grid (best of %d runs)\n", runs
+  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  row("griva --datum", points, w, wc, wrss)
+  row("cs2cs", points, c, cc, crss)
+  row("griva --datum", 4 * points, w4, w4c, w4rss)
+  ratio84 = rate(points, w) / rate(points, c)
+  printf "speed:  %.1f times the points/s of cs2cs (by cpu time %.1f; target >= %d)  %s\n",
+         ratio84, rate(points, wc) / rate(points, cc), min84, verdict(ratio84 >= min84)
+  printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M; PROJ opened for one point %.1f MB (target <= +%d MB)  %s\n",
+         wrss / 1024, w4rss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= prss + extra84 && w4rss <= prss + extra84)
+  printf "check:  griva-convert --datum wgs84 and cs2cs agree within %s m on every point  %s\n", diff84, verdict(diff84 < 1.01)
   exit failed > 0
 }'

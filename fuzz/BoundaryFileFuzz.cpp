@@ -32,6 +32,7 @@
 
 #include "Grivau/ConversionRun.h"
 #include "UTIL/ConvertGrid.h"
+#include "UTIL/GridArea.h"
 #include "UTIL/ParseAngle.h"
 #include "UTIL/ReadToken.h"
 #include "UTIL/TextRoutines.h"
@@ -257,6 +258,8 @@ std::vector<Line> ExpectedLines(const PlainInput& plain, const Settings& setting
                 report.Add(ReportKind::UnreadableAngle);
             else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
                 report.Add(ReportKind::OutOfRange);
+            else if (!InGridArea(*FindGridSystem(settings.system), Meridian, *lat, *lon))
+                report.Add(ReportKind::OutsideArea);
             GridRef ref;
             ConvertGrid(ref, latitude, longitude, settings.system, Meridian, 0);
             lines.push_back({false, std::int64_t{ref.Easting} + settings.eastShift,

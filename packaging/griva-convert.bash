@@ -1,6 +1,6 @@
 # bash completion for griva-convert: option names as its --help lists them,
-# grid names after --grid, nothing after options that take numbers or
-# angles, and file names for INPUT and OUTPUT.
+# grid names after --grid, datums after --datum, nothing after options that
+# take numbers or angles, and file names for INPUT and OUTPUT.
 
 _griva_convert()
 {
@@ -11,6 +11,10 @@ _griva_convert()
         --grid | -g)
             COMPREPLY=($(compgen -W '1 2 3 4 5 6 7 8 britain ireland utm-international
                 utm-wgs84 sweden italy-1 italy-2 finland' -- "$cur"))
+            return
+            ;;
+        --datum | -d)
+            COMPREPLY=($(compgen -W 'local wgs84' -- "$cur"))
             return
             ;;
         --meridian | -m | --east | --north | --point | --inverse | --help | -h | --version | --list-grids)

@@ -12,11 +12,13 @@ namespace {
 
 using namespace points;
 
-// Each case as a host shows it: "line N: what happened".
+// Each case as a host shows it: "line N: what happened". Points off their
+// grid's area (most here are) have tests of their own.
 struct CaseCollector : RunObserver {
     std::vector<std::string> cases;
     void Reported(const OddInput& odd) override
     {
+        if (odd.kind == ReportKind::OutsideArea) return;
         cases.push_back("line " + std::to_string(odd.line) + ": " + DescribeCase(odd));
     }
 };
@@ -96,7 +98,10 @@ TEST(OddInput, CasesThatArePointsKnowTheirPlaceAmongThePointsWritten)
 {
     struct PlaceCollector : RunObserver {
         std::vector<std::int64_t> places;
-        void Reported(const OddInput& odd) override { places.push_back(odd.point); }
+        void Reported(const OddInput& odd) override
+        {
+            if (odd.kind != ReportKind::OutsideArea) places.push_back(odd.point);
+        }
     } seen;
     TestRun run(A + " 91+0 " + std::string(85, 'x') + "+1 0+0" + std::string(80, '0') + " " + std::string(81, 'y') +
                 " 1.2.3+0 {open");
@@ -124,7 +129,8 @@ TEST(OddInput, TheFinishedBoxHasAParagraphPerKind)
                      "converted as read; the first is 91+0 on line 1\n\n"
                      "1 token was longer than 80 characters and cut to its first 80; the first is " +
                      word.substr(0, 80) + " on line 1\n\n" +
-                     "1 comment was never closed; it opened on line 2, and the 4 bytes after it were skipped"});
+                     "1 comment was never closed; it opened on line 2, and the 4 bytes after it were skipped\n\n"
+                     "1 point lies outside the area where the grid is meant to be used; the first is 0+0 on line 1"});
 }
 
 }  // namespace

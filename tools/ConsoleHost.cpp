@@ -108,6 +108,8 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
         PrintLine("info", "Conversion cancelled after segment " + n + ": " + outPath + " holds its " + n +
                               (summary.markersWritten == 1 ? " complete segment" : " complete segments"));
     }
+    // With WGS 84 input: which datum transformation PROJ used.
+    if (!summary.transformation.empty()) PrintLine("info", summary.transformation);
 }
 
 void ConsoleHost::ReportError(const std::string& text)

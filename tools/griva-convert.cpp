@@ -16,6 +16,7 @@
 #include "GrivaVersion.h"
 #include "HelpFormatter.h"
 #include "PointModes.h"
+#include "Datum/DatumShift.h"
 #include "UTIL/GridChoice.h"
 #include "UTIL/GridSystems.h"
 #include "UTIL/ParseAngle.h"
@@ -70,9 +71,9 @@ HelpText Help()
 {
     HelpText help;
     help.usage = {
-        "[--grid G] [--meridian M] [--east METRES] [--north METRES] [--yes] [--quiet] INPUT OUTPUT",
-        "--grid G [--meridian M] --point LATITUDE LONGITUDE",
-        "--grid G [--meridian M] --inverse EASTING NORTHING",
+        "[--grid G] [--meridian M] [--east METRES] [--north METRES] [--datum D] [--yes] [--quiet] INPUT OUTPUT",
+        "--grid G [--meridian M] [--datum D] --point LATITUDE LONGITUDE",
+        "--grid G [--meridian M] [--datum D] --inverse EASTING NORTHING",
         "--list-grids",
     };
     help.examples = {
@@ -82,6 +83,8 @@ HelpText Help()
          "griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E"},
         {"Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):",
          "griva-convert --grid britain --inverse 651410 313177"},
+        {"GPS (WGS 84) latitudes and longitudes, taken to the grid's datum by PROJ:",
+         "griva-convert --grid britain --datum wgs84 --point 52.65757 1.71791"},
     };
     help.exitStatuses = {
         {ExitDone, "done (warnings allowed)"},
@@ -99,6 +102,7 @@ struct Arguments {
     std::string meridian = "0";
     std::string east = "0";
     std::string north = "0";
+    std::string datum = "local";
     bool yes = false;
     bool quiet = false;
     bool listGrids = false;
@@ -106,6 +110,23 @@ struct Arguments {
     std::vector<std::string> inverse;
     std::vector<std::string> files;
 };
+
+Datum DatumOf(const Arguments& args)
+{
+    const auto datum = DatumFromText(args.datum);
+    if (!datum) throw UsageError{"--datum: '" + args.datum + "' is neither local nor wgs84"};
+    return *datum;
+}
+
+// Warnings and the transformation line on standard error, the result on
+// standard output.
+void PrintPoint(const PointAnswer& answer, bool quiet)
+{
+    for (const OddInput& odd : answer.warnings) std::cerr << "griva-convert: warning: " << DescribeCase(odd) << '\n';
+    if (!quiet && !answer.transformation.empty())
+        std::cerr << "griva-convert: info: " << answer.transformation << '\n';
+    std::cout << answer.result << '\n';
+}
 
 int ConvertFile(const Arguments& args, GridSystem system)
 {
@@ -119,6 +140,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.outPath = args.files[1];
     texts.gridIndex = system - 1;
     texts.meridianText = args.meridian;
+    texts.datum = DatumOf(args);
 
     try {
         ConversionRun run(host);
@@ -175,14 +197,15 @@ int Dispatch(const Arguments& args)
         const GridChoice grid = PointGrid(*system, args.meridian);
         CheckAngle("latitude", args.point[0]);
         CheckAngle("longitude", args.point[1]);
-        std::cout << ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1]) << '\n';
+        PrintPoint(ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1], DatumOf(args)),
+                   args.quiet);
         return FinishOutput();
     }
     if (!args.inverse.empty()) {
         const GridChoice grid = PointGrid(*system, args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
-        std::cout << InversePoint(grid.system, grid.meridian, easting, northing) << '\n';
+        PrintPoint(InversePoint(grid.system, grid.meridian, easting, northing, DatumOf(args)), args.quiet);
         return FinishOutput();
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
@@ -219,6 +242,11 @@ int main(int argc, char** argv)
     auto* north = app.add_option("--north", args.north, "shift every point north by whole metres")
                       ->type_name("METRES")
                       ->default_str("0");
+    auto* datum = app.add_option("--datum,-d", args.datum,
+                                 "datum of the latitudes and longitudes: local (the grid's own) or wgs84 "
+                                 "(GPS, web maps; taken to the grid's datum by PROJ); --inverse then prints WGS 84")
+                      ->type_name("D")
+                      ->default_str("local");
     auto* yes = app.add_flag("--yes,-y", args.yes, "replace an existing OUTPUT without asking");
     app.add_flag("--quiet,-q", args.quiet, "no progress bar and no info: lines; warnings and errors stay");
     auto* point = app.add_option("--point", args.point, "convert one point to a grid reference")
@@ -227,7 +255,8 @@ int main(int argc, char** argv)
     auto* inverse = app.add_option("--inverse", args.inverse, "convert one grid reference to degrees")
                         ->expected(2)
                         ->type_name("EASTING NORTHING");
-    auto* list = app.add_flag("--list-grids", args.listGrids, "list the grid systems and their parameters");
+    auto* list = app.add_flag("--list-grids", args.listGrids,
+                              "list the grid systems, their parameters, EPSG codes and areas of use");
     auto* files = app.add_option("files", args.files,
                                  "the latitude+longitude boundary file to read and the grid-reference "
                                  "boundary file to write")
@@ -236,7 +265,7 @@ int main(int argc, char** argv)
 
     point->excludes(inverse, list, files, east, north, yes);
     inverse->excludes(list, files, east, north, yes);
-    list->excludes(files);
+    list->excludes(files, datum);
 
     StopSignals::IgnoreBrokenPipes();
     try {
@@ -252,6 +281,9 @@ int main(int argc, char** argv)
     } catch (const UsageError& e) {
         std::cerr << "griva-convert: " << e.message << "\nRun with --help for more information.\n";
         return ExitUsage;
+    } catch (const DatumError& e) {
+        std::cerr << "griva-convert: error: cannot convert from WGS 84: " << e.what() << '\n';
+        return ExitFailed;
     } catch (const std::exception& e) {
         // Nothing may end the program unexplained (a failed allocation, say).
         std::cerr << "griva-convert: error: " << e.what() << '\n';

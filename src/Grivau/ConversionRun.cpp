@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "Grivau/CoordinateText.h"
+#include "Datum/DatumShift.h"
+#include "Grivau/GridPointWriter.h"
 #include "UTIL/ConvertGrid.h"
+#include "UTIL/GridArea.h"
 #include "UTIL/GridChoice.h"
 #include "UTIL/ParseAngle.h"
 #include "UTIL/ReadToken.h"
@@ -40,6 +42,8 @@ std::string OutputNote(const std::string& path, TextOutput::Placement placement,
 
 }  // namespace
 
+ConversionRun::~ConversionRun() = default;
+
 bool ConversionRun::InProgress()
 {
     return runInProgress;
@@ -63,6 +67,7 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.northShift = *north;
     settings_.inPath = texts.inPath;
     settings_.outPath = texts.outPath;
+    settings_.datum = texts.datum;
 
     const GridChoice grid = ChooseGrid(texts.gridIndex + 1, texts.meridianText);
     switch (grid.verdict) {
@@ -95,6 +100,20 @@ bool ConversionRun::ConfirmPaths()
     return true;
 }
 
+// PROJ is opened only for WGS 84 input, and before the output is touched.
+bool ConversionRun::OpenDatumShift()
+{
+    datum_.reset();
+    if (settings_.datum != Datum::Wgs84) return true;
+    try {
+        datum_ = std::make_unique<DatumShift>(*grid_);
+    } catch (const DatumError& error) {
+        boxes_.MessageDlg(RunText::NoDatumShift + std::string(error.what()), MsgKind::Error, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
 RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 {
     if (runInProgress) {
@@ -107,12 +126,19 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     summary_ = RunSummary{};
     position_ = RunProgress{};
     if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
+    grid_ = FindGridSystem(settings_.gridSystem);
+    if (!OpenDatumShift()) return summary_;
 
     Convert();
+    if (datum_) {
+        summary_.transformation = datum_->Description();
+        if (!summary_.transformation.empty()) observer_.TransformationUsed(summary_.transformation);
+    }
     if (!observer_.ReportsEnd()) {
-        const std::string notes = summary_.report.Paragraphs();
-        boxes_.MessageDlg(notes.empty() ? std::string(RunText::Finished) : RunText::Finished + ("\n\n" + notes),
-                          MsgKind::Information, MsgButtons::Ok);
+        std::string text = RunText::Finished;
+        for (const std::string& note : {summary_.transformation, summary_.report.Paragraphs()})
+            if (!note.empty()) text += "\n\n" + note;
+        boxes_.MessageDlg(text, MsgKind::Information, MsgButtons::Ok);
     }
     return summary_;
 }
@@ -137,6 +163,8 @@ void ConversionRun::Convert()
 
         GridWork work;
         PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
+        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, observer_, datum_.get());
+        points_ = &points;
 
         progress_.BeginProgress(RunText::StatusCaption);
         progressShown = true;
@@ -154,7 +182,7 @@ void ConversionRun::Convert()
             const Text80 token = ReadToken(input, loss);
             if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
             if (token == SegmentEndMarker) {
-                EndSegment(input, output);
+                EndSegment(input);
                 if (progress_.Cancelled()) {
                     summary_.end = RunEnd::Cancelled;
                     break;
@@ -162,21 +190,25 @@ void ConversionRun::Convert()
                 position_.segmentPoints = 0;
                 ++position_.segment;
             } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
-                ConvertPoint(token, plus, work, input, output);
+                ConvertPoint(token, plus, input);
                 if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
             }
         }
 
+        points.Flush();
+        points_ = nullptr;
         input.Close();
         output.Close();
         progress_.HideProgress();
     } catch (InOutError& error) {
+        points_ = nullptr;
         const TextOutput::Placement placement = output.placement();
         output.Abandon();
         if (error.outputNote().empty()) error.SetOutputNote(OutputNote(settings_.outPath, placement, outputExisted));
         if (progressShown) progress_.HideProgress();
         throw;
     } catch (...) {
+        points_ = nullptr;
         // Whatever unwinds the run (a host giving up in ShowProgress, say)
         // leaves the output as it found it.
         output.Abandon();
@@ -210,8 +242,7 @@ void ConversionRun::ReportLoss(const Text80& token, const TokenLoss& loss)
     Report(ReportKind::CutToken, loss.line, token.str(), loss.length, isPoint ? summary_.pointsWritten : -1);
 }
 
-void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
-                                 TextOutput& output)
+void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input)
 {
     // The halves as they stand in the token, split at its first "+".
     // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
@@ -220,36 +251,30 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, GridWork
     const std::string_view text = token.view();
     const auto lat = ReadAngle(text.substr(0, plus));
     const auto lon = ReadAngle(text.substr(plus + 1));
-    if (!lat || !lon)
-        Report(ReportKind::UnreadableAngle, input.LineNumber(), token.str(), 0, summary_.pointsWritten);
-    else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
-        Report(ReportKind::OutOfRange, input.LineNumber(), token.str(), 0, summary_.pointsWritten);
-    GeographicToGrid(work, lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
-    const GridRef ref{TruncateToMetres(work.E), TruncateToMetres(work.N)};
-
-    // Shifted in 64 bits: the sum of two 32-bit values always fits.
-    const std::int64_t easting = std::int64_t{ref.Easting} + settings_.eastShift;
-    const std::int64_t northing = std::int64_t{ref.Northing} + settings_.northShift;
-    const Text80 east = CoordinateText(easting);
-    const Text80 north = CoordinateText(northing);
-    char line[2 * Text80::Capacity + 1];
-    std::size_t length = 0;
-    for (char c : east.view()) line[length++] = c;
-    line[length++] = ',';
-    for (char c : north.view()) line[length++] = c;
-    output.WriteLine({line, length});
-    observer_.PointWritten(easting, northing);
+    const std::int64_t point = summary_.pointsWritten;
+    if (!lat || !lon) {
+        Report(ReportKind::UnreadableAngle, input.LineNumber(), token.str(), 0, point);
+    } else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180) {
+        Report(ReportKind::OutOfRange, input.LineNumber(), token.str(), 0, point);
+    } else {
+        // The area is judged on the point as read, whatever its datum: the
+        // areas are far larger than any datum shift.
+        if (!InGridArea(*grid_, settings_.centralMeridian, *lat, *lon))
+            Report(ReportKind::OutsideArea, input.LineNumber(), token.str(), 0, point);
+        if (datum_ && !datum_->Published({*lat, *lon}))
+            Report(ReportKind::BallparkDatum, input.LineNumber(), token.str(), 0, point);
+    }
+    points_->Add(lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;
     ++position_.totalPoints;
 }
 
-void ConversionRun::EndSegment(const TextInput& input, TextOutput& output)
+void ConversionRun::EndSegment(const TextInput& input)
 {
-    output.WriteLine(" -1");
+    points_->EndSegment();
     ++summary_.markersWritten;
-    observer_.SegmentEnded();
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");
     Tick(input);

@@ -15,8 +15,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "Datum/DatumSetting.h"
+#include "Datum/DatumShift.h"
 #include "UTIL/GridTypes.h"
 #include "UTIL/Text80.h"
 #include "Grivau/RunObserver.h"
@@ -24,7 +27,9 @@
 #include "Status/ProgressDisplay.h"
 #include "platform/MessageBox.h"
 
+struct GridSystemParams;
 struct GridWork;
+class GridPointWriter;
 class TextInput;
 class TextOutput;
 struct TokenLoss;
@@ -41,6 +46,7 @@ struct SettingsTexts {
     std::string outPath;
     int gridIndex = 0;  // 0..7, the grid system code minus one
     std::string meridianText = "0";
+    Datum datum = Datum::Local;  // the datum of the input's latitudes and longitudes
 };
 
 // The settings of one run once they are read.
@@ -51,6 +57,7 @@ struct ConversionSettings {
     std::int32_t centralMeridian = 0;
     std::int32_t eastShift = 0;
     std::int32_t northShift = 0;
+    Datum datum = Datum::Local;
 };
 
 enum class RunEnd {
@@ -65,6 +72,9 @@ struct RunSummary {
     std::int64_t pointsWritten = 0;
     std::int64_t markersWritten = 0;
     RunReport report;  // the odd input met, by kind
+    // With WGS 84 input: which datum transformation PROJ used, and its
+    // accuracy. Empty otherwise.
+    std::string transformation;
 };
 
 // Message texts of the run.
@@ -78,6 +88,7 @@ inline constexpr const char* FileNotFound = "File not found : ";
 inline constexpr const char* ReplaceFile = "Replace existing file ";
 inline constexpr const char* Finished = "Conversion Finished";
 inline constexpr const char* StatusCaption = "GRIVA Status";
+inline constexpr const char* NoDatumShift = "Cannot convert from WGS 84: ";
 }  // namespace RunText
 
 class ConversionRun {
@@ -88,6 +99,7 @@ public:
     {
     }
     explicit ConversionRun(RunHost& host) : ConversionRun(host, host, &host) {}
+    ~ConversionRun();
 
     // Runs to the end. Throws InOutError when a file operation fails.
     RunSummary Execute(const SettingsTexts& texts);
@@ -98,15 +110,15 @@ public:
 private:
     bool ReadSettings(const SettingsTexts& texts);
     bool ConfirmPaths();
+    bool OpenDatumShift();
     void Convert();
     // plus: where the token's first "+" stands.
-    void ConvertPoint(const Text80& token, std::size_t plus, GridWork& work, const TextInput& input,
-                      TextOutput& output);
+    void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
     // point: the case's place among the points written, or -1.
     void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
                 std::int64_t point = -1);
     void ReportLoss(const Text80& token, const TokenLoss& loss);
-    void EndSegment(const TextInput& input, TextOutput& output);
+    void EndSegment(const TextInput& input);
     void Tick(const TextInput& input);
 
     RunObserver silentObserver_;
@@ -114,6 +126,9 @@ private:
     ProgressDisplay& progress_;
     RunObserver& observer_;
     ConversionSettings settings_;
+    const GridSystemParams* grid_ = nullptr;
+    std::unique_ptr<DatumShift> datum_;  // only with WGS 84 input
+    GridPointWriter* points_ = nullptr;  // during Convert
     RunSummary summary_;
     RunProgress position_;
 };

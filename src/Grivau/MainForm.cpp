@@ -1,5 +1,6 @@
 #include "Grivau/MainForm.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
@@ -134,6 +135,10 @@ void TMainForm::CreateComponents()
     Label9 = Caption(this, "Northing", 442, 109);
     HelpButton = Button(this, "&Help", 442, 243, 71, 27);
     HelpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    // In the free space of the button row, off at start: GPS latitudes and
+    // longitudes go through PROJ to the grid's datum first.
+    GpsCheck = Place(new QCheckBox(QStringLiteral("GPS (WGS 84) input"), this), 196, 245, 156, 23);
+    GpsCheck->setObjectName(QStringLiteral("GpsCheck"));
 
     const QFont bold = FormFont(13, true);
     for (QWidget* widget : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Label8,
@@ -158,7 +163,7 @@ void TMainForm::SetTabOrder()
 {
     // The shift boxes come after Exit, as they always have.
     QWidget* const order[] = {AreaCombo, MeridianEdit, InFileEdit, InFileBrowse, OutFileEdit, OutFileBrowse,
-                              ConvertBtn, ExitBtn,     EastEdit,   NorthEdit,    HelpButton};
+                              ConvertBtn, GpsCheck,    ExitBtn,    EastEdit,     NorthEdit,    HelpButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -224,6 +229,7 @@ void TMainForm::ConvertBtnClick()
         .outPath = OutFileEdit->text().toStdString(),
         .gridIndex = AreaCombo->currentIndex(),
         .meridianText = MeridianEdit->text().toStdString(),
+        .datum = GpsCheck->isChecked() ? Datum::Wgs84 : Datum::Local,
     };
     bool abandoned = false;
     try {

@@ -18,6 +18,7 @@
 #include "UTIL/Text80.h"
 #include "platform/MessageBox.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,7 @@ public:
     QLabel* Label8;
     QLabel* Label9;
     QPushButton* HelpButton;
+    QCheckBox* GpsCheck;  // input on WGS 84; between Convert and Exit
 
     void FormCreate();
     void InFileBrowseClick();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Grivau/RunReport.h"
 
@@ -25,6 +26,9 @@ public:
     // Called every few thousand points and at each segment end. Handles
     // no user input: only ShowProgress does that.
     virtual void Tick(const RunProgress& /*progress*/) {}
+    // Once, after the last point of a run with WGS 84 input: which datum
+    // transformation PROJ used and its accuracy (RunSummary::transformation).
+    virtual void TransformationUsed(const std::string& /*text*/) {}
     // Every point as written, in metres after the shifts, and every
     // segment end, in file order: for hosts that draw or export the
     // boundary.

@@ -55,9 +55,11 @@ TEST(CliPointModes, MeridianRulesAreTheFileModes)
         {{"--grid", "utm-wgs84", "--meridian", "0", "--point", "0", "0"}, 0, "500000 0\n", warning},
         {{"--grid", "utm-wgs84", "--meridian", "-177", "--point", "0", "-177"}, 0, "500000 0\n", ""},
         {{"--grid", "utm-wgs84", "--meridian", "0x3", "--point", "0", "3"}, 0, "500000 0\n", ""},
-        {{"--grid", "britain", "--meridian", "9999", "--point", "49", "-2"}, 0, "400000 -100000\n", ""},
+        {{"--grid", "britain", "--meridian", "9999", "--point", "49", "-2"}, 0, "400000 -100000\n",
+         "griva-convert: warning: 49+-2 lies outside the area where the grid is meant to be used\n"},
         {{"--grid", "ireland", "--meridian", "abc", "--point", "53:21:00", "6:15:00W"}, 0, "316521 234735\n", ""},
-        {{"--grid", "finland", "--meridian", "", "--inverse", "500000", "0"}, 0, "0.00000 27.00000\n", ""},
+        {{"--grid", "finland", "--meridian", "", "--inverse", "500000", "0"}, 0, "0.00000 27.00000\n",
+         "griva-convert: warning: 500000,0 lies outside the area where the grid is meant to be used\n"},
     };
     for (const auto& c : cases) {
         const ProgramResult result = RunConvert(c.args);

@@ -30,8 +30,9 @@ expect() {
   fi
 }
 
-# Every grid name --list-grids shows (its --grid column), then the codes.
-names=$("$convert" --list-grids | awk 'NR > 1 { for (i = 2; i <= NF; ++i) if ($i ~ /^[a-z][a-z0-9-]+$/) { print $i; break } }')
+# Every grid name --list-grids shows (its --grid column, on the rows of the
+# eight codes), then the codes.
+names=$("$convert" --list-grids | awk '$1 ~ /^[0-9]+$/ { for (i = 2; i <= NF; ++i) if ($i ~ /^[a-z][a-z0-9-]+$/) { print $i; break } }')
 grids=$(printf '%s\n' 1 2 3 4 5 6 7 8 $names | sort | tr '\n' ' ' | sed 's/ $//')
 [ "$(echo "$names" | wc -w)" -eq 8 ] || { echo "--list-grids shows no eight names: $names" >&2; failed=1; }
 
@@ -42,6 +43,8 @@ cd "$work" && mkdir maps && touch IN.BDY notes.txt
 expect "$grids" griva-convert --grid ''
 expect "$grids" griva-convert -g ''
 expect "utm-international utm-wgs84" griva-convert --grid utm
+expect "local wgs84" griva-convert --datum ''
+expect "wgs84" griva-convert --grid britain -d w
 expect "--grid" griva-convert --gr
 expect "--help" griva-convert --he
 expect "--list-grids" griva-convert --li

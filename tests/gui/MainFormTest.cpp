@@ -1,6 +1,7 @@
 // The main window: its design and defaults, its tab order, the Browse
 // buttons, what Convert reads from the controls, Help, and ending the
 // program.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ void MainFormTest::defaultsAtStart()
     QCOMPARE(form.NorthEdit->text(), "0");
     QCOMPARE(form.InFileEdit->text(), DefaultPath());
     QCOMPARE(form.OutFileEdit->text(), DefaultPath());
+    QCOMPARE(form.GpsCheck->text(), "GPS (WGS 84) input");
+    QVERIFY(!form.GpsCheck->isChecked());
     QCOMPARE(StartDir.str(), CurrentDirectory());
     QVERIFY(!StatusForm->isVisible());
 
@@ -153,6 +156,7 @@ void MainFormTest::componentPlaces_data()
     QTest::newRow("Label8") << "Label8" << QRect(352, 109, 0, 0);
     QTest::newRow("Label9") << "Label9" << QRect(442, 109, 0, 0);
     QTest::newRow("HelpButton") << "HelpButton" << QRect(442, 243, 71, 27);
+    QTest::newRow("GpsCheck") << "GpsCheck" << QRect(196, 245, 156, 23);
 }
 
 void MainFormTest::componentPlaces()
@@ -191,6 +195,10 @@ void MainFormTest::captionsClearTheirControls()
     for (QLabel* label : form.findChildren<QLabel*>()) {
         QVERIFY2(form.rect().contains(label->geometry()), qPrintable(label->text()));
     }
+    // The GPS box sits between Convert and Exit and shows its whole text.
+    const QRect gps = form.GpsCheck->geometry();
+    QVERIFY(gps.left() > form.ConvertBtn->geometry().right() && gps.right() < form.ExitBtn->x());
+    QVERIFY(form.GpsCheck->sizeHint().width() <= gps.width());
     const QRect description = form.Label1->geometry();
     QVERIFY(form.Label1->heightForWidth(description.width()) <= description.height());
     QVERIFY(description.bottom() < form.Label6->y());
@@ -223,8 +231,8 @@ void MainFormTest::tabOrderAndNoDefaultCommand()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QList<QWidget*> expected = {form.AreaCombo, form.MeridianEdit,  form.InFileEdit, form.InFileBrowse,
-                                      form.OutFileEdit, form.OutFileBrowse, form.ConvertBtn, form.ExitBtn,
-                                      form.EastEdit,  form.NorthEdit,     form.HelpButton, form.AreaCombo};
+                                      form.OutFileEdit, form.OutFileBrowse, form.ConvertBtn, form.GpsCheck,
+                                      form.ExitBtn,   form.EastEdit,  form.NorthEdit,     form.HelpButton, form.AreaCombo};
     QList<QWidget*> visited = {QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -425,7 +433,8 @@ void MainFormTest::helpDocumentCoversGridsAndMessages()
     for (const GridSystemParams& grid : GridSystems()) wanted << QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size()));
     for (const char* text : {RunText::InvalidEasting, RunText::InvalidNorthing, RunText::InvalidMeridian,
                              RunText::NotZoneMeridian, RunText::FileNotFound, RunText::ReplaceFile, RunText::Finished,
-                             RunText::StatusCaption, TMainForm::StopRunQuestion})
+                             RunText::StatusCaption, TMainForm::StopRunQuestion, "GPS (WGS 84) input", "WGS 84",
+                             "PROJ"})
         wanted << QString::fromLatin1(text).trimmed();
     for (int code : {FileNotFoundCode, InvalidFilenameCode, TooManyOpenFilesCode, AccessDeniedCode})
         wanted << QString::fromStdString(InOutErrorText(code));

@@ -1,7 +1,8 @@
 // Conversion runs started from the main window: the worked example with
 // its status lines, Cancel, the close box, commands given during a run,
 // ending the program during a run, the window while a run is in
-// progress, and input/output errors.
+// progress, input/output errors, and GPS input.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,6 +81,7 @@ class RunFromWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void workedExample();
+    void gpsInputGoesThroughProj();
     void cancelTakesEffectAtNextSegmentEnd();
     void closeBoxDoesNotCancel();
     void commandsDuringRunDoNothing();
@@ -118,6 +120,27 @@ void RunFromWindowTest::workedExample()
     QCOMPARE(windows.boxes.shown.size(), 1u);
     QCOMPARE(windows.boxes.shown[0].text, "Replace existing file " + folder.out().toStdString() + "?");
     QCOMPARE(ReadFile(folder.out()), QByteArray("kept"));
+}
+
+// The check box alone makes the run take the points from WGS 84; the
+// finished box names the transformation. Its values are checked against
+// cs2cs by the command-line tests.
+void RunFromWindowTest::gpsInputGoesThroughProj()
+{
+    TestWindows windows;
+    RunFolder folder(WorkedExample);
+    QTest::mouseClick(MainForm->GpsCheck, Qt::LeftButton);
+    QVERIFY(MainForm->GpsCheck->isChecked());
+    Click(MainForm->ConvertBtn);
+
+    const QByteArray output = ReadFile(folder.out());
+    QCOMPARE(output.count("\r\n"), WorkedExampleOutput.count("\r\n"));
+    QCOMPARE(output.count(" -1"), 2);
+    QVERIFY(output != WorkedExampleOutput);
+    const ShownBox finished{std::string(RunText::Finished) +
+                                "\n\nWGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1314), accuracy 2 m",
+                            MsgKind::Information, MsgButtons::Ok};
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{finished});
 }
 
 // A click made while segment 2 is read waits for the pump at its end.

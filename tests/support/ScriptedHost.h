@@ -14,7 +14,8 @@
 class ScriptedHost : public RunHost {
 public:
     // "box <kind> <buttons>: <text>", "begin: <caption>", "show <line>: <text>",
-    // "cancelled?", "hide", "reported: <case>", in call order.
+    // "cancelled?", "hide", "reported: <case>", "transformation: <text>",
+    // in call order.
     mutable std::vector<std::string> events;
 
     MsgAnswer replaceAnswer = MsgAnswer::Yes;
@@ -50,6 +51,8 @@ public:
     void HideProgress() override { events.push_back("hide"); }
 
     void Reported(const OddInput& odd) override { events.push_back("reported: " + DescribeCase(odd)); }
+
+    void TransformationUsed(const std::string& text) override { events.push_back("transformation: " + text); }
 
     // The message boxes alone, in order.
     std::vector<std::string> Boxes() const
