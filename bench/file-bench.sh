@@ -15,6 +15,10 @@
 # --datum wgs84: PROJ's library and database opened). Exits non-zero when
 # a target is missed.
 #
+# Last the reverse direction: griva-convert --reverse on the grid file it
+# wrote, beside PROJ's `invproj` on the same grid references in metres;
+# target at least 4 times the points per second of invproj.
+#
 #   bash bench/file-bench.sh BUILD_DIR
 set -euo pipefail
 build="${1:-build-bench}"
@@ -27,6 +31,7 @@ points_per_segment=1000
 points=$((segments * points_per_segment))
 runs=3
 min_ratio=10
+min_reverse_ratio=4
 max_rss_kb=$((16 * 1024))
 min_wgs84_ratio=3
 max_wgs84_extra_kb=$((4 * 1024))
@@ -36,7 +41,7 @@ max_wgs84_extra_kb=$((4 * 1024))
 proj_args=(+proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000
            +a=6377563.396 +b=6356256.910 -f %.3f)
 
-for tool in "$griva" proj cs2cs /usr/bin/time; do
+for tool in "$griva" proj cs2cs invproj /usr/bin/time; do
   command -v "$tool" > /dev/null || { echo "file-bench: $tool is missing" >&2; exit 2; }
 done
 
@@ -98,6 +103,14 @@ g84x4_ms=$best_ms g84x4_cpu=$best_cpu_ms g84x4_rss=$rss_kb
 measure /dev/null /dev/null "$griva" --quiet --grid britain --datum wgs84 --point 52 -1
 proj_rss=$rss_kb
 
+# The grid references in whole metres, one "easting northing" a line.
+grep -v -- '^ -1' "$work/griva-1M.bdy" | tr -d '.\r' | tr ',' ' ' > "$work/grid-1M.txt"
+measure /dev/null /dev/null "${convert[@]}" --reverse "$work/griva-1M.bdy" "$work/back-1M.bdy"
+back_ms=$best_ms back_cpu=$best_cpu_ms back_rss=$rss_kb
+invproj_args=("${proj_args[@]:0:${#proj_args[@]}-2}" -f %.5f)  # the same grid; degrees to five decimals
+measure "$work/grid-1M.txt" "$work/invproj-1M.txt" invproj "${invproj_args[@]}"
+inv_ms=$best_ms inv_cpu=$best_cpu_ms inv_rss=$rss_kb
+
 # Both must have converted every point, and to the same place: griva
 # truncates to whole metres where proj rounds to millimetres.
 lines=$(wc -l < "$work/griva-1M.bdy")
@@ -114,6 +127,14 @@ diff84=$(grep -v -- '^ -1' "$work/griva84-1M.bdy" | tr ',\r' '  ' | paste -d' ' 
          if (de > m) m = de; if (dn > m) m = dn }
        END { if (NR == 0) m = 1e9; printf "%.3f", m }')
 
+# The reverse run's points beside invproj's exact inverse: the two-term
+# series and the fifth decimal are all that may differ.
+max_back_diff=$(grep -v -- '^ -1' "$work/back-1M.bdy" | tr '+\r' '  ' | paste -d' ' - "$work/invproj-1M.txt" |
+  awk '{ dlat = $1 - $4; dlon = $2 - $3
+         if (dlat < 0) dlat = -dlat; if (dlon < 0) dlon = -dlon
+         if (dlat > m) m = dlat; if (dlon > m) m = dlon }
+       END { if (NR == 0) m = 1; printf "%.5f", m }')
+
 # The speed target is judged on wall-clock time, as a user waits for it;
 # the ratio by processor time is shown beside it, since a short run's wall
 # time suffers most when other work shares the machine.
@@ -123,7 +144,9 @@ awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$m
     -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" \
     -v w="$g84_ms" -v wc="$g84_cpu" -v wrss="$g84_rss" -v c="$cs_ms" -v cc="$cs_cpu" -v crss="$cs_rss" \
     -v w4="$g84x4_ms" -v w4c="$g84x4_cpu" -v w4rss="$g84x4_rss" -v prss="$proj_rss" -v diff84="$diff84" \
-    -v min84="$min_wgs84_ratio" -v extra84="$max_wgs84_extra_kb" '
+    -v min84="$min_wgs84_ratio" -v extra84="$max_wgs84_extra_kb" \
+    -v b="$back_ms" -v bc="$back_cpu" -v brss="$back_rss" -v i="$inv_ms" -v ic="$inv_cpu" -v irss="$inv_rss" \
+    -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" '
 function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
 function row(name, n, ms, cpu, rss) {
   printf "%-14s %9d %9.3f %9.3f %14.0f %9.1f\n", name, n, ms / 1000, cpu / 1000, rate(n, ms), rss / 1024
@@ -152,5 +175,14 @@ BEGIN {
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M; PROJ opened for one point %.1f MB (target <= +%d MB)  %s\n",
          wrss / 1024, w4rss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= prss + extra84 && w4rss <= prss + extra84)
   printf "check:  griva-convert --datum wgs84 and cs2cs agree within %s m on every point  %s\n", diff84, verdict(diff84 < 1.01)
+  printf "\nBack to latitude and longitude (best of %d runs)\n", runs
+  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  row("--reverse", points, b, bc, brss)
+  row("invproj", points, i, ic, irss)
+  back_ratio = rate(points, b) / rate(points, i)
+  printf "reverse: %.1f times the points/s of invproj (by cpu time %.1f; target >= %d)  %s\n",
+         back_ratio, rate(points, bc) / rate(points, ic), min_back, verdict(back_ratio >= min_back)
+  printf "check:  --reverse and invproj agree within %s degrees on every point  %s\n", back_diff,
+         verdict(back_diff <= 0.00003)
   exit failed > 0
 }'

@@ -27,7 +27,10 @@ _griva_convert()
     fi
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '$(_parse_help "$1")' -- "$cur"))
+        # The entries of --help's option list: "  -g, --grid G ..." or "      --east ...".
+        local options
+        options=$("$1" --help 2>/dev/null | sed -n -E 's/^  (-[[:alnum:]], |    )(--[[:alnum:]-]+).*/\2/p')
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
     fi
     _filedir

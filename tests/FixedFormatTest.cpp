@@ -3,6 +3,9 @@
 // numbers that round to zero, and texts wider than their field.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "platform/FixedFormat.h"
 
 namespace {
@@ -43,6 +46,31 @@ TEST(FormatFixed, Cases)
 {
     for (const auto& c : kFormatCases)
         EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.expected) << c.value;
+}
+
+// The quick path must give FormatFixed's digits for every value: near and
+// on the binary halves, at the edge of its range, and across the degrees
+// of every latitude and longitude.
+TEST(AppendFixed, SameDigitsAsFormatFixed)
+{
+    const auto check = [](double value, int decimals) {
+        std::string out = "x";
+        AppendFixed(out, value, decimals);
+        std::string expected = FormatFixed(value, 0, decimals);
+        EXPECT_EQ(out, "x" + expected) << value << " to " << decimals;
+    };
+    for (const auto& c : kFormatCases) check(c.value, c.decimals);
+    for (double value : {0.000005, -0.000005, 1.000005, 52.657565, 21474.83647, 21474.836475, 21474.83648, -0.0,
+                         1e300, std::nan(""), std::nextafter(0.015625, 1.0), std::nextafter(0.015625, 0.0)})
+        check(value, 5);
+    check(0.5, 0);
+    check(1234567.5, 3);
+
+    std::mt19937_64 random(10);
+    std::uniform_real_distribution<double> degrees(-180, 180);
+    for (int i = 0; i < 200000; ++i) check(degrees(random), 5);
+    // Five-decimal halves themselves, which the quick path hands on.
+    for (int i = 0; i < 2000; ++i) check((std::floor(degrees(random) * 1e5) + 0.5) / 1e5, 5);
 }
 
 }  // namespace

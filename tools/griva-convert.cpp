@@ -1,6 +1,6 @@
 // griva-convert: the command-line face of GRIVA's conversion engine.
 // Converts a latitude+longitude KRYN boundary file to a grid-reference
-// boundary file, or one point either way.
+// boundary file or back, or one point either way.
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
@@ -71,7 +71,8 @@ HelpText Help()
 {
     HelpText help;
     help.usage = {
-        "[--grid G] [--meridian M] [--east METRES] [--north METRES] [--datum D] [--yes] [--quiet] INPUT OUTPUT",
+        "[--grid G] [--meridian M] [--east METRES] [--north METRES] [--datum D] [--reverse] [--yes] [--quiet] "
+        "INPUT OUTPUT",
         "--grid G [--meridian M] [--datum D] --point LATITUDE LONGITUDE",
         "--grid G [--meridian M] [--datum D] --inverse EASTING NORTHING",
         "--list-grids",
@@ -79,6 +80,9 @@ HelpText Help()
     help.examples = {
         {"Convert a boundary file to UTM zone 30 on WGS 84, 100 m further east:",
          "griva-convert --grid utm-wgs84 --meridian -3 --east 100 IN.BDY OUT.BDY"},
+        {"Convert that grid-reference file back to latitudes and longitudes, with the same grid, meridian and "
+         "shifts (the shifts are taken off):",
+         "griva-convert -r -g utm-wgs84 -m -3 --east 100 OUT.BDY BACK.BDY"},
         {"Convert one point to a grid reference (prints EASTING NORTHING in metres):",
          "griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E"},
         {"Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):",
@@ -106,6 +110,7 @@ struct Arguments {
     bool yes = false;
     bool quiet = false;
     bool listGrids = false;
+    bool reverse = false;
     std::vector<std::string> point;
     std::vector<std::string> inverse;
     std::vector<std::string> files;
@@ -141,6 +146,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.gridIndex = system - 1;
     texts.meridianText = args.meridian;
     texts.datum = DatumOf(args);
+    texts.direction = args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
 
     try {
         ConversionRun run(host);
@@ -217,8 +223,8 @@ int Dispatch(const Arguments& args)
 int main(int argc, char** argv)
 {
     CLI::App app{"griva-convert converts a latitude+longitude KRYN boundary file (.BDY) to a metric "
-                 "grid-reference boundary file on one of eight Transverse Mercator grids, or one point "
-                 "either way.",
+                 "grid-reference boundary file on one of eight Transverse Mercator grids, or back, or one "
+                 "point either way.",
                  "griva-convert"};
     app.formatter(std::make_shared<HelpFormatter>(Help()));
     app.set_help_flag("--help,-h", "show this help and exit");
@@ -255,17 +261,21 @@ int main(int argc, char** argv)
     auto* inverse = app.add_option("--inverse", args.inverse, "convert one grid reference to degrees")
                         ->expected(2)
                         ->type_name("EASTING NORTHING");
+    auto* reverse = app.add_flag("--reverse,-r", args.reverse,
+                                 "convert the other way: INPUT is a grid-reference boundary file, OUTPUT gets "
+                                 "latitude+longitude points");
     auto* list = app.add_flag("--list-grids", args.listGrids,
                               "list the grid systems, their parameters, EPSG codes and areas of use");
     auto* files = app.add_option("files", args.files,
                                  "the latitude+longitude boundary file to read and the grid-reference "
-                                 "boundary file to write")
+                                 "boundary file to write (the other way round with --reverse)")
                       ->expected(0, 2);
     files->type_name("INPUT OUTPUT");
 
     point->excludes(inverse, list, files, east, north, yes);
     inverse->excludes(list, files, east, north, yes);
     list->excludes(files, datum);
+    reverse->excludes(point, inverse, list);
 
     StopSignals::IgnoreBrokenPipes();
     try {

@@ -110,6 +110,7 @@ void DatumShift::ToGridDatum(std::span<LatLon> points)
 
 void DatumShift::ToWgs84(std::span<LatLon> points)
 {
+    toWgs84_ = true;
     Transform(PJ_INV, points);
 }
 
@@ -185,8 +186,12 @@ bool DatumShift::Published(const LatLon& wgs84) const
 std::string DatumShift::Description() const
 {
     if (!transformed_) return {};
-    if (!operation_) return "WGS 84 input on a WGS 84 grid: no datum transformation needed";
-    std::string text = "WGS 84 to " + targetName_;
-    for (std::size_t i = 0; i < used_.size(); ++i) text += (i == 0 ? " by " : "; and by ") + used_[i];
+    if (!operation_)
+        return toWgs84_ ? "WGS 84 output from a WGS 84 grid: no datum transformation needed"
+                        : "WGS 84 input on a WGS 84 grid: no datum transformation needed";
+    // Back to WGS 84 the operations PROJ named run the other way.
+    std::string text = toWgs84_ ? targetName_ + " to WGS 84" : "WGS 84 to " + targetName_;
+    const char* by = toWgs84_ ? " by the reverse of " : " by ";
+    for (std::size_t i = 0; i < used_.size(); ++i) text += (i == 0 ? by : std::string("; and") + by) + used_[i];
     return text;
 }

@@ -57,8 +57,9 @@ public:
     bool Published(const LatLon& wgs84) const;
 
     // The operations used so far, for the user: WGS 84 to OSGB36 by
-    // "Inverse of OSGB36 to WGS 84 (6)" (EPSG:1314), accuracy 2 m. Empty
-    // before the first point.
+    // "Inverse of OSGB36 to WGS 84 (6)" (EPSG:1314), accuracy 2 m; back to
+    // WGS 84: OSGB36 to WGS 84 by the reverse of "...". Empty before the
+    // first point.
     std::string Description() const;
 
 private:
@@ -82,4 +83,5 @@ private:
     std::vector<std::string> used_;  // operations, in the order first used
     std::vector<LatLon> before_;     // a run's points before PROJ
     bool transformed_ = false;
+    bool toWgs84_ = false;  // the points went back to WGS 84
 };

@@ -30,7 +30,6 @@ public:
     InProgressGuard& operator=(const InProgressGuard&) = delete;
 };
 
-constexpr std::int64_t TickEveryPoints = 4096;
 constexpr std::string_view SegmentEndMarker = "-1";
 
 // What a failed run left at the output path, for the error message.
@@ -68,6 +67,7 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.inPath = texts.inPath;
     settings_.outPath = texts.outPath;
     settings_.datum = texts.datum;
+    settings_.direction = texts.direction;
 
     const GridChoice grid = ChooseGrid(texts.gridIndex + 1, texts.meridianText);
     switch (grid.verdict) {
@@ -163,7 +163,9 @@ void ConversionRun::Convert()
 
         GridWork work;
         PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
-        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, observer_, datum_.get());
+        // The reverse direction writes its own points; only the markers go through here.
+        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, observer_,
+                               settings_.direction == RunDirection::ToGrid ? datum_.get() : nullptr);
         points_ = &points;
 
         progress_.BeginProgress(RunText::StatusCaption);
@@ -177,8 +179,9 @@ void ConversionRun::Convert()
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
+        if (settings_.direction == RunDirection::ToLatLong) ConvertGridFile(work, input, output);
         TokenLoss loss;
-        while (input.SkipBlanks()) {
+        while (settings_.direction == RunDirection::ToGrid && input.SkipBlanks()) {
             const Text80 token = ReadToken(input, loss);
             if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
             if (token == SegmentEndMarker) {

@@ -27,6 +27,8 @@
 #include "Status/ProgressDisplay.h"
 #include "platform/MessageBox.h"
 
+struct GridLine;
+struct LatLongBlock;
 struct GridSystemParams;
 struct GridWork;
 class GridPointWriter;
@@ -38,6 +40,10 @@ struct TokenLoss;
 // observer. The run itself takes them apart.
 class RunHost : public MessageBoxHost, public ProgressDisplay, public RunObserver {};
 
+// Latitude+longitude points to grid references, or grid references back
+// to latitude+longitude points.
+enum class RunDirection : std::uint8_t { ToGrid, ToLatLong };
+
 // The settings as the user typed them.
 struct SettingsTexts {
     std::string eastText = "0";
@@ -47,6 +53,7 @@ struct SettingsTexts {
     int gridIndex = 0;  // 0..7, the grid system code minus one
     std::string meridianText = "0";
     Datum datum = Datum::Local;  // the datum of the input's latitudes and longitudes
+    RunDirection direction = RunDirection::ToGrid;
 };
 
 // The settings of one run once they are read.
@@ -58,6 +65,7 @@ struct ConversionSettings {
     std::int32_t eastShift = 0;
     std::int32_t northShift = 0;
     Datum datum = Datum::Local;
+    RunDirection direction = RunDirection::ToGrid;
 };
 
 enum class RunEnd {
@@ -118,8 +126,17 @@ private:
     void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
                 std::int64_t point = -1);
     void ReportLoss(const Text80& token, const TokenLoss& loss);
+    // The other direction, in ReverseRun.cpp: grid-reference lines in,
+    // latitude+longitude points out.
+    void ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output);
+    // text: the line as read, for reports.
+    void ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber, GridWork& work,
+                          LatLongBlock& block, TextOutput& output);
+    void WriteLatLongBlock(LatLongBlock& block, TextOutput& output);
     void EndSegment(const TextInput& input);
     void Tick(const TextInput& input);
+
+    static constexpr std::int64_t TickEveryPoints = 4096;
 
     RunObserver silentObserver_;
     MessageBoxHost& boxes_;

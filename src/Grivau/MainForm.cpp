@@ -90,6 +90,7 @@ TMainForm::TMainForm(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
 
     CreateComponents();
     SetTabOrder();
+    CreateReverseCheck();
     ConnectHandlers();
     FormCreate();
 
@@ -157,6 +158,18 @@ void TMainForm::CreateComponents()
         {Label9, "Label9"},           {HelpButton, "HelpButton"},
     };
     for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
+}
+
+// In the free corner left of Convert, so no control of the window moves;
+// in the tab order just before Convert.
+void TMainForm::CreateReverseCheck()
+{
+    ReverseCheck = Place(new QCheckBox(QStringLiteral("&Reverse"), this), 13, 246, 95, 22);
+    ReverseCheck->setObjectName(QStringLiteral("ReverseCheck"));
+    ReverseCheck->setToolTip(QStringLiteral(
+        "Read a Grid Reference BDY file and create a latitude+longitude one, with the same area, meridian and "
+        "adjustment"));
+    setTabOrder(OutFileBrowse, ReverseCheck);
 }
 
 void TMainForm::SetTabOrder()
@@ -230,6 +243,7 @@ void TMainForm::ConvertBtnClick()
         .gridIndex = AreaCombo->currentIndex(),
         .meridianText = MeridianEdit->text().toStdString(),
         .datum = GpsCheck->isChecked() ? Datum::Wgs84 : Datum::Local,
+        .direction = ReverseCheck->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
     bool abandoned = false;
     try {

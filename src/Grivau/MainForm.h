@@ -53,6 +53,9 @@ public:
     QLabel* Label9;
     QPushButton* HelpButton;
     QCheckBox* GpsCheck;  // input on WGS 84; between Convert and Exit
+    // Not in the original design: checked, Convert reads a grid-reference
+    // file and writes latitude+longitude points.
+    QCheckBox* ReverseCheck;
 
     void FormCreate();
     void InFileBrowseClick();
@@ -73,6 +76,7 @@ protected:
 
 private:
     void CreateComponents();
+    void CreateReverseCheck();
     void SetTabOrder();
     void ConnectHandlers();
     void Browse(FileDialogRequest& dialog, QLineEdit* edit);

@@ -30,10 +30,16 @@ bool PrepareGridWork(GridWork& work, GridSystem system, std::int32_t centralMeri
 void MeridionalArc(GridWork& work)
 {
     const double n = work.n, n2 = work.n2, n3 = work.n3, d = work.d, s = work.s;
+    // The double and triple angles by their identities: two calls instead
+    // of six (the inverse runs this some three times a point), at a cost
+    // of the last bit or two of terms that are small to begin with.
+    const double sinD = std::sin(d), cosD = std::cos(d), cosS = std::cos(s);
+    const double sin2D = 2 * sinD * cosD, cos2S = 2 * cosS * cosS - 1;
+    const double sin3D = sinD * (3 - 4 * sinD * sinD), cos3S = cosS * (4 * cosS * cosS - 3);
     const double A1 = (1 + n + 1.25 * (n2 + n3)) * d;
-    const double A2 = 3 * (n + n2 + 0.875 * n3) * std::sin(d) * std::cos(s);
-    const double A3 = 1.875 * (n2 + n3) * std::sin(2 * d) * std::cos(2 * s);
-    const double A4 = 35.0 / 24.0 * n3 * std::sin(3 * d) * std::cos(3 * s);
+    const double A2 = 3 * (n + n2 + 0.875 * n3) * sinD * cosS;
+    const double A3 = 1.875 * (n2 + n3) * sin2D * cos2S;
+    const double A4 = 35.0 / 24.0 * n3 * sin3D * cos3S;
     work.M = (A1 - A2 + A3 - A4) * work.bF0;
 }
 
@@ -53,14 +59,15 @@ void FootpointLatitude(GridWork& work)
     constexpr int MaxPasses = 200;
 
     work.NminusN0 = work.N - work.N0;
-    work.phiPrime = work.NminusN0 / work.aF0 + work.phi0;
+    const double perAF0 = 1 / work.aF0;
+    work.phiPrime = work.NminusN0 * perAF0 + work.phi0;
     for (int pass = 0; pass < MaxPasses; ++pass) {
         work.d = work.phiPrime - work.phi0;
         work.s = work.phiPrime + work.phi0;
         MeridionalArc(work);
         const double residual = work.NminusN0 - work.M;
         if (!(std::fabs(residual) >= 0.001)) break;
-        work.phiPrime = work.phiPrime + residual / work.aF0;
+        work.phiPrime = work.phiPrime + residual * perAF0;
     }
 }
 
@@ -104,8 +111,13 @@ void GeographicToGrid(GridWork& work, double latitudeDeg, double longitudeDeg)
 
 void GridToGeographic(GridWork& work, const GridRef& ref)
 {
-    work.E = ref.Easting;
-    work.N = ref.Northing;
+    GridToGeographic(work, ref.Easting, ref.Northing);
+}
+
+void GridToGeographic(GridWork& work, double easting, double northing)
+{
+    work.E = easting;
+    work.N = northing;
     FootpointLatitude(work);
 
     const double phiP = work.phiPrime;
@@ -122,16 +134,20 @@ void GridToGeographic(GridWork& work, const GridRef& ref)
     const double tanP = work.tanPhi, tan2P = work.tan2Phi, nu = work.nu, rho = work.rho, eta2 = work.eta2;
     const double dE = work.EminusE0, dE2 = work.EminusE0Squared;
 
-    work.VII = tanP / (2 * rho * nu);
-    work.VIII = tanP / (24 * rho * work.nu3) * (3 * tan2P + 5 + eta2 - 9 * tan2P * eta2);
+    // The series as published, with each divisor inverted once: divisions
+    // are the slowest step here, and only the last bits of a term change.
+    const double perRhoNu = 1 / (rho * nu), perNu2 = 1 / (nu * nu);
+    work.VII = tanP * 0.5 * perRhoNu;
+    work.VIII = tanP / 24 * perRhoNu * perNu2 * (3 * tan2P + 5 + eta2 - 9 * tan2P * eta2);
     work.phi = phiP - dE2 * work.VII + dE2 * dE2 * work.VIII;
 
-    work.X = 1 / (work.cosPhi * nu);
-    work.XI = 1 / (work.cosPhi * 6 * work.nu3) * (nu / rho + 2 * tan2P);
+    const double perCosNu = 1 / (work.cosPhi * nu);
+    work.X = perCosNu;
+    work.XI = perCosNu * perNu2 / 6 * (nu * nu * perRhoNu + 2 * tan2P);
     work.lambda = dE * work.X + work.lambda0 - dE * dE2 * work.XI;
 
-    work.latitudeDeg = work.phi / DegToRad;
-    work.longitudeDeg = work.lambda / DegToRad;
+    work.latitudeDeg = work.phi * (1 / DegToRad);
+    work.longitudeDeg = work.lambda * (1 / DegToRad);
 }
 
 std::int32_t TruncateToMetres(double metres)

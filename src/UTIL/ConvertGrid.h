@@ -59,6 +59,9 @@ void FootpointLatitude(GridWork& work);
 void GeographicToGrid(GridWork& work, double latitudeDeg, double longitudeDeg);
 // Inverse series on a prepared record; leaves latitudeDeg and longitudeDeg.
 void GridToGeographic(GridWork& work, const GridRef& ref);
+// The same for an easting and northing in metres that a GridRef may not
+// hold (a shifted file's); whole metres give the GridRef's result exactly.
+void GridToGeographic(GridWork& work, double easting, double northing);
 
 // Whole metres, truncated toward zero. Values beyond the signed 32-bit
 // range saturate at its ends; NaN gives 0.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -70,4 +72,13 @@ std::string FormatFixed(double value, int width, int decimals)
         out.append(digits, digits.size() - kept, kept);
     }
     return PadLeft(std::move(out), width);
+}
+
+void AppendFixed(std::string& out, double value, int decimals)
+{
+    char text[QuickFixedRoom];
+    if (const char* end = WriteQuickFixed(text, value, decimals))
+        out.append(text, static_cast<std::size_t>(end - text));
+    else
+        out += FormatFixed(value, 0, decimals);
 }

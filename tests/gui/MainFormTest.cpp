@@ -45,6 +45,7 @@ private slots:
     void convertOnDefaultsFindsNoFile();
     void convertReadsEveryControl_data();
     void convertReadsEveryControl();
+    void reverseCheckInFreeSpace();
     void helpShowsContents_data();
     void helpShowsContents();
     void helpButtonShowsQuestionMark();
@@ -111,10 +112,10 @@ void MainFormTest::windowDesign()
     QCOMPARE(form.HelpButton->text(), "&Help");
     QVERIFY(!form.HelpButton->icon().isNull());
 
-    // Hints on the three number boxes only.
+    // Hints on the three number boxes only, of the designed controls.
     QList<QWidget*> hinted;
     for (QWidget* child : form.findChildren<QWidget*>()) {
-        if (!child->toolTip().isEmpty()) hinted << child;
+        if (!child->toolTip().isEmpty() && child != form.ReverseCheck) hinted << child;
     }
     QCOMPARE(hinted.size(), 3);
     QVERIFY(hinted.contains(form.MeridianEdit) && hinted.contains(form.EastEdit) && hinted.contains(form.NorthEdit));
@@ -231,8 +232,9 @@ void MainFormTest::tabOrderAndNoDefaultCommand()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QList<QWidget*> expected = {form.AreaCombo, form.MeridianEdit,  form.InFileEdit, form.InFileBrowse,
-                                      form.OutFileEdit, form.OutFileBrowse, form.ConvertBtn, form.GpsCheck,
-                                      form.ExitBtn,   form.EastEdit,  form.NorthEdit,     form.HelpButton, form.AreaCombo};
+                                      form.OutFileEdit, form.OutFileBrowse, form.ReverseCheck, form.ConvertBtn,
+                                      form.GpsCheck,  form.ExitBtn,   form.EastEdit,      form.NorthEdit,
+                                      form.HelpButton, form.AreaCombo};
     QList<QWidget*> visited = {QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -331,6 +333,23 @@ void MainFormTest::convertReadsEveryControl()
     Click(form.ConvertBtn);
     QVERIFY(!windows.boxes.shown.empty());
     QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text), message);
+}
+
+// The added check box overlaps no designed control, and starts unchecked.
+void MainFormTest::reverseCheckInFreeSpace()
+{
+    TestWindows windows;
+    TMainForm& form = *MainForm;
+    QCheckBox* reverse = form.ReverseCheck;
+    QVERIFY(!reverse->isChecked());
+    QCOMPARE(reverse->text(), "&Reverse");
+    QVERIFY(!reverse->toolTip().isEmpty());
+    QVERIFY(form.rect().contains(reverse->geometry()));
+    QVERIFY(reverse->width() >= reverse->sizeHint().width());
+    for (QWidget* other : form.findChildren<QWidget*>()) {
+        if (other != reverse && other->parentWidget() == &form)
+            QVERIFY2(!other->geometry().intersects(reverse->geometry()), qPrintable(other->objectName()));
+    }
 }
 
 void MainFormTest::helpShowsContents_data()

@@ -1,7 +1,7 @@
 // Conversion runs started from the main window: the worked example with
 // its status lines, Cancel, the close box, commands given during a run,
 // ending the program during a run, the window while a run is in
-// progress, input/output errors, and GPS input.
+// progress, input/output errors, GPS input, and the reverse direction.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +88,7 @@ private slots:
     void endingTheProgramDuringRun_data();
     void endingTheProgramDuringRun();
     void windowWhileRunning();
+    void reverseDirection();
     void inOutErrorShowsDefaultErrorBox();
 };
 
@@ -294,6 +295,26 @@ void RunFromWindowTest::windowWhileRunning()
 }
 
 // Writing to a full device fails when the output is closed, with the status window shown.
+// With Reverse checked, Convert takes the worked example's output back to
+// latitude+longitude points; unchecked again, it converts them forward.
+void RunFromWindowTest::reverseDirection()
+{
+    TestWindows windows;
+    RunFolder folder(WorkedExampleOutput);
+    MainForm->ReverseCheck->setChecked(true);
+    Click(MainForm->ConvertBtn);
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+    const QByteArray points = CrLfLines({"51.49999+-0.16668", "51.51667+-0.15001", " -1", "51.53333+-0.13334", " -1"});
+    QCOMPARE(ReadFile(folder.out()), points);
+    QCOMPARE(windows.status->lines.back(), (std::pair<int, std::string>{3, "Segment 2.. 1 Grid References converted"}));
+
+    // Each within a metre of where it started.
+    WriteFile(folder.in(), points);
+    MainForm->ReverseCheck->setChecked(false);
+    Click(MainForm->ConvertBtn);
+    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.348,181.425", " -1", "529.457,183.307", " -1"}));
+}
+
 void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
 {
     TestWindows windows;

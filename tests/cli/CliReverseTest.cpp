@@ -1,0 +1,118 @@
+// griva-convert --reverse: grid-reference files back to latitude and
+// longitude, compared byte for byte with the fixtures; odd lines warned
+// of; the options it cannot be given with.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CliTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string Finished = "griva-convert: info: Conversion Finished\n";
+
+TEST(CliReverse, ConvertsGridFilesBackToTheirExpectedBytes)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::string input;
+        std::string expected;
+        std::string err;
+    } cases[] = {
+        {"worked example", {"--reverse", "--grid", "britain"}, DataFile("WORKED-BRITAIN.BDY"),
+         DataFile("WORKED-REVERSED.BDY"), Finished},
+        // The shifts the forward run added are taken off again.
+        {"shifted", {"-r", "-q", "--east", "$1F", "--north", "-250"}, DataFile("WORKED-SHIFTED.BDY"),
+         DataFile("WORKED-REVERSED.BDY"), ""},
+        {"UTM zone 56 south", {"-r", "-q", "--grid", "utm-wgs84", "--meridian", "153"}, DataFile("SYDNEY-UTM56.BDY"),
+         DataFile("SYDNEY-REVERSED.BDY"), ""},
+        {"the shipped example", {"-r", "-q"}, std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY",
+         DataFile("SAMPLE-REVERSED.BDY"), ""},
+        // LF line ends, blank lines, blanks, tabs and comments are read
+        // past; a semicolon or a missing comma makes a line unreadable.
+        {"hand-edited lines", {"-r"}, DataFile("ODD-GRID.BDY"), DataFile("WORKED-REVERSED.BDY"),
+         "griva-convert: warning: line 5: cannot read the grid reference 527.239;179.542; skipped\n"
+         "griva-convert: warning: line 8: cannot read the grid reference 529.458 183.307; skipped\n" +
+             Finished},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::vector<std::string> args = c.options;
+        args.push_back(c.input);
+        args.push_back(dir.Path("OUT.BDY"));
+
+        const ProgramResult result = RunConvert(args);
+        EXPECT_EQ(result.status, 0) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+        EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(c.expected)) << c.name;
+    }
+}
+
+// The reversed sample, converted forward again, lands on the sample's grid
+// file within a metre: here exactly, point for point, or one metre off.
+TEST(CliReverse, ReversedSampleConvertsForwardAgain)
+{
+    TempDir dir;
+    const ProgramResult result = RunConvert({"-q", DataFile("SAMPLE-REVERSED.BDY"), dir.Path("AGAIN.BDY")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string again = ReadBytes(dir.Path("AGAIN.BDY"));
+    const std::string original = ReadBytes(std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY");
+    ASSERT_EQ(again.size(), original.size());
+    std::size_t a = 0, o = 0;
+    while (a < again.size()) {
+        const std::size_t aEnd = again.find("\r\n", a), oEnd = original.find("\r\n", o);
+        const std::string lineA = again.substr(a, aEnd - a), lineO = original.substr(o, oEnd - o);
+        if (lineO == " -1") {
+            EXPECT_EQ(lineA, lineO);
+        } else {
+            double ea = 0, na = 0, eo = 0, no = 0;
+            ASSERT_EQ(std::sscanf(lineA.c_str(), "%lf,%lf", &ea, &na), 2) << lineA;
+            ASSERT_EQ(std::sscanf(lineO.c_str(), "%lf,%lf", &eo, &no), 2) << lineO;
+            EXPECT_LE(std::abs(ea - eo), 0.0011) << lineA << " against " << lineO;
+            EXPECT_LE(std::abs(na - no), 0.0011) << lineA << " against " << lineO;
+        }
+        a = aEnd + 2;
+        o = oEnd + 2;
+    }
+}
+
+// GPS points to the British grid and back to WGS 84, the operation named.
+TEST(CliReverse, BackToWgs84)
+{
+    TempDir dir;
+    const std::string gps = dir.Write("GPS.BDY", "52.65757+1.71791\r\n53.0+-1.5\r\n-1\r\n");
+    ASSERT_EQ(RunConvert({"-q", "--datum", "wgs84", gps, dir.Path("GRID.BDY")}).status, 0);
+    const ProgramResult result = RunConvert({"-r", "--datum", "wgs84", dir.Path("GRID.BDY"), dir.Path("BACK.BDY")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.65757+1.71789\r\n52.99999+-1.50000\r\n -1\r\n");
+    EXPECT_NE(result.err.find("griva-convert: info: OSGB36 to WGS 84 by the reverse of \"Inverse of OSGB36 to WGS 84 "
+                              "(6)\" (EPSG:1314), accuracy 2 m\n"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST(CliReverse, NotWithThePointModes)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--reverse", "--point", "0", "0"},
+        {"--reverse", "--inverse", "500000", "0"},
+        {"--reverse", "--list-grids"},
+        {"--reverse", "{in}"},
+    };
+    for (const auto& args : cases) {
+        TempDir dir;
+        const auto expanded = Expand(args, {{"in", DataFile("WORKED-BRITAIN.BDY")}});
+        const ProgramResult result = RunConvert(expanded);
+        EXPECT_EQ(result.status, 2) << expanded[1];
+        EXPECT_EQ(result.out, "") << expanded[1];
+        EXPECT_EQ(result.err.rfind("griva-convert: ", 0), 0u) << result.err;
+    }
+}
+
+}  // namespace
