@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench sanitize fuzz install clean
+.PHONY: all deps build run test bench sanitize fuzz install package clean
 
 all: build
 
@@ -42,5 +42,16 @@ fuzz: deps
 install: build
 	cmake --install $(BUILD)
 
+# The Debian package griva_<version>_<arch>.deb, from a Release build under
+# /usr with Debian's hardening flags, in build-package/.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package: deps
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DGRIVA_BUILD_TESTS=OFF
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack -G DEB
+	@ls -l build-package/griva_*.deb
+
 clean:
-	rm -rf $(BUILD) build-bench build-sanitize build-fuzz
+	rm -rf $(BUILD) build-bench build-sanitize build-fuzz build-package

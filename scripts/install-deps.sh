@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   libproj-dev proj-data proj-bin time
   xvfb xauth fonts-dejavu-core
+  groff-base desktop-file-utils appstream bash-completion dpkg-dev file
 )
 
 missing=()

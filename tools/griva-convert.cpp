@@ -4,15 +4,19 @@
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Boundary/BoundaryCollector.h"
 #include "ConsoleHost.h"
+#include "GrivaVersion.h"
+#include "HelpFormatter.h"
 #include "Grivau/RunObserverFanOut.h"
 #include "OutputsLoader.h"
 #include "PointModes.h"
@@ -72,26 +76,42 @@ void CheckAngle(const std::string& what, const std::string& text)
     if (!ReadAngle(text)) throw UsageError{"--point: the " + what + " '" + text + "' is not an angle"};
 }
 
-const char* const Footer = R"(Modes:
-  Convert a boundary file (latitude+longitude points to grid references):
-    griva-convert --grid utm-wgs84 --meridian -3 --east 100 INPUT.BDY OUTPUT.BDY
-  The same, with a picture of the boundary and a GeoPackage of it for a GIS:
-    griva-convert --grid britain --plot SAMPLE.svg --export SAMPLE.gpkg INPUT.BDY OUTPUT.BDY
-  Convert a grid-reference boundary file back to latitude+longitude points
-  (the same grid, meridian and shifts as the forward run; the shifts are taken off):
-    griva-convert --reverse --grid utm-wgs84 --meridian -3 --east 100 OUTPUT.BDY BACK.BDY
-  Convert one point to a grid reference (prints EASTING NORTHING in metres):
-    griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E
-  Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):
-    griva-convert --grid britain --inverse 651410 313177
-  GPS (WGS 84) latitudes and longitudes, taken to the grid's datum by PROJ:
-    griva-convert --grid britain --datum wgs84 --point 52.65757 1.71791
-  List the grid systems and their parameters:
-    griva-convert --list-grids
-
-Exit status: 0 done, 1 refused or failed (or the picture or export not written),
-2 usage error, 130 cancelled or stopped by Ctrl-C, 129 and 143 stopped by
-SIGHUP and SIGTERM.)";
+HelpText Help()
+{
+    HelpText help;
+    help.usage = {
+        "[--grid G] [--meridian M] [--east METRES] [--north METRES] [--datum D] [--reverse] [--yes] [--quiet] "
+        "[--plot FILE] [--export FILE] INPUT OUTPUT",
+        "--grid G [--meridian M] [--datum D] --point LATITUDE LONGITUDE",
+        "--grid G [--meridian M] [--datum D] --inverse EASTING NORTHING",
+        "--list-grids",
+    };
+    help.examples = {
+        {"Convert a boundary file to UTM zone 30 on WGS 84, 100 m further east:",
+         "griva-convert --grid utm-wgs84 --meridian -3 --east 100 IN.BDY OUT.BDY"},
+        {"The same, with a picture of the boundary and a GeoPackage of it for a GIS:",
+         "griva-convert -g britain --plot OUT.svg --export OUT.gpkg IN.BDY OUT.BDY"},
+        {"Convert that grid-reference file back to latitudes and longitudes, with the same grid, meridian and "
+         "shifts (the shifts are taken off):",
+         "griva-convert -r -g utm-wgs84 -m -3 --east 100 OUT.BDY BACK.BDY"},
+        {"Convert one point to a grid reference (prints EASTING NORTHING in metres):",
+         "griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E"},
+        {"Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):",
+         "griva-convert --grid britain --inverse 651410 313177"},
+        {"GPS (WGS 84) latitudes and longitudes, taken to the grid's datum by PROJ:",
+         "griva-convert --grid britain --datum wgs84 --point 52.65757 1.71791"},
+    };
+    help.exitStatuses = {
+        {ExitDone, "done (warnings allowed)"},
+        {ExitFailed, "a setting refused, the replace question answered No, an input/output error, or the picture "
+                      "or export not written"},
+        {ExitUsage, "usage error"},
+        {ExitSignalBase + SIGHUP, "stopped by SIGHUP; OUTPUT is left as it was"},
+        {ExitCancelled, "cancelled by Ctrl-C at a segment end (a second Ctrl-C stops at once)"},
+        {ExitSignalBase + SIGTERM, "stopped by SIGTERM; OUTPUT is left as it was"},
+    };
+    return help;
+}
 
 struct Arguments {
     std::string grid = "1";
@@ -212,8 +232,10 @@ int ConvertFile(const Arguments& args, GridSystem system)
 // behind standard output is an error, not a silent success.
 int FinishOutput()
 {
-    errno = 0;
-    std::cout.flush();
+    if (std::cout) {  // else a write has failed already, and errno tells why
+        errno = 0;
+        std::cout.flush();
+    }
     if (std::cout) return ExitDone;
     const int error = errno;
     std::cerr << "griva-convert: error: standard output: "
@@ -255,31 +277,43 @@ int Dispatch(const Arguments& args)
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"GRIVA: converts a latitude+longitude KRYN boundary file (.BDY) to a metric\n"
-                 "grid-reference boundary file, on one of eight Transverse Mercator grids, or back.",
+    CLI::App app{"griva-convert converts a latitude+longitude KRYN boundary file (.BDY) to a metric "
+                 "grid-reference boundary file on one of eight Transverse Mercator grids, or back, or one "
+                 "point either way.",
                  "griva-convert"};
-    app.footer(Footer);
-    app.get_formatter()->column_width(34);
+    app.formatter(std::make_shared<HelpFormatter>(Help()));
+    app.set_help_flag("--help,-h", "show this help and exit");
+    app.set_version_flag("--version", std::string("griva-convert (GRIVA) ") + GrivaVersion,
+                         "show the version and exit");
 
     Arguments args;
     app.add_option("--grid,-g", args.grid,
-                   "Grid system: 1..8 or britain, ireland, utm-international, utm-wgs84,\n"
-                   "sweden, italy-1, italy-2, finland")
+                   "grid system: 1..8 or britain, ireland, utm-international, utm-wgs84, sweden, "
+                   "italy-1, italy-2, finland")
+        ->type_name("G")
         ->default_str("1");
-    app.add_option("--meridian,-m", args.meridian, "UTM central meridian, whole degrees, east positive")
+    app.add_option("--meridian,-m", args.meridian,
+                   "central meridian of the UTM grids (3 and 4) in whole degrees, east positive; "
+                   "the other grids ignore it")
+        ->type_name("M")
         ->default_str("0");
-    auto* east = app.add_option("--east", args.east, "Easting shift in whole metres")->default_str("0");
-    auto* north = app.add_option("--north", args.north, "Northing shift in whole metres")->default_str("0");
+    auto* east = app.add_option("--east", args.east, "shift every point east by whole metres; $1F or 0x1F is hex")
+                     ->type_name("METRES")
+                     ->default_str("0");
+    auto* north = app.add_option("--north", args.north, "shift every point north by whole metres")
+                      ->type_name("METRES")
+                      ->default_str("0");
     auto* datum = app.add_option("--datum,-d", args.datum,
-                                 "Datum of the latitudes and longitudes: local (the grid's own)\n"
-                                 "or wgs84 (GPS, web maps; converted by PROJ)")
+                                 "datum of the latitudes and longitudes: local (the grid's own) or wgs84 "
+                                 "(GPS, web maps; taken to the grid's datum by PROJ); --inverse then prints WGS 84")
+                      ->type_name("D")
                       ->default_str("local");
-    auto* yes = app.add_flag("--yes,-y", args.yes, "Replace an existing OUTPUT without asking");
-    app.add_flag("--quiet,-q", args.quiet, "No progress bar; print only warnings and errors");
-    auto* point = app.add_option("--point", args.point, "Convert one point to a grid reference")
+    auto* yes = app.add_flag("--yes,-y", args.yes, "replace an existing OUTPUT without asking");
+    app.add_flag("--quiet,-q", args.quiet, "no progress bar and no info: lines; warnings and errors stay");
+    auto* point = app.add_option("--point", args.point, "convert one point to a grid reference")
                       ->expected(2)
-                      ->type_name("LAT LON");
-    auto* inverse = app.add_option("--inverse", args.inverse, "Convert one grid reference to degrees")
+                      ->type_name("LATITUDE LONGITUDE");
+    auto* inverse = app.add_option("--inverse", args.inverse, "convert one grid reference to degrees")
                         ->expected(2)
                         ->type_name("EASTING NORTHING");
     auto* plot = app.add_option("--plot", args.plot, "Also draw the boundary: a picture, .svg or .png")
@@ -289,9 +323,14 @@ int main(int argc, char** argv)
                                       ".kml or .gpx")
                            ->type_name("FILE");
     auto* reverse = app.add_flag("--reverse,-r", args.reverse,
-                                 "Read a grid-reference INPUT, write latitude+longitude points");
-    auto* list = app.add_flag("--list-grids", args.listGrids, "List the grid systems and their parameters");
-    auto* files = app.add_option("files", args.files, "INPUT and OUTPUT boundary files")->expected(0, 2);
+                                 "convert the other way: INPUT is a grid-reference boundary file, OUTPUT gets "
+                                 "latitude+longitude points");
+    auto* list = app.add_flag("--list-grids", args.listGrids,
+                              "list the grid systems, their parameters, EPSG codes and areas of use");
+    auto* files = app.add_option("files", args.files,
+                                 "the latitude+longitude boundary file to read and the grid-reference "
+                                 "boundary file to write (the other way round with --reverse)")
+                      ->expected(0, 2);
     files->type_name("INPUT OUTPUT");
 
     point->excludes(inverse, list, files, east, north, yes, plot, exportFile);
@@ -303,8 +342,10 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
         return Dispatch(args);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+    } catch (const CLI::Success& e) {  // --help or --version
+        errno = 0;
+        app.exit(e);
+        return FinishOutput();
     } catch (const CLI::ParseError& e) {
         std::cerr << "griva-convert: " << e.what() << "\nRun with --help for more information.\n";
         return ExitUsage;

@@ -195,6 +195,8 @@ TEST(CliClosedPipe, IsAnErrorWithAMessageNotDeathBySigpipe)
          "/dev/stdout holds only what was written before the error\n"},
         {"grid list", {"--list-grids"}, "griva-convert: error: standard output: I/O error 132 (Broken pipe)\n"},
         {"one point", {"--point", "51N", "1W"}, "griva-convert: error: standard output: I/O error 132 (Broken pipe)\n"},
+        {"help", {"--help"}, "griva-convert: error: standard output: I/O error 132 (Broken pipe)\n"},
+        {"version", {"--version"}, "griva-convert: error: standard output: I/O error 132 (Broken pipe)\n"},
     };
     for (const auto& c : cases) {
         int ends[2];

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 
+#include "GrivaVersion.h"
 #include "Grivau/MainForm.h"
 #include "GuiTestSupport.h"
 #include "platform/InOutError.h"
@@ -289,6 +290,9 @@ void QtPlatformTest::helpWindowAtContents()
     const int atContents = scroll->value();
     QVERIFY(atContents > 0 && scroll->maximum() > atContents);
     QVERIFY(help->Browser->document()->documentMargin() >= 12);
+    // The build's version number, in the caption and atop the document.
+    QVERIFY(help->windowTitle().contains(QLatin1String(GrivaVersion)));
+    QVERIFY(help->Browser->toPlainText().startsWith(QStringLiteral("GRIVA %1\n").arg(QLatin1String(GrivaVersion))));
 
     // Read on elsewhere; Help again brings back the contents, in the same window.
     scroll->setValue(scroll->maximum());

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "GrivaVersion.h"
+
 namespace {
 
 constexpr const char* ContentsAnchor = "contents";
@@ -37,7 +39,7 @@ QPushButton* NavigationButton(QWidget* parent, const char* name, const char* tex
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("GRIVA Help"));
+    setWindowTitle(QStringLiteral("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
     BackButton = NavigationButton(this, "BackButton", "&Back", QStyle::SP_ArrowBack);
     ForwardButton = NavigationButton(this, "ForwardButton", "&Forward", QStyle::SP_ArrowForward);
     ContentsButton = NavigationButton(this, "ContentsButton", "&Contents", QStyle::SP_DirHomeIcon);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Checks one part of what an installation documents, named by the first
+# argument; prints what is wrong and fails, or prints nothing.
+#   manual-pages     both manual pages format without a groff warning
+#   desktop-entry    the .desktop entry validates without errors or hints
+#   metainfo         the AppStream metadata validates without errors
+#   options          the options --help lists are the options the manual page
+#                    describes; the package's changelog is at the program's version
+set -euo pipefail
+
+check=$1 source=$2 build=$3 convert=$4
+failed=0
+fail() { echo "$*" >&2; failed=1; }
+
+# Long options with an entry of their own in --help's option list.
+help_options() {
+  "$convert" --help | sed -n -E 's/^  (-[[:alnum:]], |    )(--[[:alnum:]-]+).*/\2/p' | sort -u
+}
+
+case $check in
+manual-pages)
+  for page in "$source"/docs/*.1; do
+    warnings=$(groff -ww -z -man "$page" 2>&1) || fail "$page: groff failed"
+    [ -z "$warnings" ] || fail "$page: $warnings"
+  done
+  ;;
+desktop-entry)
+  report=$(desktop-file-validate "$source/src/resources/griva.desktop" 2>&1) || fail "desktop-file-validate failed"
+  [ -z "$report" ] || fail "$report"
+  ;;
+metainfo)
+  # The ID is the program's own name, as its desktop entry's; a reverse
+  # domain name would need a domain the project owns.
+  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+    "$build/packaging/griva.metainfo.xml" >&2 || fail "appstreamcli validate failed"
+  ;;
+options)
+  page="$source/docs/griva-convert.1"
+  listed=$(help_options)
+  [ -n "$listed" ] || fail "--help lists no options"
+  described=$(grep -o -E '\\-\\-[[:alnum:]\\-]+' "$page" | sed 's/\\//g' | sort -u)
+  missing=$(comm -23 <(echo "$listed") <(echo "$described"))
+  [ -z "$missing" ] || fail "griva-convert.1 does not describe:" $missing
+  unknown=$(comm -13 <(echo "$listed") <(echo "$described"))
+  [ -z "$unknown" ] || fail "griva-convert.1 describes options griva-convert lacks:" $unknown
+
+  version=$("$convert" --version | sed 's/.* //')
+  packaged=$(sed -n -E '1s/^griva \(([^)]*)\).*/\1/p' "$source/packaging/changelog")
+  [ "$packaged" = "$version" ] || fail "packaging/changelog starts at $packaged, the program is at $version"
+  ;;
+*)
+  fail "no such check: $check"
+  ;;
+esac
+exit $failed
