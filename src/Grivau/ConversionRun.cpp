@@ -183,24 +183,10 @@ void ConversionRun::Convert()
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
-        if (settings_.direction == RunDirection::ToLatLong) ConvertGridFile(work, input, output);
-        TokenLoss loss;
-        while (settings_.direction == RunDirection::ToGrid && input.SkipBlanks()) {
-            const Text80 token = ReadToken(input, loss);
-            if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
-            if (token == SegmentEndMarker) {
-                EndSegment(input);
-                if (progress_.Cancelled()) {
-                    summary_.end = RunEnd::Cancelled;
-                    break;
-                }
-                position_.segmentPoints = 0;
-                ++position_.segment;
-            } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
-                ConvertPoint(token, plus, input);
-                if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
-            }
-        }
+        if (settings_.direction == RunDirection::ToLatLong)
+            ConvertGridFile(work, input, output);
+        else
+            ConvertBoundaryFile(input);
 
         points.Flush();
         points_ = nullptr;
@@ -221,6 +207,21 @@ void ConversionRun::Convert()
         output.Abandon();
         if (progressShown) progress_.HideProgress();
         throw;
+    }
+}
+
+void ConversionRun::ConvertBoundaryFile(TextInput& input)
+{
+    TokenLoss loss;
+    while (input.SkipBlanks()) {
+        const Text80 token = ReadToken(input, loss);
+        if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
+        if (token == SegmentEndMarker) {
+            if (!EndSegment(input)) return;
+        } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
+            ConvertPoint(token, plus, input);
+            if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
+        }
     }
 }
 
@@ -278,13 +279,20 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const Te
     ++position_.totalPoints;
 }
 
-void ConversionRun::EndSegment(const TextInput& input)
+bool ConversionRun::EndSegment(const TextInput& input)
 {
     points_->EndSegment();
     ++summary_.markersWritten;
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");
     Tick(input);
+    if (progress_.Cancelled()) {
+        summary_.end = RunEnd::Cancelled;
+        return false;
+    }
+    position_.segmentPoints = 0;
+    ++position_.segment;
+    return true;
 }
 
 void ConversionRun::Tick(const TextInput& input)

@@ -126,6 +126,8 @@ private:
     bool ConfirmPaths();
     bool OpenDatumShift();
     void Convert();
+    // The forward direction: latitude+longitude tokens in, grid references out.
+    void ConvertBoundaryFile(TextInput& input);
     // plus: where the token's first "+" stands.
     void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
     // point: the case's place among the points written, or -1.
@@ -139,7 +141,9 @@ private:
     void ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber, GridWork& work,
                           LatLongBlock& block, TextOutput& output);
     void WriteLatLongBlock(LatLongBlock& block, TextOutput& output);
-    void EndSegment(const TextInput& input);
+    // Writes the marker and shows the segment's line; false once Cancel
+    // is seen there, and the run then stops.
+    bool EndSegment(const TextInput& input);
     void Tick(const TextInput& input);
 
     static constexpr std::int64_t TickEveryPoints = 4096;

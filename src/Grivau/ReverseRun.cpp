@@ -89,13 +89,7 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
             break;
         case GridLineKind::SegmentEnd:
             WriteLatLongBlock(block, output);
-            EndSegment(input);
-            if (progress_.Cancelled()) {
-                summary_.end = RunEnd::Cancelled;
-                return;
-            }
-            position_.segmentPoints = 0;
-            ++position_.segment;
+            if (!EndSegment(input)) return;
             break;
         }
     }
