@@ -316,10 +316,10 @@ int main(int argc, char** argv)
     auto* inverse = app.add_option("--inverse", args.inverse, "convert one grid reference to degrees")
                         ->expected(2)
                         ->type_name("EASTING NORTHING");
-    auto* plot = app.add_option("--plot", args.plot, "Also draw the boundary: a picture, .svg or .png")
+    auto* plot = app.add_option("--plot", args.plot, "also draw the boundary: a picture, .svg or .png")
                      ->type_name("FILE");
     auto* exportFile = app.add_option("--export", args.exportPath,
-                                      "Also write the boundary for a GIS: .gpkg, .shp, .geojson,\n"
+                                      "also write the boundary for a GIS: .gpkg, .shp, .geojson,\n"
                                       ".kml or .gpx")
                            ->type_name("FILE");
     auto* reverse = app.add_flag("--reverse,-r", args.reverse,
