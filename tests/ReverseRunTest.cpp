@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RecordingObserver.h"
 #include "support/TestRun.h"
 
 namespace {
@@ -268,22 +269,6 @@ TEST(ReverseRun, CancelStopsAtTheSegmentEnd)
     EXPECT_EQ(output.substr(output.size() - 5), " -1\r\n");
     EXPECT_EQ(CountMarkers(output), 2u);
 }
-
-// Records what the run hands an observer, as text.
-class RecordingObserver : public RunObserver {
-public:
-    std::vector<std::string> seen;
-    void PointWritten(std::int64_t easting, std::int64_t northing) override
-    {
-        seen.push_back(std::to_string(easting) + "," + std::to_string(northing));
-    }
-    void SegmentEnded() override { seen.push_back("-1"); }
-    void Reported(const OddInput& odd) override
-    {
-        seen.push_back("line " + std::to_string(odd.line) + " point " + std::to_string(odd.point) + ": " +
-                       DescribeCase(odd));
-    }
-};
 
 TEST(ReverseRun, OddLinesAreReportedAndNothingElseIsLost)
 {

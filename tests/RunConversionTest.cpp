@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "support/RecordingObserver.h"
 #include "support/TestRun.h"
 
 namespace {
@@ -144,21 +145,6 @@ TEST(ConversionRun, PathsLongerThanEightyCharactersAreUsedWhole)
 
 }  // namespace
 
-namespace {
-
-// Records what the run hands an observer, as text.
-class RecordingObserver : public RunObserver {
-public:
-    std::vector<std::string> seen;
-    void PointWritten(std::int64_t easting, std::int64_t northing) override
-    {
-        seen.push_back(std::to_string(easting) + "," + std::to_string(northing));
-    }
-    void SegmentEnded() override { seen.push_back("-1"); }
-    void Reported(const OddInput& odd) override { seen.push_back("point " + std::to_string(odd.point)); }
-};
-
-}  // namespace
 
 TEST(ConversionRun, ObserverSeesPointsAsWrittenAndSegmentEndsInFileOrder)
 {
@@ -166,6 +152,7 @@ TEST(ConversionRun, ObserverSeesPointsAsWrittenAndSegmentEndsInFileOrder)
     run.texts.eastText = "100";
     RecordingObserver observer;
     ConversionRun(run.host, run.host, &observer).Execute(run.texts);
-    EXPECT_EQ(observer.seen, (std::vector<std::string>{"527339,179542", "-1", "point 1", "622642,34572080",
+    EXPECT_EQ(observer.seen, (std::vector<std::string>{"527339,179542", "-1", "line 1 point 1: cannot read the latitude or longitude of 1.2.3+0; converted as 361 degrees",
+                                                       "622642,34572080",
                                                        "528449,181425"}));
 }

@@ -12,18 +12,12 @@
 
 namespace {
 
-const std::string Finished = "griva-convert: info: Conversion Finished\n";
+const std::string& Finished = FinishedLine;
 
 TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
 {
     const std::string rejected = "griva-convert: warning: line 2: cannot read the latitude or longitude of ";
-    const struct {
-        const char* name;
-        std::vector<std::string> options;
-        std::string input;
-        std::string expected;
-        std::string err;
-    } cases[] = {
+    const FixtureCase cases[] = {
         {"worked example", {"--grid", "britain"}, DataFile("WORKED.BDY"), DataFile("WORKED-BRITAIN.BDY"), Finished},
         {"quiet says nothing", {"-g", "1", "--quiet"}, DataFile("WORKED.BDY"), DataFile("WORKED-BRITAIN.BDY"), ""},
         {"shifts as typed", {"--east", "$1F", "--north", "-250", "-q"}, DataFile("WORKED.BDY"),
@@ -40,18 +34,7 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
         {"the shipped example", {"--grid", "britain", "-q"}, std::string(GRIVA_EXAMPLES) + "/SAMPLE.BDY",
          std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY", ""},
     };
-    for (const auto& c : cases) {
-        TempDir dir;
-        std::vector<std::string> args = c.options;
-        args.push_back(c.input);
-        args.push_back(dir.Path("OUT.BDY"));
-
-        const ProgramResult result = RunConvert(args);
-        EXPECT_EQ(result.status, 0) << c.name;
-        EXPECT_EQ(result.err, c.err) << c.name;
-        EXPECT_EQ(result.out, "") << c.name;
-        EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(c.expected)) << c.name;
-    }
+    for (const auto& c : cases) ExpectConvertsToFixture(c);
 }
 
 // One warning line per case, ten of a kind at most, then the rest of that

@@ -13,17 +13,11 @@
 
 namespace {
 
-const std::string Finished = "griva-convert: info: Conversion Finished\n";
+const std::string& Finished = FinishedLine;
 
 TEST(CliReverse, ConvertsGridFilesBackToTheirExpectedBytes)
 {
-    const struct {
-        const char* name;
-        std::vector<std::string> options;
-        std::string input;
-        std::string expected;
-        std::string err;
-    } cases[] = {
+    const FixtureCase cases[] = {
         {"worked example", {"--reverse", "--grid", "britain"}, DataFile("WORKED-BRITAIN.BDY"),
          DataFile("WORKED-REVERSED.BDY"), Finished},
         // The shifts the forward run added are taken off again.
@@ -40,18 +34,7 @@ TEST(CliReverse, ConvertsGridFilesBackToTheirExpectedBytes)
          "griva-convert: warning: line 8: cannot read the grid reference 529.458 183.307; skipped\n" +
              Finished},
     };
-    for (const auto& c : cases) {
-        TempDir dir;
-        std::vector<std::string> args = c.options;
-        args.push_back(c.input);
-        args.push_back(dir.Path("OUT.BDY"));
-
-        const ProgramResult result = RunConvert(args);
-        EXPECT_EQ(result.status, 0) << c.name;
-        EXPECT_EQ(result.err, c.err) << c.name;
-        EXPECT_EQ(result.out, "") << c.name;
-        EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(c.expected)) << c.name;
-    }
+    for (const auto& c : cases) ExpectConvertsToFixture(c);
 }
 
 // The reversed sample, converted forward again, lands on the sample's grid

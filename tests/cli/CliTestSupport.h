@@ -1,11 +1,14 @@
 // Paths and helpers shared by the end-to-end tests of griva-convert.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "support/TempDir.h"
 
 inline std::string DataFile(const std::string& name)
 {
@@ -29,4 +32,31 @@ inline std::vector<std::string> Expand(std::vector<std::string> args,
         }
     }
     return args;
+}
+
+inline const std::string FinishedLine = "griva-convert: info: Conversion Finished\n";
+
+// One file-mode run whose output must equal a fixture byte for byte.
+struct FixtureCase {
+    const char* name;
+    std::vector<std::string> options;  // INPUT and OUTPUT are added
+    std::string input;
+    std::string expected;  // the fixture's path
+    std::string err;       // all of standard error
+};
+
+// Runs the case into a fresh folder: exit 0, nothing on standard output,
+// the given standard error and the fixture's bytes.
+inline void ExpectConvertsToFixture(const FixtureCase& c)
+{
+    TempDir dir;
+    std::vector<std::string> args = c.options;
+    args.push_back(c.input);
+    args.push_back(dir.Path("OUT.BDY"));
+
+    const ProgramResult result = RunConvert(args);
+    EXPECT_EQ(result.status, 0) << c.name;
+    EXPECT_EQ(result.err, c.err) << c.name;
+    EXPECT_EQ(result.out, "") << c.name;
+    EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(c.expected)) << c.name;
 }
