@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "UTIL/ConvertGrid.h"
-#include "UTIL/GridSystems.h"
-#include "platform/FixedFormat.h"
+#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridSystems.h"
+#include "engine/text/FixedFormat.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Grivau/MainForm.h"
-#include "Status/StatusForm.h"
-#include "platform/qt/GrivaApplication.h"
+#include "gui/MainForm.h"
+#include "gui/StatusForm.h"
+#include "gui/GrivaApplication.h"
 
 namespace {
 

@@ -30,13 +30,13 @@
 #include <string_view>
 #include <vector>
 
-#include "Grivau/ConversionRun.h"
-#include "UTIL/ConvertGrid.h"
-#include "UTIL/GridArea.h"
-#include "UTIL/ParseAngle.h"
-#include "UTIL/ReadToken.h"
-#include "UTIL/TextRoutines.h"
-#include "platform/TextFile.h"
+#include "engine/run/ConversionRun.h"
+#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridArea.h"
+#include "engine/text/ParseAngle.h"
+#include "engine/bdy/ReadToken.h"
+#include "engine/text/TextRoutines.h"
+#include "engine/io/TextFile.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "UTIL/ParseAngle.h"
+#include "engine/text/ParseAngle.h"
 
 namespace {
 

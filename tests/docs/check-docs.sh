@@ -25,7 +25,7 @@ manual-pages)
   done
   ;;
 desktop-entry)
-  report=$(desktop-file-validate "$source/src/resources/griva.desktop" 2>&1) || fail "desktop-file-validate failed"
+  report=$(desktop-file-validate "$source/src/gui/resources/griva.desktop" 2>&1) || fail "desktop-file-validate failed"
   [ -z "$report" ] || fail "$report"
   ;;
 metainfo)

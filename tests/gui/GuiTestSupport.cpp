@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Grivau/MainForm.h"
+#include "gui/MainForm.h"
 
 MsgAnswer ScriptedMessageBoxes::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
 {

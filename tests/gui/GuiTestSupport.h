@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileDialogHost.h"
-#include "Status/StatusForm.h"
-#include "platform/MessageBox.h"
-#include "platform/qt/GrivaApplication.h"
+#include "gui/FileDialogHost.h"
+#include "gui/StatusForm.h"
+#include "engine/run/MessageBox.h"
+#include "gui/GrivaApplication.h"
 
 class QAbstractButton;
 

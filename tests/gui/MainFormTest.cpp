@@ -10,13 +10,13 @@
 #include <QStyle>
 #include <QTextBrowser>
 
-#include "Grivau/ConversionRun.h"
-#include "Grivau/MainForm.h"
+#include "engine/run/ConversionRun.h"
+#include "gui/MainForm.h"
 #include "GuiTestSupport.h"
-#include "UTIL/GridSystems.h"
-#include "platform/FileSystem.h"
-#include "platform/InOutError.h"
-#include "platform/qt/HelpViewer.h"
+#include "engine/grid/GridSystems.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/InOutError.h"
+#include "gui/HelpViewer.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include "Grivau/ConversionRun.h"
-#include "Grivau/MainForm.h"
+#include "engine/run/ConversionRun.h"
+#include "gui/MainForm.h"
 #include "GuiTestSupport.h"
-#include "Picture/PictureFile.h"
-#include "Picture/PictureView.h"
-#include "Preview/BoundaryCanvas.h"
-#include "Preview/PreviewWindow.h"
-#include "platform/qt/QtMessageBoxes.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureView.h"
+#include "gui/BoundaryCanvas.h"
+#include "gui/PreviewWindow.h"
+#include "gui/QtMessageBoxes.h"
 
 namespace {
 

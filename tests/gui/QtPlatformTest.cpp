@@ -13,12 +13,12 @@
 #include <QTextBrowser>
 
 #include "GrivaVersion.h"
-#include "Grivau/MainForm.h"
+#include "gui/MainForm.h"
 #include "GuiTestSupport.h"
-#include "platform/InOutError.h"
-#include "platform/qt/HelpViewer.h"
-#include "platform/qt/QtFileDialogs.h"
-#include "platform/qt/QtMessageBoxes.h"
+#include "engine/io/InOutError.h"
+#include "gui/HelpViewer.h"
+#include "gui/QtFileDialogs.h"
+#include "gui/QtMessageBoxes.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "Grivau/ConversionRun.h"
-#include "Grivau/MainForm.h"
+#include "engine/run/ConversionRun.h"
+#include "gui/MainForm.h"
 #include "GuiTestSupport.h"
 
 namespace {

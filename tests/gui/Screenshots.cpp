@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Grivau/MainForm.h"
-#include "Status/StatusForm.h"
-#include "platform/qt/GrivaApplication.h"
-#include "platform/qt/HelpViewer.h"
-#include "platform/qt/QtMessageBoxes.h"
+#include "gui/MainForm.h"
+#include "gui/StatusForm.h"
+#include "gui/GrivaApplication.h"
+#include "gui/HelpViewer.h"
+#include "gui/QtMessageBoxes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QScreen>
 
-#include "Grivau/MainForm.h"
+#include "gui/MainForm.h"
 #include "GuiTestSupport.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "Export/BoundaryExport.h"
-#include "Export/GridCrs.h"
+#include "export/BoundaryExport.h"
+#include "export/GridCrs.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <map>
 
-#include "Picture/BoundaryPainter.h"
-#include "Picture/PictureFile.h"
-#include "Picture/PictureView.h"
+#include "picture/BoundaryPainter.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureView.h"
 #include "support/TempDir.h"
 
 namespace {

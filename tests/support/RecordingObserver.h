@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Grivau/RunObserver.h"
+#include "engine/run/RunObserver.h"
 
 class RecordingObserver : public RunObserver {
 public:

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Grivau/ConversionRun.h"
+#include "engine/run/ConversionRun.h"
 
 class ScriptedHost : public RunHost {
 public:

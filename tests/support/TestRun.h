@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "Grivau/ConversionRun.h"
+#include "engine/run/ConversionRun.h"
 #include "ScriptedHost.h"
 #include "TempDir.h"
 

@@ -1,9 +1,0 @@
-// A grid coordinate in whole metres as the output file writes it: in
-// kilometres with exactly three decimals ("530.123", "0.007", "-1.500").
-#pragma once
-
-#include <cstdint>
-
-#include "UTIL/Text80.h"
-
-Text80 CoordinateText(std::int64_t metres);

@@ -1,0 +1,97 @@
+#include "engine/boundary/BoundaryCollector.h"
+
+#include <algorithm>
+
+namespace {
+
+// Reports that stand for a point of the boundary, as opposed to one about
+// a token or a comment.
+bool IsAboutAPoint(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::UnreadableAngle:
+    case ReportKind::OutOfRange:
+    case ReportKind::OutsideArea:
+    case ReportKind::LostPoint:
+    case ReportKind::UnreadableLine: return true;
+    case ReportKind::CutToken:
+    case ReportKind::UnclosedComment:
+    case ReportKind::BallparkDatum: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+BoundaryCollector::BoundaryCollector()
+{
+    segments_.push_back({});
+}
+
+void BoundaryCollector::PointWritten(std::int64_t easting, std::int64_t northing)
+{
+    segments_.back().points.push_back({easting, northing});
+    ++pointsWritten_;
+}
+
+void BoundaryCollector::SegmentEnded()
+{
+    const std::int64_t next = segments_.back().number + 1;
+    segments_.push_back({});
+    segments_.back().number = next;
+}
+
+void BoundaryCollector::Reported(const OddInput& odd)
+{
+    if (!IsAboutAPoint(odd.kind)) return;
+    // A point that was never written has no place of its own: it is shown
+    // where the writing had got to.
+    if (odd.point >= 0)
+        marks_.push_back({odd, odd.point, true});
+    else
+        marks_.push_back({odd, pointsWritten_ - 1, false});
+}
+
+Boundary BoundaryCollector::Take(const BoundaryFrame& frame)
+{
+    Boundary boundary;
+    boundary.frame = frame;
+    // The segment opened after the last "-1" is only one if it holds points.
+    if (segments_.back().points.empty())
+        segments_.pop_back();
+    else
+        segments_.back().ended = false;
+    boundary.segments = std::move(segments_);
+    ResolveMarks(boundary);
+
+    segments_.assign(1, {});
+    marks_.clear();
+    pointsWritten_ = 0;
+    return boundary;
+}
+
+void BoundaryCollector::ResolveMarks(Boundary& boundary) const
+{
+    // First place of each segment, for a binary search; empty segments
+    // share the place of the next one and are never chosen.
+    std::vector<std::int64_t> firsts;
+    std::int64_t place = 0;
+    for (const auto& segment : boundary.segments) {
+        firsts.push_back(place);
+        place += static_cast<std::int64_t>(segment.points.size());
+    }
+    for (const PendingMark& mark : marks_) {
+        // A point lost before any was written is shown at the first one.
+        const std::int64_t at = std::max<std::int64_t>(mark.place, 0);
+        if (at >= place) continue;  // nothing was written to show it at
+        const auto after = std::upper_bound(firsts.begin(), firsts.end(), at);
+        const auto segment = static_cast<std::size_t>(after - firsts.begin() - 1);
+        boundary.marks.push_back({mark.odd.kind, segment, static_cast<std::size_t>(at - firsts[segment]),
+                                  mark.written, mark.odd.line, mark.odd.token});
+    }
+}
+
+BoundaryFrame FrameOf(const ConversionSettings& settings)
+{
+    return {settings.gridSystem, settings.centralMeridian, settings.eastShift, settings.northShift};
+}

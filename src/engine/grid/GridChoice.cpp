@@ -1,0 +1,28 @@
+#include "engine/grid/GridChoice.h"
+
+#include "engine/grid/GridSystems.h"
+#include "engine/text/IntegerParse.h"
+
+bool IsZoneMeridian(std::int32_t meridian)
+{
+    return (meridian - 3) % 6 == 0;
+}
+
+GridChoice ChooseGrid(int code, std::string_view meridianText)
+{
+    GridChoice choice;
+    if (code < FirstGridSystem || code > LastGridSystem) return choice;
+    choice.system = static_cast<GridSystem>(code);
+    if (!FindGridSystem(choice.system)->utm) {
+        choice.verdict = GridVerdict::Accepted;
+        return choice;
+    }
+    const auto meridian = ParseInteger(meridianText);
+    if (!meridian || *meridian < -180 || *meridian > 180) {
+        choice.verdict = GridVerdict::InvalidMeridian;
+        return choice;
+    }
+    choice.meridian = *meridian;
+    choice.verdict = IsZoneMeridian(*meridian) ? GridVerdict::Accepted : GridVerdict::NotZoneMeridian;
+    return choice;
+}

@@ -1,0 +1,30 @@
+// The grid system and central meridian of a conversion, checked by one
+// rule for the boundary file run and for single points alike. Only the
+// UTM grids (those whose central meridian is the user's) read the
+// meridian text: a whole number in -180..180, best a zone's. Every other
+// grid has its own meridian and ignores the text, whatever it holds.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/grid/GridTypes.h"
+
+enum class GridVerdict : std::uint8_t {
+    Accepted,         // a UTM grid with a zone's meridian, or a grid that ignores the meridian
+    NotZoneMeridian,  // a UTM grid, and a meridian in -180..180 that is no zone's: usable, with a warning
+    InvalidMeridian,  // a UTM grid, and the text is no whole number in -180..180
+    UnknownGrid,      // no grid system has this code
+};
+
+struct GridChoice {
+    GridVerdict verdict = GridVerdict::UnknownGrid;
+    GridSystem system = 0;
+    std::int32_t meridian = 0;  // what ConvertGrid gets; 0 where the grid ignores it
+};
+
+// code: the grid system code as given, 1..8 for a known grid.
+GridChoice ChooseGrid(int code, std::string_view meridianText);
+
+// The 60 UTM zones' central meridians: -177, -171, ..., 171, 177.
+bool IsZoneMeridian(std::int32_t meridian);

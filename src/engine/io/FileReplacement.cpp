@@ -1,0 +1,134 @@
+#include "engine/io/FileReplacement.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <filesystem>
+
+#include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
+
+namespace {
+
+constexpr int MaxLinksFollowed = 40;  // as the kernel does
+constexpr int NameAttempts = 100;
+constexpr std::size_t SuffixLength = 6;
+// "." before the name, "." and the suffix after it, within NAME_MAX.
+constexpr std::size_t MaxNameKept = NAME_MAX - 2 - SuffixLength;
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Six letters or digits that differ from run to run and call to call;
+// O_EXCL settles any clash.
+std::string RandomSuffix()
+{
+    static std::uint64_t counter = 0;
+    std::uint64_t x = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                      (static_cast<std::uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15u);
+    // splitmix64's finaliser spreads neighbouring inputs over all bits.
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    x ^= x >> 31;
+    static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string suffix;
+    for (std::size_t i = 0; i < SuffixLength; ++i) {
+        suffix += Alphabet[x % (sizeof Alphabet - 1)];
+        x /= sizeof Alphabet - 1;
+    }
+    return suffix;
+}
+
+void SyncFolder(const std::string& folder) noexcept
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // The rename has happened: a folder that cannot be synced (some file
+    // systems refuse) changes nothing the user could act on.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> FollowLinks(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path current = path;
+    for (int i = 0; i < MaxLinksFollowed; ++i) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error)) || error) return current.string();
+        // The folder may itself be reached through links (/dev/fd is one).
+        const fs::path folder = fs::canonical(current.parent_path().empty() ? "." : current.parent_path(), error);
+        if (!error && folder.string().starts_with("/proc/")) return std::nullopt;
+        const fs::path next = fs::read_symlink(current, error);
+        if (error) return current.string();
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return current.string();  // a loop: creating through it fails with ELOOP
+}
+
+TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat* existing,
+                                    const std::string& reportedPath)
+{
+    const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, MaxNameKept) + ".";
+    const mode_t mode = existing ? 0600 : 0666;
+    TemporaryFile temporary;
+    for (int attempt = 0; temporary.fd < 0; ++attempt) {
+        StopSignals::ThrowIfStopped(true);
+        temporary.path = stem + RandomSuffix();
+        temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        if (temporary.fd < 0 && errno != EINTR && !(errno == EEXIST && attempt < NameAttempts))
+            RaiseInOutError(errno, reportedPath);
+    }
+    if (existing) {
+        // The owner first: changing it clears set-user-ID bits that the
+        // mode then puts back. Only root may give a file away; for anyone
+        // else this fails and the file becomes theirs, as with any editor.
+        [[maybe_unused]] const int owned = ::fchown(temporary.fd, existing->st_uid, existing->st_gid);
+        if (::fchmod(temporary.fd, existing->st_mode & 07777) != 0) {
+            const int error = errno;
+            Discard(temporary);
+            RaiseInOutError(error, reportedPath);
+        }
+    }
+    return temporary;
+}
+
+void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath)
+{
+    int error = 0;
+    if (::fsync(temporary.fd) != 0) error = errno;
+    const int fd = temporary.fd;
+    temporary.fd = -1;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        Discard(temporary);
+        RaiseInOutError(error, reportedPath);
+    }
+    temporary.path.clear();
+    SyncFolder(FolderOf(target));
+}
+
+void Discard(TemporaryFile& temporary) noexcept
+{
+    if (temporary.fd >= 0) ::close(temporary.fd);
+    temporary.fd = -1;
+    if (!temporary.path.empty()) ::unlink(temporary.path.c_str());
+    temporary.path.clear();
+}

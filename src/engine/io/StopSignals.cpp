@@ -1,0 +1,96 @@
+#include "engine/io/StopSignals.h"
+
+#include <csignal>
+#include <unistd.h>
+
+#include "engine/io/InOutError.h"
+
+namespace {
+
+volatile std::sig_atomic_t cancelRequested = 0;
+volatile std::sig_atomic_t stopSignal = 0;
+
+// A stop that lands between the file layer's look at the flags and the
+// system call it then makes would find that call blocked for good (a FIFO
+// nobody writes). The alarm interrupts it a second later, and again every
+// second, until the run has seen the request.
+constexpr unsigned RepokeSeconds = 1;
+
+extern "C" void OnStopSignal(int signal)
+{
+    if (signal == SIGINT && !cancelRequested) {
+        cancelRequested = 1;
+        return;
+    }
+    if (!stopSignal) stopSignal = signal;
+    ::alarm(RepokeSeconds);
+}
+
+extern "C" void OnAlarm(int)
+{
+    if (stopSignal) ::alarm(RepokeSeconds);
+}
+
+void Handle(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: a blocked call returns EINTR
+    ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+namespace StopSignals {
+
+void Install()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) Handle(signal, OnStopSignal);
+    Handle(SIGALRM, OnAlarm);
+    IgnoreBrokenPipes();
+}
+
+void IgnoreBrokenPipes()
+{
+    Handle(SIGPIPE, SIG_IGN);
+}
+
+bool CancelRequested() noexcept
+{
+    return cancelRequested != 0;
+}
+
+int StopSignal() noexcept
+{
+    return stopSignal;
+}
+
+void ThrowIfStopped(bool cancelStops)
+{
+    if (stopSignal) throw Interrupted(stopSignal);
+    if (cancelStops && cancelRequested) throw Interrupted(SIGINT);
+}
+
+void Settle() noexcept
+{
+    ::alarm(0);
+}
+
+void Reset() noexcept
+{
+    cancelRequested = 0;
+    stopSignal = 0;
+}
+
+const char* SignalName(int signal) noexcept
+{
+    switch (signal) {
+    case SIGINT: return "Ctrl-C";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+    }
+}
+
+}  // namespace StopSignals

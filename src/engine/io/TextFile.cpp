@@ -1,0 +1,197 @@
+#include "engine/io/TextFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
+
+namespace {
+
+// Opening may wait (a FIFO without a partner); a Ctrl-C then stops it at
+// once, since nothing has been written that a cancel could keep.
+int OpenOrRaise(const std::string& path, int flags)
+{
+    if (path.empty()) throw InOutError(InvalidFilenameCode, path);
+    if (path.find('\0') != std::string::npos) throw InOutError(InvalidFilenameCode, path);
+    for (;;) {
+        StopSignals::ThrowIfStopped(true);
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EINTR) RaiseInOutError(errno, path);
+    }
+}
+
+}  // namespace
+
+TextInput::~TextInput()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void TextInput::Open(const std::string& path)
+{
+    if (fd_ >= 0) Close();
+    fd_ = OpenOrRaise(path, O_RDONLY);
+    path_ = path;
+    // The file's identity guards the output against overwriting it, so a
+    // failure here is an error, not a guard quietly switched off.
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        const int error = errno;
+        Close();
+        RaiseInOutError(error, path);
+    }
+    fileSize_ = static_cast<std::uint64_t>(info.st_size);
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    ended_ = false;
+    pos_ = end_ = 0;
+    consumedBefore_ = 0;
+    lineFeeds_ = returns_ = 0;
+    countedTo_ = 0;
+}
+
+void TextInput::CountLineEnds(std::size_t upTo) const
+{
+    lineFeeds_ += static_cast<std::uint64_t>(std::count(buffer_ + countedTo_, buffer_ + upTo, '\n'));
+    returns_ += static_cast<std::uint64_t>(std::count(buffer_ + countedTo_, buffer_ + upTo, '\r'));
+    countedTo_ = upTo;
+}
+
+std::uint64_t TextInput::LineNumber() const
+{
+    CountLineEnds(pos_);
+    // CR LF and LF files count their line feeds, old CR files their returns.
+    return 1 + std::max(lineFeeds_, returns_);
+}
+
+void TextInput::Close()
+{
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    ended_ = true;
+    CountLineEnds(pos_);
+    pos_ = end_ = countedTo_ = 0;
+    if (::close(fd) != 0 && errno != EINTR) RaiseInOutError(errno, path_);
+}
+
+bool TextInput::Refill()
+{
+    if (ended_ || fd_ < 0) return false;
+    consumedBefore_ += end_;
+    CountLineEnds(end_);
+    pos_ = end_ = countedTo_ = 0;
+    ssize_t got;
+    for (;;) {
+        StopSignals::ThrowIfStopped();
+        got = ::read(fd_, buffer_, BufferSize);
+        if (got >= 0) break;
+        if (errno != EINTR) RaiseInOutError(errno, path_);
+    }
+    if (got == 0) {
+        ended_ = true;
+        return false;
+    }
+    // The end-of-file character ends the input for good.
+    if (const void* eof = std::memchr(buffer_, EndOfFileChar, static_cast<std::size_t>(got))) {
+        end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_);
+        ended_ = true;
+        return end_ > 0;
+    }
+    end_ = static_cast<std::size_t>(got);
+    return true;
+}
+
+TextOutput::~TextOutput()
+{
+    Abandon();
+}
+
+void TextOutput::Create(const std::string& path)
+{
+    if (fd_ >= 0) Close();
+    if (path.empty() || path.find('\0') != std::string::npos) throw InOutError(InvalidFilenameCode, path);
+    path_ = path;
+    used_ = 0;
+
+    // The kernel's own look through the links decides what is there; the
+    // link texts only say in which folder the file to replace lies.
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    const std::optional<std::string> target = FollowLinks(path);
+    if ((exists && !S_ISREG(existing.st_mode)) || !target) {
+        placement_ = Placement::InPlace;
+        fd_ = OpenOrRaise(path, O_WRONLY | O_CREAT | O_TRUNC);
+        return;
+    }
+    target_ = *target;
+    // Replacing by rename needs no right to write the old file, but a
+    // read-only output should stay refused, as it always was.
+    if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) RaiseInOutError(errno, path);
+    temporary_ = CreateTemporaryBeside(target_, exists ? &existing : nullptr, path);
+    fd_ = temporary_.fd;
+    placement_ = exists ? Placement::Replacing : Placement::Creating;
+}
+
+void TextOutput::WriteThrough(std::string_view text)
+{
+    while (!text.empty()) {
+        StopSignals::ThrowIfStopped();
+        const ssize_t put = ::write(fd_, text.data(), text.size());
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            RaiseInOutError(errno, path_);
+        }
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+void TextOutput::Flush()
+{
+    if (used_ == 0 || fd_ < 0) return;
+    const std::size_t count = used_;
+    used_ = 0;
+    WriteThrough({buffer_, count});
+}
+
+void TextOutput::Close()
+{
+    if (fd_ < 0) return;
+    try {
+        Flush();
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    if (placement_ == Placement::InPlace) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) RaiseInOutError(errno, path_);
+        return;
+    }
+    fd_ = -1;  // PutInPlace closes it, whatever happens
+    PutInPlace(temporary_, target_, path_);
+}
+
+void TextOutput::Abandon() noexcept
+{
+    if (fd_ < 0) return;
+    if (placement_ == Placement::InPlace) {
+        // What the run wrote before the failure is the user's: let it out.
+        try {
+            Flush();
+        } catch (...) {
+        }
+        ::close(fd_);
+    } else {
+        Discard(temporary_);
+    }
+    fd_ = -1;
+    used_ = 0;
+}

@@ -1,0 +1,302 @@
+#include "engine/run/ConversionRun.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/datum/DatumShift.h"
+#include "engine/run/GridPointWriter.h"
+#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridArea.h"
+#include "engine/grid/GridChoice.h"
+#include "engine/text/ParseAngle.h"
+#include "engine/bdy/ReadToken.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/InOutError.h"
+#include "engine/text/IntegerParse.h"
+#include "engine/io/TextFile.h"
+
+namespace {
+
+// The run's working state is one set per process in spirit: the desktop
+// program's event pump could otherwise start a second run inside the
+// first, over the same output file.
+bool runInProgress = false;
+
+class InProgressGuard {
+public:
+    InProgressGuard() { runInProgress = true; }
+    ~InProgressGuard() { runInProgress = false; }
+    InProgressGuard(const InProgressGuard&) = delete;
+    InProgressGuard& operator=(const InProgressGuard&) = delete;
+};
+
+constexpr std::string_view SegmentEndMarker = "-1";
+
+// What a failed run left at the output path, for the error message.
+std::string OutputNote(const std::string& path, TextOutput::Placement placement, bool existed)
+{
+    if (placement == TextOutput::Placement::InPlace) return path + " holds only what was written before the error";
+    return path + (existed ? " was not changed" : " was not created");
+}
+
+}  // namespace
+
+std::string FinishedText(const RunSummary& summary)
+{
+    std::string text = RunText::Finished;
+    for (const std::string& note : {summary.transformation, summary.report.Paragraphs()})
+        if (!note.empty()) text += "\n\n" + note;
+    return text;
+}
+
+ConversionRun::~ConversionRun() = default;
+
+bool ConversionRun::InProgress()
+{
+    return runInProgress;
+}
+
+// The shift texts first, then the grid system and meridian; the meridian
+// is only tested for the UTM systems, which are the only ones to use it.
+bool ConversionRun::ReadSettings(const SettingsTexts& texts)
+{
+    const auto east = ParseInteger(texts.eastText);
+    if (!east) {
+        boxes_.MessageDlg(RunText::InvalidEasting, MsgKind::Warning, MsgButtons::Ok);
+        return false;
+    }
+    const auto north = ParseInteger(texts.northText);
+    if (!north) {
+        boxes_.MessageDlg(RunText::InvalidNorthing, MsgKind::Error, MsgButtons::Ok);
+        return false;
+    }
+    settings_.eastShift = *east;
+    settings_.northShift = *north;
+    settings_.inPath = texts.inPath;
+    settings_.outPath = texts.outPath;
+    settings_.datum = texts.datum;
+    settings_.direction = texts.direction;
+
+    const GridChoice grid = ChooseGrid(texts.gridIndex + 1, texts.meridianText);
+    switch (grid.verdict) {
+    case GridVerdict::UnknownGrid:
+        boxes_.MessageDlg(RunText::UnknownGrid, MsgKind::Error, MsgButtons::Ok);
+        return false;
+    case GridVerdict::InvalidMeridian:
+        boxes_.MessageDlg(RunText::InvalidMeridian, MsgKind::Error, MsgButtons::Ok);
+        return false;
+    case GridVerdict::NotZoneMeridian:
+        boxes_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+        break;
+    case GridVerdict::Accepted: break;
+    }
+    settings_.gridSystem = grid.system;
+    settings_.centralMeridian = grid.meridian;
+    return true;
+}
+
+bool ConversionRun::ConfirmPaths()
+{
+    if (!FileExists(settings_.inPath)) {
+        boxes_.MessageDlg(RunText::FileNotFound + settings_.inPath, MsgKind::Warning, MsgButtons::Ok);
+        return false;
+    }
+    if (FileExists(settings_.outPath)) {
+        const std::string question = RunText::ReplaceFile + settings_.outPath + "?";
+        if (boxes_.MessageDlg(question, MsgKind::Confirmation, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
+    }
+    return true;
+}
+
+// PROJ is opened only for WGS 84 input, and before the output is touched.
+bool ConversionRun::OpenDatumShift()
+{
+    datum_.reset();
+    if (settings_.datum != Datum::Wgs84) return true;
+    try {
+        datum_ = std::make_unique<DatumShift>(*grid_);
+    } catch (const DatumError& error) {
+        boxes_.MessageDlg(RunText::NoDatumShift + std::string(error.what()), MsgKind::Error, MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+RunSummary ConversionRun::Execute(const SettingsTexts& texts)
+{
+    if (runInProgress) {
+        RunSummary busy;
+        busy.end = RunEnd::Busy;
+        return busy;
+    }
+    InProgressGuard guard;
+
+    summary_ = RunSummary{};
+    position_ = RunProgress{};
+    if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
+    grid_ = FindGridSystem(settings_.gridSystem);
+    if (!OpenDatumShift()) return summary_;
+
+    summary_.settings = settings_;
+    Convert();
+    if (datum_) {
+        summary_.transformation = datum_->Description();
+        if (!summary_.transformation.empty()) observer_.TransformationUsed(summary_.transformation);
+    }
+    if (!observer_.ReportsEnd()) boxes_.MessageDlg(FinishedText(summary_), MsgKind::Information, MsgButtons::Ok);
+    return summary_;
+}
+
+void ConversionRun::Convert()
+{
+    // On the heap for their buffers; an error removes the unfinished output
+    // and closes both as it leaves this function.
+    const auto inputFile = std::make_unique<TextInput>();
+    const auto outputFile = std::make_unique<TextOutput>();
+    TextInput& input = *inputFile;
+    TextOutput& output = *outputFile;
+    const bool outputExisted = FileExists(settings_.outPath);
+    bool progressShown = false;
+
+    try {
+        input.Open(settings_.inPath);
+        // Creating the output over the input would destroy what is being read.
+        if (IsSameFile(settings_.outPath, input.Device(), input.Inode()))
+            throw InOutError(AccessDeniedCode, settings_.outPath, "it is the input file");
+        output.Create(settings_.outPath);
+
+        GridWork work;
+        PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
+        // The reverse direction writes its own points; only the markers go through here.
+        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, observer_,
+                               settings_.direction == RunDirection::ToGrid ? datum_.get() : nullptr);
+        points_ = &points;
+
+        progress_.BeginProgress(RunText::StatusCaption);
+        progressShown = true;
+        progress_.ShowProgress(1, "Reading: " + settings_.inPath);
+        progress_.ShowProgress(2, "Writing: " + settings_.outPath);
+        progress_.ShowProgress(3, "Segment 1.. please wait");
+
+        position_.totalBytes = input.FileSize();
+        position_.segment = 1;
+        position_.segmentPoints = 0;
+        summary_.end = RunEnd::Complete;
+
+        if (settings_.direction == RunDirection::ToLatLong)
+            ConvertGridFile(work, input, output);
+        else
+            ConvertBoundaryFile(input);
+
+        points.Flush();
+        points_ = nullptr;
+        input.Close();
+        output.Close();
+        progress_.HideProgress();
+    } catch (InOutError& error) {
+        points_ = nullptr;
+        const TextOutput::Placement placement = output.placement();
+        output.Abandon();
+        if (error.outputNote().empty()) error.SetOutputNote(OutputNote(settings_.outPath, placement, outputExisted));
+        if (progressShown) progress_.HideProgress();
+        throw;
+    } catch (...) {
+        points_ = nullptr;
+        // Whatever unwinds the run (a host giving up in ShowProgress, say)
+        // leaves the output as it found it.
+        output.Abandon();
+        if (progressShown) progress_.HideProgress();
+        throw;
+    }
+}
+
+void ConversionRun::ConvertBoundaryFile(TextInput& input)
+{
+    TokenLoss loss;
+    while (input.SkipBlanks()) {
+        const Text80 token = ReadToken(input, loss);
+        if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
+        if (token == SegmentEndMarker) {
+            if (!EndSegment(input)) return;
+        } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
+            ConvertPoint(token, plus, input);
+            if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
+        }
+    }
+}
+
+void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount,
+                           std::int64_t point)
+{
+    const OddInput odd{kind, line, std::move(token), amount, point};
+    summary_.report.Add(odd);
+    observer_.Reported(odd);
+}
+
+// A token cut at 80 characters is still read as those 80; it lost a point
+// of its own only when its "+" was among the characters cut off.
+void ConversionRun::ReportLoss(const Text80& token, const TokenLoss& loss)
+{
+    if (loss.unclosedComment) {
+        Report(ReportKind::UnclosedComment, loss.line, "{", loss.skippedBytes);
+        return;
+    }
+    const bool isPoint = token.view().find('+') != std::string_view::npos;
+    if (!isPoint && loss.plusBeyondCut) {
+        Report(ReportKind::LostPoint, loss.line, token.str(), loss.length);
+        return;
+    }
+    // A cut point is the one written next.
+    Report(ReportKind::CutToken, loss.line, token.str(), loss.length, isPoint ? summary_.pointsWritten : -1);
+}
+
+void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input)
+{
+    // The halves as they stand in the token, split at its first "+".
+    // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
+    // letter, so the upper-casing of SplitPair would change nothing here
+    // but the time a point takes.
+    const std::string_view text = token.view();
+    const auto lat = ReadAngle(text.substr(0, plus));
+    const auto lon = ReadAngle(text.substr(plus + 1));
+    const std::int64_t point = summary_.pointsWritten;
+    if (!lat || !lon) {
+        Report(ReportKind::UnreadableAngle, input.LineNumber(), token.str(), 0, point);
+    } else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180) {
+        Report(ReportKind::OutOfRange, input.LineNumber(), token.str(), 0, point);
+    } else {
+        // The area is judged on the point as read, whatever its datum: the
+        // areas are far larger than any datum shift.
+        if (!InGridArea(*grid_, settings_.centralMeridian, *lat, *lon))
+            Report(ReportKind::OutsideArea, input.LineNumber(), token.str(), 0, point);
+        if (datum_ && !datum_->Published({*lat, *lon}))
+            Report(ReportKind::BallparkDatum, input.LineNumber(), token.str(), 0, point);
+    }
+    points_->Add(lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
+
+    ++summary_.pointsWritten;
+    ++position_.segmentPoints;
+    ++position_.totalPoints;
+}
+
+bool ConversionRun::EndSegment(const TextInput& input)
+{
+    points_->EndSegment();
+    ++summary_.markersWritten;
+    progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
+                                  std::to_string(position_.segmentPoints) + " Grid References converted");
+    Tick(input);
+    if (progress_.Cancelled()) {
+        summary_.end = RunEnd::Cancelled;
+        return false;
+    }
+    position_.segmentPoints = 0;
+    ++position_.segment;
+    return true;
+}
+
+void ConversionRun::Tick(const TextInput& input)
+{
+    position_.bytesRead = input.BytesConsumed();
+    observer_.Tick(position_);
+}

@@ -1,0 +1,161 @@
+// The conversion run: settings texts in, a grid-reference boundary file
+// out. The desktop program's Convert button, the command-line program and
+// the tests all drive this one engine through a RunHost.
+//
+// The settings are tested in a fixed order, each failure with its own
+// message box; an existing output is only replaced after Yes. Then every
+// point token of the input is converted and written, every "-1" segment
+// end marker is copied, progress is shown at every segment end, and a
+// Cancel takes effect there. The output reaches its path only when the
+// run ends or is cancelled (TextFile.h): an input/output error, a stop by
+// a signal or any other exception removes the unfinished output, leaves
+// what was at the path as it was, closes both files, hides the progress
+// display and goes on to the caller; an InOutError then says what became
+// of the output.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/datum/DatumSetting.h"
+#include "engine/datum/DatumShift.h"
+#include "engine/grid/GridTypes.h"
+#include "engine/text/Text80.h"
+#include "engine/run/RunObserver.h"
+#include "engine/run/RunReport.h"
+#include "engine/run/ProgressDisplay.h"
+#include "engine/run/MessageBox.h"
+
+struct GridLine;
+struct LatLongBlock;
+struct GridSystemParams;
+struct GridWork;
+class GridPointWriter;
+class TextInput;
+class TextOutput;
+struct TokenLoss;
+
+// A host that is all three at once: message boxes, progress display and
+// observer. The run itself takes them apart.
+class RunHost : public MessageBoxHost, public ProgressDisplay, public RunObserver {};
+
+// Latitude+longitude points to grid references, or grid references back
+// to latitude+longitude points.
+enum class RunDirection : std::uint8_t { ToGrid, ToLatLong };
+
+// The settings as the user typed them.
+struct SettingsTexts {
+    std::string eastText = "0";
+    std::string northText = "0";
+    std::string inPath;
+    std::string outPath;
+    int gridIndex = 0;  // 0..7, the grid system code minus one
+    std::string meridianText = "0";
+    Datum datum = Datum::Local;  // the datum of the input's latitudes and longitudes
+    RunDirection direction = RunDirection::ToGrid;
+};
+
+// The settings of one run once they are read.
+struct ConversionSettings {
+    std::string inPath;
+    std::string outPath;
+    GridSystem gridSystem = 1;
+    std::int32_t centralMeridian = 0;
+    std::int32_t eastShift = 0;
+    std::int32_t northShift = 0;
+    Datum datum = Datum::Local;
+    RunDirection direction = RunDirection::ToGrid;
+};
+
+enum class RunEnd {
+    Refused,    // a test failed, or the replace question was answered No
+    Complete,   // the whole input was converted
+    Cancelled,  // stopped at a segment end after Cancel
+    Busy,       // another run is in progress; nothing was done
+};
+
+struct RunSummary {
+    RunEnd end = RunEnd::Refused;
+    std::int64_t pointsWritten = 0;
+    std::int64_t markersWritten = 0;
+    RunReport report;  // the odd input met, by kind
+    // With WGS 84 input: which datum transformation PROJ used, and its
+    // accuracy. Empty otherwise.
+    std::string transformation;
+    ConversionSettings settings;  // as read, once they passed their tests
+};
+
+// Message texts of the run.
+namespace RunText {
+inline constexpr const char* InvalidEasting = "Invalid value for Easting Adjustment";
+inline constexpr const char* InvalidNorthing = "Invalid value for Northing Adjustment";
+inline constexpr const char* InvalidMeridian = "Invalid value for Central Meridian";
+inline constexpr const char* NotZoneMeridian = "Central Meridian is not a UTM Zone Central Meridian";
+inline constexpr const char* UnknownGrid = "Unknown grid system";
+inline constexpr const char* FileNotFound = "File not found : ";
+inline constexpr const char* ReplaceFile = "Replace existing file ";
+inline constexpr const char* Finished = "Conversion Finished";
+inline constexpr const char* StatusCaption = "GRIVA Status";
+inline constexpr const char* NoDatumShift = "Cannot convert from WGS 84: ";
+}  // namespace RunText
+
+// The text of the box that ends a run: "Conversion Finished", then the
+// datum transformation used, if any, and a paragraph per kind of odd
+// input met.
+std::string FinishedText(const RunSummary& summary);
+
+class ConversionRun {
+public:
+    // The observer is optional.
+    ConversionRun(MessageBoxHost& boxes, ProgressDisplay& progress, RunObserver* observer = nullptr)
+        : boxes_(boxes), progress_(progress), observer_(observer ? *observer : silentObserver_)
+    {
+    }
+    explicit ConversionRun(RunHost& host) : ConversionRun(host, host, &host) {}
+    ~ConversionRun();
+
+    // Runs to the end. Throws InOutError when a file operation fails.
+    RunSummary Execute(const SettingsTexts& texts);
+
+    // True while some run of this process is in progress.
+    static bool InProgress();
+
+private:
+    bool ReadSettings(const SettingsTexts& texts);
+    bool ConfirmPaths();
+    bool OpenDatumShift();
+    void Convert();
+    // The forward direction: latitude+longitude tokens in, grid references out.
+    void ConvertBoundaryFile(TextInput& input);
+    // plus: where the token's first "+" stands.
+    void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
+    // point: the case's place among the points written, or -1.
+    void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
+                std::int64_t point = -1);
+    void ReportLoss(const Text80& token, const TokenLoss& loss);
+    // The other direction, in ReverseRun.cpp: grid-reference lines in,
+    // latitude+longitude points out.
+    void ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output);
+    // text: the line as read, for reports.
+    void ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber, GridWork& work,
+                          LatLongBlock& block, TextOutput& output);
+    void WriteLatLongBlock(LatLongBlock& block, TextOutput& output);
+    // Writes the marker and shows the segment's line; false once Cancel
+    // is seen there, and the run then stops.
+    bool EndSegment(const TextInput& input);
+    void Tick(const TextInput& input);
+
+    static constexpr std::int64_t TickEveryPoints = 4096;
+
+    RunObserver silentObserver_;
+    MessageBoxHost& boxes_;
+    ProgressDisplay& progress_;
+    RunObserver& observer_;
+    ConversionSettings settings_;
+    const GridSystemParams* grid_ = nullptr;
+    std::unique_ptr<DatumShift> datum_;  // only with WGS 84 input
+    GridPointWriter* points_ = nullptr;  // during Convert
+    RunSummary summary_;
+    RunProgress position_;
+};

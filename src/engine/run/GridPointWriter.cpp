@@ -1,0 +1,134 @@
+#include "engine/run/GridPointWriter.h"
+
+#include <pthread.h>
+#include <csignal>
+
+#include "engine/bdy/CoordinateText.h"
+#include "engine/run/RunObserver.h"
+#include "engine/grid/ConvertGrid.h"
+#include "engine/io/TextFile.h"
+
+namespace {
+
+// A thread started inside this scope starts with every signal blocked, so
+// the run's own thread takes them and its file calls see the interruption.
+class SignalsBlocked {
+public:
+    SignalsBlocked()
+    {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before_);
+    }
+    ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsBlocked(const SignalsBlocked&) = delete;
+    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+}  // namespace
+
+GridPointWriter::GridPointWriter(GridWork& work, std::int32_t eastShift, std::int32_t northShift,
+                                 TextOutput& output, RunObserver& observer, DatumShift* datum)
+    : work_(work),
+      eastShift_(eastShift),
+      northShift_(northShift),
+      output_(output),
+      observer_(observer),
+      datum_(datum)
+{
+    if (datum_) filling_.points.reserve(BlockSize);
+}
+
+GridPointWriter::~GridPointWriter()
+{
+    if (transformed_.valid()) transformed_.wait();
+}
+
+void GridPointWriter::EndSegment()
+{
+    if (!datum_) {
+        WriteMarker();
+        return;
+    }
+    filling_.markersAfter.push_back(filling_.points.size());
+}
+
+// The block PROJ has finished is written only after the next one is in
+// PROJ's hands, so reading and writing overlap PROJ's work; at most three
+// blocks are held at any time. PROJ's objects are used by one thread at a
+// time: only by the worker while a block is out.
+void GridPointWriter::Dispatch()
+{
+    const bool done = transformed_.valid();
+    if (done) {
+        transformed_.get();
+        std::swap(done_, pending_);
+    }
+    std::swap(pending_, filling_);
+    Clear(filling_);
+    {
+        const SignalsBlocked inherited;
+        transformed_ = std::async(std::launch::async, [this] { datum_->ToGridDatum(pending_.points); });
+    }
+    if (done) WriteBlock(done_);
+}
+
+void GridPointWriter::WaitAndWritePending()
+{
+    if (!transformed_.valid()) return;
+    transformed_.get();
+    WriteBlock(pending_);
+    Clear(pending_);
+}
+
+void GridPointWriter::Clear(Block& block)
+{
+    block.points.clear();
+    block.markersAfter.clear();
+}
+
+void GridPointWriter::Flush()
+{
+    if (!datum_) return;
+    WaitAndWritePending();
+    datum_->ToGridDatum(filling_.points);
+    WriteBlock(filling_);
+    Clear(filling_);
+}
+
+void GridPointWriter::WriteBlock(const Block& block)
+{
+    auto marker = block.markersAfter.begin();
+    for (std::size_t i = 0; i <= block.points.size(); ++i) {
+        for (; marker != block.markersAfter.end() && *marker == i; ++marker) WriteMarker();
+        if (i < block.points.size()) Write(block.points[i].latitude, block.points[i].longitude);
+    }
+}
+
+void GridPointWriter::WriteMarker()
+{
+    output_.WriteLine(" -1");
+    observer_.SegmentEnded();
+}
+
+void GridPointWriter::Write(double latitude, double longitude)
+{
+    GeographicToGrid(work_, latitude, longitude);
+    const GridRef ref{TruncateToMetres(work_.E), TruncateToMetres(work_.N)};
+
+    // Shifted in 64 bits: the sum of two 32-bit values always fits.
+    const std::int64_t easting = std::int64_t{ref.Easting} + eastShift_;
+    const std::int64_t northing = std::int64_t{ref.Northing} + northShift_;
+    const Text80 east = CoordinateText(easting);
+    const Text80 north = CoordinateText(northing);
+    char line[2 * Text80::Capacity + 1];
+    std::size_t length = 0;
+    for (char c : east.view()) line[length++] = c;
+    line[length++] = ',';
+    for (char c : north.view()) line[length++] = c;
+    output_.WriteLine({line, length});
+    observer_.PointWritten(easting, northing);
+}

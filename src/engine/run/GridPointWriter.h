@@ -1,0 +1,69 @@
+// The last steps of a point's road: its grid reference, the shifts, and
+// its line in the output, and the segment end markers among them.
+//
+// With no datum step each point and marker is written as it comes. With
+// one, points and markers wait in a block; a full block goes to PROJ on a
+// second thread while the next one fills, and is written, in its order,
+// while PROJ works on that next one. Flush writes everything given so far;
+// the run flushes when it stops, so after a Cancel read at a segment end
+// the output holds whole segments. The observer hears of each point and
+// segment end as it is written, in file order, on the run's thread.
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <vector>
+
+#include "engine/datum/DatumShift.h"
+
+class RunObserver;
+struct GridWork;
+class TextOutput;
+
+class GridPointWriter {
+public:
+    // datum may be null: the points are on the grid's own datum.
+    GridPointWriter(GridWork& work, std::int32_t eastShift, std::int32_t northShift, TextOutput& output,
+                    RunObserver& observer, DatumShift* datum);
+    // Waits for PROJ; drops what was not flushed.
+    ~GridPointWriter();
+    GridPointWriter(const GridPointWriter&) = delete;
+    GridPointWriter& operator=(const GridPointWriter&) = delete;
+
+    void Add(double latitude, double longitude)
+    {
+        if (!datum_) {
+            Write(latitude, longitude);
+            return;
+        }
+        filling_.points.push_back({latitude, longitude});
+        if (filling_.points.size() == BlockSize) Dispatch();
+    }
+    void EndSegment();
+    void Flush();
+
+private:
+    struct Block {
+        std::vector<LatLon> points;
+        std::vector<std::size_t> markersAfter;  // a marker follows this many of the points
+    };
+
+    void Dispatch();
+    void WaitAndWritePending();
+    static void Clear(Block& block);
+    void WriteBlock(const Block& block);
+    void Write(double latitude, double longitude);
+    void WriteMarker();
+
+    static constexpr std::size_t BlockSize = 4096;
+    GridWork& work_;
+    std::int32_t eastShift_;
+    std::int32_t northShift_;
+    TextOutput& output_;
+    RunObserver& observer_;
+    DatumShift* datum_;
+    Block filling_;
+    Block pending_;  // in PROJ's hands while transformed_ is valid
+    Block done_;     // back from PROJ, being written
+    std::future<void> transformed_;
+};

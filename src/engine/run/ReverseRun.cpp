@@ -1,0 +1,145 @@
+// The conversion run's other direction: a grid-reference boundary file
+// back to a latitude+longitude one. Every point line becomes one
+// LATITUDE+LONGITUDE token in decimal degrees with five decimals
+// ("52.65757+1.71791"), the texts of the inverse grid conversion without
+// their leading blanks, so that the forward run reads the file back. The
+// shifts the forward run added are taken off first. With WGS 84 chosen,
+// the points go from the grid's datum to WGS 84 through PROJ, a block at
+// a time, each block written before the segment end that follows it.
+// Segment ends, progress, Cancel and the end of the run are the forward
+// run's own.
+#include <cmath>
+#include <vector>
+
+#include "engine/datum/DatumShift.h"
+#include "engine/run/ConversionRun.h"
+#include "engine/bdy/CoordinateText.h"
+#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridArea.h"
+#include "engine/bdy/GridLine.h"
+#include "engine/text/FixedFormat.h"
+#include "engine/io/TextFile.h"
+
+namespace {
+
+constexpr int DegreeDecimals = 5;
+
+// A line as a report shows it: without the blanks around it, at most 80
+// characters.
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    return text.substr(0, Text80::Capacity);
+}
+
+// "LATITUDE+LONGITUDE" and the line end at once; the exact digits are
+// needed only near a rounding half or for numbers far out of range.
+void WritePointLine(double latitude, double longitude, TextOutput& output)
+{
+    char line[2 * QuickFixedRoom + 3];
+    char* end = WriteQuickFixed(line, latitude, DegreeDecimals);
+    if (end) {
+        *end++ = '+';
+        end = WriteQuickFixed(end, longitude, DegreeDecimals);
+    }
+    if (end) {
+        *end++ = '\r';
+        *end++ = '\n';
+        output.Write({line, static_cast<std::size_t>(end - line)});
+        return;
+    }
+    std::string text;
+    AppendFixed(text, latitude, DegreeDecimals);
+    text += '+';
+    AppendFixed(text, longitude, DegreeDecimals);
+    output.WriteLine(text);
+}
+
+}  // namespace
+
+// Points waiting for PROJ, on the grid's datum, and where each came from.
+struct LatLongBlock {
+    struct Source {
+        std::uint64_t line;
+        std::int64_t point;
+        std::int64_t easting, northing;  // metres, as in the file
+    };
+    static constexpr std::size_t Size = 4096;
+    std::vector<LatLon> points;
+    std::vector<Source> sources;
+};
+
+void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output)
+{
+    GridLineReader reader(input);
+    LatLongBlock block;
+    GridLine line;
+    while (reader.Next(line)) {
+        switch (line.kind) {
+        case GridLineKind::Blank:
+            break;
+        case GridLineKind::Unreadable:
+            Report(ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text())));
+            break;
+        case GridLineKind::Point:
+            ConvertGridPoint(line, reader.Text(), reader.LineNumber(), work, block, output);
+            if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
+            break;
+        case GridLineKind::SegmentEnd:
+            WriteLatLongBlock(block, output);
+            if (!EndSegment(input)) return;
+            break;
+        }
+    }
+    WriteLatLongBlock(block, output);
+    if (reader.CommentUnclosed())
+        Report(ReportKind::UnclosedComment, reader.UnclosedCommentLine(), "{", reader.UnclosedCommentBytes());
+}
+
+void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
+                                     GridWork& work, LatLongBlock& block, TextOutput& output)
+{
+    // Both differences are exact in a double: a file's coordinates are far
+    // below 2^53 metres.
+    GridToGeographic(work, static_cast<double>(line.easting - settings_.eastShift),
+                     static_cast<double>(line.northing - settings_.northShift));
+    const double latitude = work.latitudeDeg, longitude = work.longitudeDeg;
+
+    // The file's own coordinates, as the forward run reports its output's.
+    observer_.PointWritten(line.easting, line.northing);
+    const std::int64_t point = summary_.pointsWritten;
+    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180))
+        Report(ReportKind::OutOfRange, lineNumber, std::string(Trimmed(text)), 0, point);
+    else if (!InGridArea(*grid_, settings_.centralMeridian, latitude, longitude))
+        Report(ReportKind::OutsideArea, lineNumber, std::string(Trimmed(text)), 0, point);
+
+    if (datum_) {
+        block.points.push_back({latitude, longitude});
+        block.sources.push_back({lineNumber, point, line.easting, line.northing});
+        if (block.points.size() == LatLongBlock::Size) WriteLatLongBlock(block, output);
+    } else {
+        WritePointLine(latitude, longitude, output);
+    }
+
+    ++summary_.pointsWritten;
+    ++position_.segmentPoints;
+    ++position_.totalPoints;
+}
+
+void ConversionRun::WriteLatLongBlock(LatLongBlock& block, TextOutput& output)
+{
+    if (block.points.empty()) return;
+    datum_->ToWgs84(block.points);
+    for (std::size_t i = 0; i < block.points.size(); ++i) {
+        const LatLongBlock::Source& source = block.sources[i];
+        if (!datum_->Published(block.points[i]))
+            Report(ReportKind::BallparkDatum, source.line,
+                   CoordinateText(source.easting).str() + "," + CoordinateText(source.northing).str(), 0,
+                   source.point);
+        WritePointLine(block.points[i].latitude, block.points[i].longitude, output);
+    }
+    block.points.clear();
+    block.sources.clear();
+}

@@ -1,0 +1,153 @@
+#include "engine/text/ParseAngle.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+// A field holds at most 80 characters, its leading "0" included.
+constexpr std::size_t FieldCapacity = 80;
+
+// Five kinds, no more: a sixth turns the compiler's switch into a jump
+// table, which costs the per-character loop a sixth of its speed.
+enum class CharKind : std::uint8_t { Skipped, Digit, Point, Separator, Sign };
+
+constexpr unsigned char DegreeByte = 0xB0;       // ° alone (Latin-1), or after 0xC2 (UTF-8)
+constexpr unsigned char OrdinalByte = 0xBA;      // º alone (Latin-1), or after 0xC2 (UTF-8)
+constexpr unsigned char PrimeByte = 0xB2;        // ′ after 0xE2 0x80 (UTF-8)
+constexpr unsigned char DoublePrimeByte = 0xB3;  // ″ after 0xE2 0x80 (UTF-8)
+
+// One look-up per character instead of a chain of comparisons.
+constexpr std::array<CharKind, 256> CharKinds = [] {
+    std::array<CharKind, 256> kinds{};
+    for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = CharKind::Digit;
+    kinds['.'] = CharKind::Point;
+    kinds[':'] = kinds[';'] = kinds['\''] = kinds['"'] = CharKind::Separator;
+    // The last bytes of the signs; whether one ends a sign depends on the
+    // bytes before it (EndsAngleSign).
+    kinds[DegreeByte] = kinds[OrdinalByte] = kinds[PrimeByte] = kinds[DoublePrimeByte] = CharKind::Separator;
+    for (const char c : {'-', 'S', 'W', 's', 'w'}) kinds[static_cast<unsigned char>(c)] = CharKind::Sign;
+    return kinds;
+}();
+
+CharKind KindOf(char c)
+{
+    return CharKinds[static_cast<unsigned char>(c)];
+}
+
+unsigned char ByteAt(std::string_view text, std::size_t i)
+{
+    return static_cast<unsigned char>(text[i]);
+}
+
+// Whether the sign's last byte at i (above 127) ends a degree, minute or
+// second sign.
+// A lone 0xB0 or 0xBA is ° or º of a Latin-1 or Windows-1252 file; after
+// 0xC2 it ends the same sign in UTF-8. After any other byte above 127 it
+// is the tail of some other UTF-8 character, and is skipped like it. The
+// primes exist in UTF-8 only: alone, 0xB2 and 0xB3 are Latin-1's ² and ³.
+bool EndsAngleSign(std::string_view text, std::size_t i)
+{
+    const unsigned char c = ByteAt(text, i);
+    if (c == DegreeByte || c == OrdinalByte) {
+        if (i == 0) return true;
+        const unsigned char before = ByteAt(text, i - 1);
+        return before < 0x80 || before == 0xC2;
+    }
+    return i >= 2 && ByteAt(text, i - 2) == 0xE2 && ByteAt(text, i - 1) == 0x80;
+}
+
+// The slow and sure way: the field's text, "0" and then its digits and
+// points, read by from_chars. False when the field is rejected.
+bool ReadFieldText(std::string_view stretch, double& value)
+{
+    char chars[FieldCapacity] = {'0'};
+    std::size_t size = 1;
+    for (const char c : stretch) {
+        const CharKind kind = KindOf(c);
+        if ((kind == CharKind::Digit || kind == CharKind::Point) && size < FieldCapacity) chars[size++] = c;
+    }
+    const auto [ptr, ec] = std::from_chars(chars, chars + size, value, std::chars_format::fixed);
+    return ec == std::errc{} && ptr == chars + size;
+}
+
+// One field, gathered as its characters come. While there are at most 15
+// digits, they make an integer below 2^53, and that integer divided by an
+// exact power of ten is the correctly rounded value: the very double that
+// from_chars gives. Longer fields, and fields so long that characters were
+// dropped, go to ReadFieldText.
+struct FieldScan {
+    static constexpr std::size_t MaxExactDigits = 15;
+    static constexpr std::array<double, MaxExactDigits + 1> PowersOfTen = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    std::size_t digitsBeforePoint = 0;
+
+    void Digit(char c)
+    {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        ++digits;
+    }
+    void Point()
+    {
+        if (points++ == 0) digitsBeforePoint = digits;
+    }
+    // The stretch is the text this field was gathered from. False when
+    // the field is rejected. (Plain flags rather than std::optional: this
+    // runs twice per point.)
+    bool Value(std::string_view stretch, double& value) const
+    {
+        if (digits + points >= FieldCapacity) return ReadFieldText(stretch, value);
+        if (points > 1) return false;
+        if (digits > MaxExactDigits) return ReadFieldText(stretch, value);
+        const std::size_t decimals = points == 0 ? 0 : digits - digitsBeforePoint;
+        value = static_cast<double>(static_cast<std::int64_t>(mantissa));
+        if (decimals > 0) value /= PowersOfTen[decimals];  // a division is dear
+        return true;
+    }
+};
+
+}  // namespace
+
+std::optional<double> ReadAngle(std::string_view text)
+{
+    text = text.substr(0, std::min<std::size_t>(text.size(), 80));
+
+    double fields[3] = {0, 0, 0};
+    bool accepted = true;
+    std::size_t current = 0;  // goes on counting past the third field
+    std::size_t stretchStart = 0;
+    FieldScan scan;
+    bool negative = false;
+
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (KindOf(text[i])) {
+        case CharKind::Digit: scan.Digit(text[i]); break;
+        case CharKind::Point: scan.Point(); break;
+        case CharKind::Sign: negative = true; break;
+        case CharKind::Skipped: break;
+        case CharKind::Separator:
+            if (ByteAt(text, i) >= 0x80 && !EndsAngleSign(text, i)) break;
+            if (current < 3) accepted &= scan.Value(text.substr(stretchStart, i - stretchStart), fields[current]);
+            ++current;
+            stretchStart = i + 1;
+            scan = FieldScan{};
+            break;
+        }
+    }
+    if (current < 3) accepted &= scan.Value(text.substr(stretchStart), fields[current]);
+
+    if (!accepted) return std::nullopt;
+    const double value = (fields[1] / 60 + fields[0]) + fields[2] / 3600;
+    return negative ? -value : value;
+}
+
+double ParseAngle(std::string_view text)
+{
+    return ReadAngle(text).value_or(RejectedAngle);
+}

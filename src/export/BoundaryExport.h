@@ -1,0 +1,23 @@
+// A boundary written as a GIS file through GDAL/OGR, the format chosen by
+// the name's extension: one line-string feature per segment that holds
+// points, with its segment number and point count. Coordinates are true
+// grid coordinates (the run's shifts taken off again) in the grid's CRS;
+// GeoJSON, KML and GPX, which hold WGS 84 longitude and latitude only,
+// are reprojected by PROJ through GDAL. The files appear whole or not at
+// all: they are written in a folder beside their place and moved there.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/boundary/Boundary.h"
+
+enum class ExportFormat { GeoPackage, Shapefile, GeoJson, Kml, Gpx };
+
+// By extension, in any case: .gpkg, .shp, .geojson, .kml, .gpx.
+std::optional<ExportFormat> ExportFormatOf(const std::string& path);
+
+inline constexpr const char* ExportExtensions = ".gpkg, .shp, .geojson, .kml or .gpx";
+
+// An empty text when written, else why it was not.
+std::string ExportBoundary(const Boundary& boundary, const std::string& path);

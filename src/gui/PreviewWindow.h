@@ -1,0 +1,49 @@
+// The boundary of the last run in a window of its own, opened by "Show
+// Boundary" in the finished box: the picture to pan and zoom, Fit, and
+// the same picture and GIS files as griva-convert's --plot and --export.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "engine/boundary/Boundary.h"
+#include "gui/FileDialogHost.h"
+#include "engine/run/MessageBox.h"
+
+class BoundaryCanvas;
+class QPushButton;
+
+class PreviewWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // `outputPath`: the converted file, whose folder and name the save
+    // dialogs start from.
+    PreviewWindow(Boundary boundary, const std::string& outputPath, MessageBoxHost& boxes,
+                  FileDialogHost& dialogs, QWidget* parent);
+
+    const Boundary& Shown() const { return boundary_; }
+
+    BoundaryCanvas* Canvas;
+    QPushButton* FitButton;
+    QPushButton* SavePictureButton;
+    QPushButton* ExportButton;
+    QPushButton* CloseButton;
+
+    void SavePictureClick();
+    void ExportClick();
+
+private:
+    // The chosen path, once its name fits and it may be written; nothing
+    // when the user cancels or the name does not fit.
+    std::optional<std::string> AskPath(const char* filter, const char* extension,
+                                       bool (*fits)(const std::string&), const std::string& endings);
+    void Tell(const std::string& problem, const std::string& path);
+
+    Boundary boundary_;
+    std::string folder_;
+    std::string stem_;
+    MessageBoxHost& boxes_;
+    FileDialogHost& dialogs_;
+};
+
+inline constexpr const char* PreviewCaption = "GRIVA Boundary";

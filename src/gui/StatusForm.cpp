@@ -1,0 +1,169 @@
+#include "gui/StatusForm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "engine/text/Text80.h"
+#include "engine/text/TextRoutines.h"
+#include "gui/FormFont.h"
+
+TStatusForm* StatusForm = nullptr;
+
+namespace {
+
+// The window was laid out at 120 pixels per inch; Qt's logical pixels are
+// 96 per inch, four fifths of the designed values.
+constexpr int At96Dpi(int designed)
+{
+    return (designed * 4 + 2) / 5;
+}
+
+constexpr int FontHeight = At96Dpi(17);
+
+// A handler that keeps posting events would hold the run here forever.
+constexpr int PumpLimitMs = 500;
+
+QLabel* MakeLine(QWidget* parent, const char* name, int top)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(At96Dpi(16), At96Dpi(top));
+    label->resize(0, At96Dpi(20));
+    return label;
+}
+
+// The first 80 bytes, without a character cut in two.
+QString Cut80(std::string_view text)
+{
+    const std::string_view kept = Utf8Prefix(text, Text80::Capacity);
+    return QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
+}
+
+}  // namespace
+
+TStatusForm::TStatusForm(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint)
+{
+    setWindowTitle(QStringLiteral("Status"));
+    setFixedSize(At96Dpi(427), At96Dpi(156));
+    setFont(FormFont(FontHeight));
+    // Closing this window never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Label1 = MakeLine(this, "Label1", 16);
+    SetBoldBlack(Label1, FormFont(FontHeight, true));
+    Label2 = MakeLine(this, "Label2", 48);
+    Label3 = MakeLine(this, "Label3", 80);
+
+    CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(At96Dpi(312), At96Dpi(112), At96Dpi(97), At96Dpi(33));
+    connect(CancelButton, &QPushButton::clicked, this, &TStatusForm::CancelButtonClick);
+
+    latePaint_.setSingleShot(true);
+    connect(&latePaint_, &QTimer::timeout, this, &TStatusForm::PaintLines);
+    sincePaint_.start();
+}
+
+void TStatusForm::BeginProgress(std::string_view caption)
+{
+    cancelled_ = false;
+    abandoned_ = false;
+    running_ = true;
+    setWindowTitle(Cut80(caption));
+    for (std::string& line : lines_) line.clear();
+    for (QLabel* label : {Label1, Label2, Label3}) label->clear();
+    latePaint_.stop();
+    linesPainted_ = true;
+    // Centred the first time only; later it comes back where the user left it.
+    if (!testAttribute(Qt::WA_Moved)) {
+        const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+        move(where->availableGeometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QLabel* TStatusForm::LineLabel(std::uint8_t line) const
+{
+    switch (line) {
+    case 1: return Label1;
+    case 2: return Label2;
+    case 3: return Label3;
+    default: return nullptr;
+    }
+}
+
+void TStatusForm::ShowProgress(std::uint8_t line, std::string_view text)
+{
+    if (QLabel* label = LineLabel(line)) {
+        std::string& held = lines_[line - 1u];
+        const std::string_view kept = Utf8Prefix(text, Text80::Capacity);
+        if (held != kept) {
+            held.assign(kept);
+            linesPainted_ = false;
+            const qint64 since = sincePaint_.elapsed();
+            if (label->text().isEmpty() || since >= RepaintEveryMs)
+                PaintLines();
+            else if (!latePaint_.isActive())
+                latePaint_.start(static_cast<int>(RepaintEveryMs - since));
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, PumpLimitMs);
+    // Thrown here, after the pump, never from inside one of Qt's handlers.
+    if (abandoned_) throw RunAbandoned();
+}
+
+void TStatusForm::PaintLines()
+{
+    latePaint_.stop();
+    if (linesPainted_) return;
+    for (std::uint8_t line = 1; line <= 3; ++line) {
+        QLabel* label = LineLabel(line);
+        label->setText(QString::fromStdString(lines_[line - 1u]));
+        label->adjustSize();  // no wrap: the window's edge cuts a long line
+    }
+    repaint();
+    sincePaint_.start();
+    linesPainted_ = true;
+}
+
+void TStatusForm::HideProgress()
+{
+    running_ = false;
+    PaintLines();
+    hide();
+}
+
+void TStatusForm::CancelButtonClick()
+{
+    cancelled_ = true;
+    hide();
+}
+
+void TStatusForm::FormShow()
+{
+    CancelButton->setVisible(true);
+}
+
+void TStatusForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TStatusForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelButtonClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,20 @@
+// A boundary's picture saved as a file, SVG or PNG by the name's
+// extension, the whole boundary fitted in. The file appears whole or not
+// at all: it is written beside its place and moved there at the end.
+#pragma once
+
+#include <QSize>
+#include <optional>
+#include <string>
+
+#include "engine/boundary/Boundary.h"
+
+enum class PictureFormat { Svg, Png };
+
+// The format of ".svg" or ".png" in any case; nothing for any other name.
+std::optional<PictureFormat> PictureFormatOf(const std::string& path);
+
+inline constexpr QSize DefaultPictureSize{1200, 900};
+
+// An empty text when saved, else why it was not.
+std::string SavePicture(const Boundary& boundary, const std::string& path, QSize size = DefaultPictureSize);

@@ -1,0 +1,170 @@
+// Latitude+longitude to grid reference: the worked example of every grid
+// system, the intermediate values of the Britain example, truncation and
+// saturation into whole metres, and grid system codes outside 1..8.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/grid/ConvertGrid.h"
+#include "engine/text/ParseAngle.h"
+
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+struct ForwardCase {
+    GridSystem system;
+    const char* latitude;
+    const char* longitude;
+    std::int32_t meridian;
+    std::int32_t easting;
+    std::int32_t northing;
+};
+
+const ForwardCase kForwardCases[] = {
+    {1, "52:39:27.2531", "1:43:4.5177", 0, 651409, 313177},
+    {2, "53:21:00", "6:15:00W", 0, 316521, 234735},
+    {3, "45:00:00", "2:00:00", 3, 421181, 4983529},
+    {4, "33:52:00S", "151:12:00", 153, 333504, -3748830},
+    {5, "59:20:00", "18:03:00", 0, 1627564, 6581260},
+    {6, "45:28:00", "9:11:00", 0, 1514332, 5034904},
+    {7, "41:54:00", "12:30:00", 0, 2312615, 4641778},
+    {8, "60:10:00", "24:56:00", 0, 385267, 6674593},
+    // true origins
+    {1, "49", "-2", 0, 400000, -100000},
+    {3, "0", "3", 3, 500000, 0},
+    // truncation toward zero on a negative easting (E = -34180.7165)
+    {2, "55.047508", "-11.664957", 0, -34180, 428380},
+    // the same longitude written three ways
+    {2, "53:21:00", "-6:15", 0, 316521, 234735},
+    {2, "53:21:00", "W6:15", 0, 316521, 234735},
+    // a rejected latitude is converted as 361 degrees
+    {1, "1.2.3", "-2", 0, 400000, 34572012},
+};
+
+GridRef Forward(GridSystem system, std::int32_t meridian, const std::string& latitude, const std::string& longitude)
+{
+    GridRef ref{123, 456};
+    Text80 lat(latitude), lon(longitude);
+    ConvertGrid(ref, lat, lon, system, meridian, 0);
+    EXPECT_EQ(lat, latitude);
+    EXPECT_EQ(lon, longitude);
+    return ref;
+}
+
+TEST(ConvertGridForward, WorkedExamples)
+{
+    for (const auto& c : kForwardCases) {
+        EXPECT_EQ(Forward(c.system, c.meridian, c.latitude, c.longitude), (GridRef{c.easting, c.northing}))
+            << "grid " << int(c.system) << " " << c.latitude << " " << c.longitude;
+    }
+}
+
+TEST(ConvertGridForward, CentralMeridianMattersOnlyForUtm)
+{
+    for (const auto& c : kForwardCases) {
+        const GridRef expected{c.easting, c.northing};
+        const bool utm = c.system == 3 || c.system == 4;
+        for (const std::int32_t meridian : {-177, 0, 57}) {
+            if (meridian == c.meridian) continue;
+            const GridRef got = Forward(c.system, meridian, c.latitude, c.longitude);
+            if (utm)
+                EXPECT_NE(got, expected) << "grid " << int(c.system) << " meridian " << meridian;
+            else
+                EXPECT_EQ(got, expected) << "grid " << int(c.system) << " meridian " << meridian;
+        }
+    }
+}
+
+// Each value as published, to the decimals given there.
+struct Intermediate {
+    const char* name;
+    double GridWork::*field;
+    double expected;
+    int decimals;
+};
+
+const Intermediate kBritainIntermediates[] = {
+    {"aF0", &GridWork::aF0, 6375020.4810, 4},
+    {"bF0", &GridWork::bF0, 6353722.4905, 4},
+    {"n", &GridWork::n, 0.0016732203, 10},
+    {"e2", &GridWork::e2, 0.0066705398, 10},
+    {"P", &GridWork::P, 0.0648899730, 10},
+    {"nu", &GridWork::nu, 6388502.3333, 4},
+    {"rho", &GridWork::rho, 6372756.4399, 4},
+    {"eta2", &GridWork::eta2, 0.0024708136, 10},
+    {"M", &GridWork::M, 406688.2960, 4},
+    {"I", &GridWork::I, 306688.2960, 4},
+    {"II", &GridWork::II, 1540407.9092, 4},
+    {"III", &GridWork::III, 156068.7542, 4},
+    {"IIIA", &GridWork::IIIA, -20671.1230, 4},
+    {"IV", &GridWork::IV, 3875120.5749, 4},
+    {"V", &GridWork::V, -170000.7821, 4},
+    {"VI", &GridWork::VI, -101344.7043, 4},
+    {"E", &GridWork::E, 651409.9029, 4},
+    {"N", &GridWork::N, 313177.2703, 4},
+};
+
+TEST(ConvertGridForward, BritainIntermediateValues)
+{
+    GridWork work;
+    ASSERT_TRUE(PrepareGridWork(work, 1, 0));
+    GeographicToGrid(work, ParseAngle("52:39:27.2531"), ParseAngle("1:43:4.5177"));
+    for (const auto& v : kBritainIntermediates) {
+        EXPECT_NEAR(work.*v.field, v.expected, 0.5 * std::pow(10.0, -v.decimals)) << v.name;
+    }
+}
+
+TEST(TruncateToMetres, TowardZeroAndSaturating)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double metres;
+        std::int32_t expected;
+    } cases[] = {
+        {651409.9029, 651409},
+        {-34180.7165, -34180},
+        {-0.999, 0},
+        {2147483647.99, kMax},
+        {2147483648.0, kMax},
+        {-2147483648.99, kMin},
+        {-2147483649.0, kMin},
+        {1e300, kMax},
+        {-1e300, kMin},
+        {inf, kMax},
+        {-inf, kMin},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TruncateToMetres(c.metres), c.expected) << c.metres;
+}
+
+// A run of 79 digits is a number near 1e78 degrees. In latitude the
+// meridional arc alone overflows the northing; in longitude P⁵ is infinite,
+// so the easting is infinite (VI < 0 at 50°) and the northing is
+// infinity minus infinity (III > 0, IIIA < 0), which is NaN.
+TEST(ConvertGridForward, HugeAnglesSaturate)
+{
+    const std::string digits(79, '1');
+    EXPECT_EQ(Forward(1, 0, digits, "1").Northing, kMax);
+    EXPECT_EQ(Forward(1, 0, "50", digits), (GridRef{kMin, 0}));
+}
+
+TEST(ConvertGrid, UnknownGridSystemChangesNothingElse)
+{
+    for (const GridSystem system : {GridSystem{0}, GridSystem{9}, GridSystem{255}}) {
+        EXPECT_EQ(Forward(system, 3, "52:39:27.2531", "1:43:4.5177"), GridRef{}) << int(system);
+
+        const GridRef ref{651410, 313177};
+        GridRef copy = ref;
+        Text80 lat("old latitude"), lon("old longitude");
+        ConvertGrid(copy, lat, lon, system, 3, 1);
+        EXPECT_EQ(copy, ref) << int(system);
+        EXPECT_EQ(lat, "") << int(system);
+        EXPECT_EQ(lon, "") << int(system);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Text files as the run uses them: byte input that stops at character 26,
+// buffered CR LF output, and InOutError for every failing operation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+#include "engine/io/InOutError.h"
+#include "engine/io/TextFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The code of the InOutError the action raises, or 0 when it raises none.
+int RaisedCode(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const InOutError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+TEST(TextInput, StopsForGoodAtCharacter26)
+{
+    TempDir dir;
+    TextInput input;
+    input.Open(dir.Write("IN.BDY", "ab\x1a" "cd"));
+    EXPECT_EQ(input.FileSize(), 5u);
+    EXPECT_EQ(input.Get(), 'a');
+    EXPECT_EQ(input.Peek(), 'b');
+    EXPECT_EQ(input.Get(), 'b');
+    EXPECT_EQ(input.Get(), TextInput::EndOfInput);
+    EXPECT_EQ(input.Peek(), TextInput::EndOfInput);
+    EXPECT_FALSE(input.SkipBlanks());
+    EXPECT_EQ(input.BytesConsumed(), 2u);
+}
+
+TEST(TextInput, ReadsEveryByteAcrossBlocks)
+{
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 200000; ++i) bytes += static_cast<char>(33 + i % 90);
+    TextInput input;
+    input.Open(dir.Write("IN.BDY", bytes));
+    std::string read;
+    for (int c = input.Get(); c != TextInput::EndOfInput; c = input.Get()) read += static_cast<char>(c);
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(input.BytesConsumed(), bytes.size());
+}
+
+// The line of the next character, asked often or seldom, within a block
+// and across block edges, matches a plain count of the line ends before it.
+TEST(TextInput, CountsLinesFromWhereItLastCounted)
+{
+    const auto lines = [](const char* end, int count, std::size_t width) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += std::string(width, 'x') + end;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"CR LF", lines("\r\n", 40000, 3)},
+        {"LF", lines("\n", 40000, 2)},
+        {"CR", lines("\r", 40000, 2)},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        TextInput input;
+        input.Open(dir.Write("IN.BDY", c.bytes));
+        const std::size_t block = 64 * 1024;
+        for (std::size_t at = 1; input.Get() != TextInput::EndOfInput; ++at) {
+            const bool nearEdge = at % block < 3 || at % block > block - 3;
+            if (at % 997 != 0 && !nearEdge && at != c.bytes.size()) continue;
+            const std::string_view before(c.bytes.data(), at);
+            const auto expected = 1 + static_cast<std::uint64_t>(
+                                          std::max(std::count(before.begin(), before.end(), '\n'),
+                                                   std::count(before.begin(), before.end(), '\r')));
+            ASSERT_EQ(input.LineNumber(), expected) << c.name << " at " << at;
+            ASSERT_EQ(input.LineNumber(), expected) << c.name << " asked again at " << at;
+        }
+    }
+}
+
+TEST(TextOutput, WritesLinesWithCrLfThroughItsBuffer)
+{
+    TempDir dir;
+    const std::string path = dir.Write("OUT.BDY", "an older and longer file that must go entirely");
+    const std::string big(100000, 'x');
+    std::string expected;
+    TextOutput output;
+    output.Create(path);
+    for (int i = 0; i < 20000; ++i) {
+        output.WriteLine("530.123,181.456");
+        expected += "530.123,181.456\r\n";
+    }
+    output.WriteLine(big);  // larger than the buffer
+    expected += big + "\r\n";
+    output.WriteLine(" -1");
+    expected += " -1\r\n";
+    output.Close();
+    EXPECT_FALSE(output.IsOpen());
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST(TextFiles, FailuresRaiseTheErrorOfTheirKind)
+{
+    TempDir dir;
+    ::mkdir(dir.Path("folder").c_str(), 0755);
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        int code;
+    } cases[] = {
+        {"open a missing file", [&] { TextInput().Open(dir.Path("missing.BDY")); }, FileNotFoundCode},
+        {"open an empty path", [&] { TextInput().Open(""); }, InvalidFilenameCode},
+        {"open below a file", [&] { TextInput().Open(dir.Write("f", "") + "/x"); }, InvalidFilenameCode},
+        {"read a folder",
+         [&] {
+             TextInput input;
+             input.Open(dir.Path("folder"));
+             input.Peek();
+         },
+         AccessDeniedCode},
+        {"create in a missing folder", [&] { TextOutput().Create(dir.Path("missing/OUT.BDY")); }, FileNotFoundCode},
+        {"create over a folder", [&] { TextOutput().Create(dir.Path("folder")); }, AccessDeniedCode},
+        {"create an empty path", [&] { TextOutput().Create(""); }, InvalidFilenameCode},
+        {"write to a full device",
+         [&] {
+             TextOutput output;
+             output.Create("/dev/full");
+             output.WriteLine("1.000,2.000");
+             output.Close();
+         },
+         SystemCodeBase + ENOSPC},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RaisedCode(c.action), c.code) << c.name;
+}
+
+TEST(TextOutput, AbandonDropsAFailedWriteSilently)
+{
+    TextOutput output;
+    output.Create("/dev/full");
+    output.WriteLine("1.000,2.000");
+    output.Abandon();
+    EXPECT_FALSE(output.IsOpen());
+    EXPECT_EQ(RaisedCode([&] { output.Close(); }), 0);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "ConsoleHost.h"
+
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+#include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
+
+namespace {
+
+const char* LabelOf(MsgKind kind)
+{
+    switch (kind) {
+    case MsgKind::Warning: return "warning";
+    case MsgKind::Error: return "error";
+    case MsgKind::Information: return "info";
+    case MsgKind::Confirmation: return "question";
+    }
+    return "info";
+}
+
+constexpr auto RedrawInterval = std::chrono::milliseconds(100);
+constexpr int BarWidth = 30;
+
+}  // namespace
+
+ConsoleHost::ConsoleHost(Options options) : options_(options)
+{
+    showBar_ = !options_.quiet && ::isatty(STDERR_FILENO);
+}
+
+void ConsoleHost::PrintLine(const char* label, const std::string& text)
+{
+    ClearBar();
+    // A message of several paragraphs prints as several lines.
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) std::cerr << "griva-convert: " << label << ": " << text.substr(start, end - start) << '\n';
+        start = end + 1;
+    }
+    std::cerr.flush();
+}
+
+MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
+{
+    if (buttons == MsgButtons::YesNo) return AskReplace(text);
+    if (kind == MsgKind::Information && options_.quiet) return MsgAnswer::Ok;
+    PrintLine(LabelOf(kind), text);
+    return MsgAnswer::Ok;
+}
+
+MsgAnswer ConsoleHost::AskReplace(const std::string& question)
+{
+    if (options_.assumeYes) return MsgAnswer::Yes;
+    if (!::isatty(STDIN_FILENO)) {
+        PrintLine("error", question + " No: not asked without a terminal; --yes replaces it");
+        return MsgAnswer::No;
+    }
+    ClearBar();
+    std::cerr << "griva-convert: " << question << " [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) {
+        std::cerr << '\n';
+        return MsgAnswer::Dismissed;
+    }
+    return (answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes") ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void ConsoleHost::BeginProgress(std::string_view) {}
+
+void ConsoleHost::ShowProgress(std::uint8_t, std::string_view) {}
+
+bool ConsoleHost::Cancelled() const
+{
+    return StopSignals::CancelRequested();
+}
+
+void ConsoleHost::HideProgress()
+{
+    ClearBar();
+}
+
+void ConsoleHost::Reported(const OddInput& odd)
+{
+    std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
+    if (shown == CasesShownPerKind) return;
+    ++shown;
+    PrintLine("warning", "line " + std::to_string(odd.line) + ": " + DescribeCase(odd));
+}
+
+void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPath)
+{
+    for (std::size_t i = 0; i < ReportKindCount; ++i) {
+        const auto kind = static_cast<ReportKind>(i);
+        const std::uint64_t count = summary.report.Count(kind);
+        if (count > shown_[i])
+            PrintLine("warning", "... and " + std::to_string(count - shown_[i]) + " more (" +
+                                     DescribeCount(kind, count) + ")");
+    }
+    if (options_.quiet) return;
+    if (summary.end == RunEnd::Complete) {
+        PrintLine("info", RunText::Finished);
+    } else if (summary.end == RunEnd::Cancelled) {
+        const std::string n = std::to_string(summary.markersWritten);
+        PrintLine("info", "Conversion cancelled after segment " + n + ": " + outPath + " holds its " + n +
+                              (summary.markersWritten == 1 ? " complete segment" : " complete segments"));
+    }
+    // With WGS 84 input: which datum transformation PROJ used.
+    if (!summary.transformation.empty()) PrintLine("info", summary.transformation);
+}
+
+void ConsoleHost::ReportError(const std::string& text)
+{
+    PrintLine("error", text);
+}
+
+void ConsoleHost::Tick(const RunProgress& progress)
+{
+    if (!showBar_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (barDrawn_ && now - lastDraw_ < RedrawInterval) return;
+    lastDraw_ = now;
+    DrawBar(progress);
+}
+
+void ConsoleHost::DrawBar(const RunProgress& progress)
+{
+    const double fraction = progress.totalBytes == 0
+                                ? 1.0
+                                : static_cast<double>(progress.bytesRead) / static_cast<double>(progress.totalBytes);
+    const int filled = static_cast<int>(fraction * BarWidth);
+    std::string bar(static_cast<std::size_t>(BarWidth), '.');
+    for (int i = 0; i < filled && i < BarWidth; ++i) bar[static_cast<std::size_t>(i)] = '#';
+    std::fprintf(stderr, "\r[%s] %3d%%  segment %lld  %lld points\x1b[K", bar.c_str(),
+                 static_cast<int>(fraction * 100), static_cast<long long>(progress.segment),
+                 static_cast<long long>(progress.totalPoints));
+    std::fflush(stderr);
+    barDrawn_ = true;
+}
+
+void ConsoleHost::ClearBar()
+{
+    if (!barDrawn_) return;
+    std::fputs("\r\x1b[K", stderr);
+    std::fflush(stderr);
+    barDrawn_ = false;
+}

@@ -1,0 +1,56 @@
+// The conversion run's host on a terminal: message boxes become lines on
+// standard error, the replace question is asked on an interactive
+// terminal, progress is a bar, and Ctrl-C acts as Cancel (StopSignals.h).
+// Odd input is one warning line per case, up to ten of a kind, and one
+// line with the rest of that kind's count at the end; the end itself is
+// an info line.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/run/ConversionRun.h"
+
+class ConsoleHost : public RunHost {
+public:
+    struct Options {
+        bool assumeYes = false;  // replace an existing output without asking
+        bool quiet = false;      // warnings and errors only
+    };
+
+    explicit ConsoleHost(Options options);
+
+    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
+    void BeginProgress(std::string_view caption) override;
+    void ShowProgress(std::uint8_t line, std::string_view text) override;
+    bool Cancelled() const override;
+    void HideProgress() override;
+    void Reported(const OddInput& odd) override;
+    void Tick(const RunProgress& progress) override;
+    bool ReportsEnd() const override { return true; }
+
+    // The lines that close a run that got as far as converting: the count
+    // of each kind of odd input not shown case by case (a warning), then
+    // how the run ended (info).
+    void ReportEnd(const RunSummary& summary, const std::string& outPath);
+
+    // Cases of one kind shown one by one; the rest only count.
+    static constexpr std::uint64_t CasesShownPerKind = 10;
+
+    // Prints "griva-convert: error: TEXT".
+    void ReportError(const std::string& text);
+
+private:
+    MsgAnswer AskReplace(const std::string& question);
+    void PrintLine(const char* label, const std::string& text);
+    void ClearBar();
+    void DrawBar(const RunProgress& progress);
+
+    Options options_;
+    bool showBar_ = false;
+    bool barDrawn_ = false;
+    std::chrono::steady_clock::time_point lastDraw_{};
+    std::array<std::uint64_t, ReportKindCount> shown_{};
+};

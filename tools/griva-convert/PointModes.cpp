@@ -1,0 +1,113 @@
+#include "PointModes.h"
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+#include "engine/datum/DatumShift.h"
+#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridArea.h"
+#include "engine/grid/GridSystems.h"
+#include "engine/text/ParseAngle.h"
+#include "engine/text/TextRoutines.h"
+#include "engine/text/FixedFormat.h"
+
+namespace {
+
+std::unique_ptr<DatumShift> OpenDatum(const GridSystemParams& grid, Datum datum)
+{
+    return datum == Datum::Wgs84 ? std::make_unique<DatumShift>(grid) : nullptr;
+}
+
+// The warnings for one point, judged as the file mode judges them.
+void CheckPoint(PointAnswer& answer, const GridSystemParams& grid, std::int32_t meridian, const DatumShift* datum,
+                const LatLon& point, const std::string& shown)
+{
+    if (!InGridArea(grid, meridian, point.latitude, point.longitude))
+        answer.warnings.push_back({ReportKind::OutsideArea, 0, shown, 0});
+    if (datum && !datum->Published(point)) answer.warnings.push_back({ReportKind::BallparkDatum, 0, shown, 0});
+}
+
+}  // namespace
+
+PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::string& latitude,
+                         const std::string& longitude, Datum datum)
+{
+    const GridSystemParams& grid = *FindGridSystem(system);
+    const auto shift = OpenDatum(grid, datum);
+    PointAnswer answer;
+    LatLon point{ParseAngle(latitude), ParseAngle(longitude)};
+    CheckPoint(answer, grid, meridian, shift.get(), point, latitude + "+" + longitude);
+    if (shift) {
+        shift->ToGridDatum({&point, 1});
+        answer.transformation = shift->Description();
+    }
+
+    GridWork work;
+    PrepareGridWork(work, system, meridian);
+    GeographicToGrid(work, point.latitude, point.longitude);
+    answer.result = std::to_string(TruncateToMetres(work.E)) + " " + std::to_string(TruncateToMetres(work.N));
+    return answer;
+}
+
+PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t easting, std::int32_t northing,
+                         Datum datum)
+{
+    const GridSystemParams& grid = *FindGridSystem(system);
+    const auto shift = OpenDatum(grid, datum);
+    GridWork work;
+    PrepareGridWork(work, system, meridian);
+    GridToGeographic(work, GridRef{easting, northing});
+    LatLon point{work.latitudeDeg, work.longitudeDeg};
+
+    PointAnswer answer;
+    if (shift) {
+        shift->ToWgs84({&point, 1});
+        answer.transformation = shift->Description();
+    }
+    const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, 5)));
+    const std::string lon(TrimLeadingSpaces(FormatFixed(point.longitude, 10, 5)));
+    answer.result = lat + " " + lon;
+    CheckPoint(answer, grid, meridian, shift.get(), point, std::to_string(easting) + "," + std::to_string(northing));
+    return answer;
+}
+
+namespace {
+
+std::string AreaText(const GridSystemParams& g)
+{
+    char text[96];
+    if (g.utm)
+        std::snprintf(text, sizeof text, "meridian +-%g, %gS to %gN", UtmHalfWidth, -UtmSouthLimit, UtmNorthLimit);
+    else
+        std::snprintf(text, sizeof text, "%g..%gN %g..%gE (%.*s)", g.area.south, g.area.north, g.area.west,
+                      g.area.east, static_cast<int>(g.areaSource.size()), g.areaSource.data());
+    return text;
+}
+
+}  // namespace
+
+void PrintGridTable(std::ostream& out)
+{
+    char line[400];
+    std::snprintf(line, sizeof line, "%-4s %-20s %-17s %-19s %12s %12s %12s %5s %13s %8s %8s  %-11s %-10s %s\n",
+                  "code", "name", "--grid", "ellipsoid", "a", "b", "F0", "phi0", "lambda0", "E0", "N0", "projected",
+                  "datum", "area of use");
+    out << line;
+    for (const auto& g : GridSystems()) {
+        char lambda0[32];
+        if (g.utm)
+            std::snprintf(lambda0, sizeof lambda0, "%s", "--meridian");
+        else
+            std::snprintf(lambda0, sizeof lambda0, "%.10g", g.lambda0);
+        std::snprintf(line, sizeof line,
+                      "%-4d %-20.*s %-17.*s %-19.*s %12.3f %12.4f %12.10g %5g %13s %8.0f %8.0f  %-11.*s %-10.*s %s\n",
+                      g.code, static_cast<int>(g.name.size()), g.name.data(), static_cast<int>(g.shortName.size()),
+                      g.shortName.data(), static_cast<int>(g.ellipsoid.size()), g.ellipsoid.data(), g.a, g.b, g.F0,
+                      g.phi0, lambda0, g.E0, g.N0, static_cast<int>(g.projectedCrs.size()), g.projectedCrs.data(),
+                      static_cast<int>(g.geographicCrs.size()), g.geographicCrs.data(), AreaText(g).c_str());
+        out << line;
+    }
+    out << "EPSG:230zz and EPSG:326zz: the UTM zone zz of the meridian, north of the equator (ED50 has zones 28 to "
+           "38).\nEPSG:2393*: the same grid with a false easting of 3500000.\n";
+}

@@ -1,0 +1,56 @@
+// griva-outputs.so: the picture and the GIS export for griva-convert.
+// The picture is drawn without a display, on Qt's offscreen platform.
+#include "outputs-module/OutputsModule.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+
+#include "export/BoundaryExport.h"
+#include "picture/PictureFile.h"
+
+namespace {
+
+// Qt's own chatter (a missing runtime folder, say) is not the user's
+// business; only its errors are shown.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "griva-convert: warning: %s\n", qPrintable(message));
+}
+
+// Qt draws text only with an application object; it lives for one call.
+std::unique_ptr<QGuiApplication> OffscreenApplication()
+{
+    if (QGuiApplication::instance()) return nullptr;
+    qInstallMessageHandler(QtMessages);
+    static int argc = 3;
+    static char name[] = "griva-convert", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void GrivaCheckOutputs(const OutputsRequest* request,
+                                                                         OutputsProblems* problems)
+{
+    if (!request->plotPath.empty() && !PictureFormatOf(request->plotPath))
+        problems->push_back("--plot: '" + request->plotPath + "' must end in .svg or .png");
+    if (!request->exportPath.empty() && !ExportFormatOf(request->exportPath))
+        problems->push_back("--export: '" + request->exportPath + "' must end in " + ExportExtensions);
+}
+
+extern "C" __attribute__((visibility("default"))) void GrivaWriteOutputs(const Boundary* boundary,
+                                                                         const OutputsRequest* request,
+                                                                         OutputsProblems* problems)
+{
+    if (!request->plotPath.empty()) {
+        const auto application = OffscreenApplication();
+        if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())
+            problems->push_back("--plot: cannot write " + request->plotPath + ": " + error);
+    }
+    if (!request->exportPath.empty())
+        if (const std::string error = ExportBoundary(*boundary, request->exportPath); !error.empty())
+            problems->push_back("--export: cannot write " + request->exportPath + ": " + error);
+}
