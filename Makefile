@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench sanitize fuzz install package clean
+.PHONY: all deps build run test test-cli-only bench sanitize fuzz install package clean
 
 all: build
 
@@ -22,6 +22,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# griva-convert alone, as if Qt and GDAL were not installed: it must build,
+# pass its tests and link neither.
+test-cli-only: deps
+	cmake -S . -B build-cli -G Ninja -DGRIVA_BUILD_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_GDAL=ON $(CMAKE_FLAGS)
+	cmake --build build-cli -j $(JOBS)
+	ctest --test-dir build-cli --output-on-failure -j $(JOBS)
+	@if ldd build-cli/griva-convert | grep -iE 'libQt|libgdal'; then echo "griva-convert links Qt or GDAL"; exit 1; fi
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIVA_BUILD_BENCH=ON -DGRIVA_BUILD_GUI=ON -DGRIVA_BUILD_TESTS=OFF
@@ -54,4 +62,4 @@ package: deps
 	@ls -l build-package/griva_*.deb
 
 clean:
-	rm -rf $(BUILD) build-bench build-sanitize build-fuzz build-package
+	rm -rf $(BUILD) build-cli build-bench build-sanitize build-fuzz build-package

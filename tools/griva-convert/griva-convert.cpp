@@ -135,6 +135,8 @@ struct Arguments {
 std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request)
 {
     if (request.plotPath.empty() && request.exportPath.empty()) return std::nullopt;
+    if (!GRIVA_HAVE_OUTPUTS)
+        throw SetupError{"--plot and --export are not part of this build of griva-convert (built without Qt or GDAL)"};
     std::string why;
     auto loader = OutputsLoader::Load(why);
     if (!loader) throw SetupError{"--plot and --export need griva-outputs.so, which cannot be loaded: " + why};

@@ -18,13 +18,18 @@ struct OutputsRequest {
 // One line per problem, each naming its option: "--plot: ...".
 using OutputsProblems = std::vector<std::string>;
 
+// The module's two entry points. The module defines them and the loader
+// looks them up by name; declared here once so that a changed signature
+// fails to compile on both sides instead of failing at run time.
 extern "C" {
 // The names' formats, before the run.
-using CheckOutputsFunction = void (*)(const OutputsRequest* request, OutputsProblems* problems);
+void GrivaCheckOutputs(const OutputsRequest* request, OutputsProblems* problems);
 // Both files, after the run.
-using WriteOutputsFunction = void (*)(const Boundary* boundary, const OutputsRequest* request,
-                                      OutputsProblems* problems);
+void GrivaWriteOutputs(const Boundary* boundary, const OutputsRequest* request, OutputsProblems* problems);
 }
+
+using CheckOutputsFunction = decltype(&GrivaCheckOutputs);
+using WriteOutputsFunction = decltype(&GrivaWriteOutputs);
 
 inline constexpr const char* CheckOutputsName = "GrivaCheckOutputs";
 inline constexpr const char* WriteOutputsName = "GrivaWriteOutputs";
