@@ -15,9 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/MainForm.h"
-#include "gui/StatusForm.h"
 #include "gui/GrivaApplication.h"
+#include "gui/ProgramWindows.h"
 
 namespace {
 
@@ -57,29 +56,29 @@ int main(int argc, char* argv[])
 
     AnsweringBoxes boxes;
     NoDialogs dialogs;
-    MainForm = new TMainForm(boxes, dialogs);
-    StatusForm = new TStatusForm(MainForm);
-    MainForm->show();
-    MainForm->InFileEdit->setText(QString::fromLocal8Bit(argv[1]));
-    MainForm->OutFileEdit->setText(QString::fromLocal8Bit(argv[2]));
+    ProgramWindows<> windows(boxes, dialogs);
+    MainWindow& mainWindow = windows.main;
+    mainWindow.show();
+    mainWindow.findChild<QLineEdit*>(QStringLiteral("InFileEdit"))->setText(QString::fromLocal8Bit(argv[1]));
+    mainWindow.findChild<QLineEdit*>(QStringLiteral("OutFileEdit"))->setText(QString::fromLocal8Bit(argv[2]));
+    auto* convertButton = mainWindow.findChild<QPushButton*>(QStringLiteral("ConvertBtn"));
     QApplication::processEvents();
 
     qint64 bestMs = -1;
     int bestPaints = 0;
     for (int run = 0; run < runs; ++run) {
         PaintCounter counter;
-        StatusForm->installEventFilter(&counter);
+        windows.status.installEventFilter(&counter);
         QElapsedTimer clock;
         clock.start();
-        MainForm->ConvertBtn->click();
+        convertButton->click();
         const qint64 ms = clock.elapsed();
-        StatusForm->removeEventFilter(&counter);
+        windows.status.removeEventFilter(&counter);
         if (bestMs < 0 || ms < bestMs) {
             bestMs = ms;
             bestPaints = counter.paints;
         }
     }
     std::printf("%lld %d\n", static_cast<long long>(bestMs), bestPaints);
-    delete MainForm;
     return 0;
 }

@@ -34,37 +34,42 @@ PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, M
     setAttribute(Qt::WA_DeleteOnClose);
     if (stem_.empty()) stem_ = "boundary";
 
-    Canvas = new BoundaryCanvas(boundary_, this);
-    Canvas->setToolTip(QStringLiteral("Drag to move, wheel to zoom, double-click to fit"));
-    FitButton = new QPushButton(QStringLiteral("&Fit"), this);
-    SavePictureButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
-    ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
-    CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    auto* canvas = new BoundaryCanvas(boundary_, this);
+    canvas->setToolTip(QStringLiteral("Drag to move, wheel to zoom, double-click to fit"));
+    auto* fitButton = new QPushButton(QStringLiteral("&Fit"), this);
+    auto* savePictureButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    auto* exportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    const std::pair<QWidget*, const char*> names[] = {
+        {canvas, "Canvas"},           {fitButton, "FitButton"},     {savePictureButton, "SavePictureButton"},
+        {exportButton, "ExportButton"}, {closeButton, "CloseButton"},
+    };
+    for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(FitButton);
+    buttons->addWidget(fitButton);
     buttons->addStretch();
-    buttons->addWidget(SavePictureButton);
-    buttons->addWidget(ExportButton);
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(savePictureButton);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Canvas, 1);
+    layout->addWidget(canvas, 1);
     layout->addLayout(buttons);
 
     // An error escaping a handler ends that handler alone, here.
     const auto guarded = [this](QPushButton* button, auto handler) {
-        connect(button, &QPushButton::clicked, this, [this, handler] {
+        connect(button, &QPushButton::clicked, this, [handler] {
             try {
-                handler(*this);
+                handler();
             } catch (const std::exception& error) {
                 ShowErrorBox(error.what());
             }
         });
     };
-    guarded(FitButton, [](PreviewWindow& window) { window.Canvas->Fit(); });
-    guarded(SavePictureButton, [](PreviewWindow& window) { window.SavePictureClick(); });
-    guarded(ExportButton, [](PreviewWindow& window) { window.ExportClick(); });
-    guarded(CloseButton, [](PreviewWindow& window) { window.close(); });
+    guarded(fitButton, [canvas] { canvas->Fit(); });
+    guarded(savePictureButton, [this] { OnSavePictureClicked(); });
+    guarded(exportButton, [this] { OnExportClicked(); });
+    guarded(closeButton, [this] { close(); });
     resize(900, 700);
 }
 
@@ -88,7 +93,7 @@ void PreviewWindow::Tell(const std::string& problem, const std::string& path)
     boxes_.MessageDlg("Cannot write " + path + ": " + problem, MsgKind::Error, MsgButtons::Ok);
 }
 
-void PreviewWindow::SavePictureClick()
+void PreviewWindow::OnSavePictureClicked()
 {
     const auto fits = [](const std::string& name) { return PictureFormatOf(name).has_value(); };
     const auto path = AskPath(PictureFilter, ".svg", fits, ".svg or .png");
@@ -96,7 +101,7 @@ void PreviewWindow::SavePictureClick()
     if (const std::string problem = SavePicture(boundary_, *path); !problem.empty()) Tell(problem, *path);
 }
 
-void PreviewWindow::ExportClick()
+void PreviewWindow::OnExportClicked()
 {
     const auto fits = [](const std::string& name) { return ExportFormatOf(name).has_value(); };
     const auto path = AskPath(ExportFilter, ".gpkg", fits, ExportExtensions);

@@ -1,17 +1,17 @@
 // The boundary of the last run in a window of its own, opened by "Show
 // Boundary" in the finished box: the picture to pan and zoom, Fit, and
 // the same picture and GIS files as griva-convert's --plot and --export.
+// Its canvas and buttons are named "Canvas", "FitButton",
+// "SavePictureButton", "ExportButton" and "CloseButton".
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "engine/boundary/Boundary.h"
-#include "gui/FileDialogHost.h"
 #include "engine/run/MessageBox.h"
-
-class BoundaryCanvas;
-class QPushButton;
+#include "gui/FileDialogHost.h"
 
 class PreviewWindow final : public QWidget {
     Q_OBJECT
@@ -23,16 +23,9 @@ public:
 
     const Boundary& Shown() const { return boundary_; }
 
-    BoundaryCanvas* Canvas;
-    QPushButton* FitButton;
-    QPushButton* SavePictureButton;
-    QPushButton* ExportButton;
-    QPushButton* CloseButton;
-
-    void SavePictureClick();
-    void ExportClick();
-
 private:
+    void OnSavePictureClicked();
+    void OnExportClicked();
     // The chosen path, once its name fits and it may be written; nothing
     // when the user cancels or the name does not fit.
     std::optional<std::string> AskPath(const char* filter, const char* extension,

@@ -1,32 +1,26 @@
 #include "gui/RunInProgressLook.h"
 
 #include <QApplication>
-#include <QPushButton>
+#include <QWidget>
 
-#include "gui/MainForm.h"
-
-RunInProgressLook::RunInProgressLook(TMainForm& form) : form_(form)
+RunInProgressLook::RunInProgressLook(QWidget& window, std::initializer_list<QWidget*> commands)
+    : window_(window), commands_(commands)
 {
-    for (QWidget* command : Commands()) command->setEnabled(false);
+    for (QWidget* command : commands_) command->setEnabled(false);
     // The edit boxes carry cursors of their own.
-    cursors_.emplace_back(&form, form.cursor());
-    for (QWidget* child : form.findChildren<QWidget*>()) {
-        if (child->window() == &form && child->testAttribute(Qt::WA_SetCursor))
+    cursors_.emplace_back(&window, window.cursor());
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->window() == &window && child->testAttribute(Qt::WA_SetCursor))
             cursors_.emplace_back(child, child->cursor());
     }
     for (const auto& [widget, cursor] : cursors_) widget->setCursor(Qt::BusyCursor);
-    qApp->installEventFilter(&form);
+    qApp->installEventFilter(&window);
 }
 
 RunInProgressLook::~RunInProgressLook()
 {
-    qApp->removeEventFilter(&form_);
+    qApp->removeEventFilter(&window_);
     for (const auto& [widget, cursor] : cursors_) widget->setCursor(cursor);
-    form_.unsetCursor();
-    for (QWidget* command : Commands()) command->setEnabled(true);
-}
-
-std::array<QWidget*, 3> RunInProgressLook::Commands() const
-{
-    return {form_.ConvertBtn, form_.InFileBrowse, form_.OutFileBrowse};
+    window_.unsetCursor();
+    for (QWidget* command : commands_) command->setEnabled(true);
 }

@@ -6,23 +6,22 @@
 #pragma once
 
 #include <QCursor>
-#include <array>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 class QWidget;
-class TMainForm;
 
 class RunInProgressLook {
 public:
-    explicit RunInProgressLook(TMainForm& form);
+    // `commands`: the window's controls disabled for the run.
+    RunInProgressLook(QWidget& window, std::initializer_list<QWidget*> commands);
     ~RunInProgressLook();
     RunInProgressLook(const RunInProgressLook&) = delete;
     RunInProgressLook& operator=(const RunInProgressLook&) = delete;
 
 private:
-    std::array<QWidget*, 3> Commands() const;
-
-    TMainForm& form_;
+    QWidget& window_;
+    std::vector<QWidget*> commands_;
     std::vector<std::pair<QWidget*, QCursor>> cursors_;
 };

@@ -1,9 +1,8 @@
-// GRIVA's desktop program: the title, the main window (its defaults filled
-// in before it is first shown), the status window hidden, the event loop
-// until the main window closes.
-#include "gui/MainForm.h"
-#include "gui/StatusForm.h"
+// GRIVA's desktop program: the title, the main window (its start values
+// filled in before it is first shown), the status and help windows
+// hidden above it, the event loop until the main window closes.
 #include "gui/GrivaApplication.h"
+#include "gui/ProgramWindows.h"
 #include "gui/QtFileDialogs.h"
 #include "gui/QtMessageBoxes.h"
 
@@ -12,13 +11,9 @@ int main(int argc, char* argv[])
     GrivaApplication application(argc, argv);
     QtMessageBoxes messageBoxes;
     QtFileDialogs fileDialogs;
+    ProgramWindows<> windows(messageBoxes, fileDialogs);
 
-    MainForm = new TMainForm(messageBoxes, fileDialogs);
-    StatusForm = new TStatusForm(MainForm);
-
-    MainForm->show();
+    windows.main.show();
     application.exec();
-
-    delete MainForm;  // the status and help windows with it
     return 0;
 }

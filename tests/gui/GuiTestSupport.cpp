@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "gui/MainForm.h"
 
 MsgAnswer ScriptedMessageBoxes::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
 {
@@ -24,29 +23,26 @@ std::optional<std::string> ScriptedFileDialogs::Execute(const FileDialogRequest&
     return answer;
 }
 
-void RecordingStatusForm::ShowProgress(std::uint8_t line, std::string_view text)
+void RecordingStatusWindow::ShowProgress(std::uint8_t line, std::string_view text)
 {
     const std::string copy(text);
     lines.emplace_back(line, copy);
     if (beforePump) beforePump(line, copy);
-    TStatusForm::ShowProgress(line, text);
+    StatusWindow::ShowProgress(line, text);
     if (afterPump) afterPump(line, copy);
 }
 
 TestWindows::TestWindows()
 {
-    MainForm = new TMainForm(boxes, dialogs);
-    status = new RecordingStatusForm(MainForm);
-    StatusForm = status;
-    MainForm->show();
-    if (!QTest::qWaitForWindowExposed(MainForm)) qWarning("the main window was not exposed");
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main)) qWarning("the main window was not exposed");
 }
 
-TestWindows::~TestWindows()
+QList<QWidget*> TestWindows::Controls(std::initializer_list<const char*> names) const
 {
-    delete MainForm;
-    MainForm = nullptr;
-    StatusForm = nullptr;
+    QList<QWidget*> controls;
+    for (const char* name : names) controls << Named<QWidget>(main, name);
+    return controls;
 }
 
 void Click(QAbstractButton* button)
@@ -66,12 +62,12 @@ void AddEndingWays()
     QTest::newRow("close box") << false;
 }
 
-void PostEnding(bool byExitButton)
+void PostEnding(TestWindows& windows, bool byExitButton)
 {
     if (byExitButton)
-        PostClick(MainForm->ExitBtn);
+        PostClick(windows.Button("ExitBtn"));
     else
-        QMetaObject::invokeMethod(MainForm, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&windows.main, &QWidget::close, Qt::QueuedConnection);
 }
 
 void WhenModal(std::function<void(QWidget*)> answer)

@@ -4,6 +4,11 @@
 // answers the real modal dialogs from inside their event loop.
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QtTest>
 #include <deque>
@@ -12,10 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "gui/FileDialogHost.h"
-#include "gui/StatusForm.h"
 #include "engine/run/MessageBox.h"
+#include "gui/FileDialogHost.h"
 #include "gui/GrivaApplication.h"
+#include "gui/ProgramWindows.h"
+#include "gui/StatusWindow.h"
 
 class QAbstractButton;
 
@@ -45,9 +51,9 @@ public:
 
 using ProgressHook = std::function<void(std::uint8_t line, const std::string& text)>;
 
-class RecordingStatusForm final : public TStatusForm {
+class RecordingStatusWindow final : public StatusWindow {
 public:
-    using TStatusForm::TStatusForm;
+    using StatusWindow::StatusWindow;
     void ShowProgress(std::uint8_t line, std::string_view text) override;
 
     std::vector<std::pair<int, std::string>> lines;
@@ -55,17 +61,34 @@ public:
     ProgressHook afterPump;   // what it posts waits for the next call
 };
 
-// The two windows as start-up makes them, the main one shown, over
-// scripted boxes and dialogs.
+// The child of `parent` named `name`, of its type; a test that looks for
+// a widget that is not there stops at once.
+template <typename Widget>
+Widget* Named(const QObject& parent, const char* name)
+{
+    auto* widget = parent.findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (!widget) qFatal("no %s named %s", Widget::staticMetaObject.className(), name);
+    return widget;
+}
+
+// The windows as start-up makes them, the main one shown, over scripted
+// boxes and dialogs; the main window's controls by their names.
 struct TestWindows {
     TestWindows();
-    ~TestWindows();
-    TestWindows(const TestWindows&) = delete;
-    TestWindows& operator=(const TestWindows&) = delete;
+
+    QPushButton* Button(const char* name) const { return Named<QPushButton>(main, name); }
+    QLineEdit* Edit(const char* name) const { return Named<QLineEdit>(main, name); }
+    QLabel* Label(const char* name) const { return Named<QLabel>(main, name); }
+    QCheckBox* Check(const char* name) const { return Named<QCheckBox>(main, name); }
+    QComboBox* GridList() const { return Named<QComboBox>(main, "AreaCombo"); }
+    QList<QWidget*> Controls(std::initializer_list<const char*> names) const;
 
     ScriptedMessageBoxes boxes;
     ScriptedFileDialogs dialogs;
-    RecordingStatusForm* status;
+    ProgramWindows<RecordingStatusWindow> program{boxes, dialogs};
+    MainWindow& main = program.main;
+    RecordingStatusWindow& status = program.status;
+    HelpWindow& help = program.help;
 };
 
 // A click through the application's event delivery, as the user's would be.
@@ -77,7 +100,7 @@ void PostClick(QAbstractButton* button);
 // as a test's data: the column "byExitButton".
 void AddEndingWays();
 // One of them, waiting in the queue for the next pump of events.
-void PostEnding(bool byExitButton);
+void PostEnding(TestWindows& windows, bool byExitButton);
 
 // Calls `answer` with the next modal widget, from inside its event loop;
 // `answer` must close it.

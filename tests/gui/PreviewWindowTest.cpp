@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 
 #include "engine/run/ConversionRun.h"
-#include "gui/MainForm.h"
+#include "gui/MainWindow.h"
 #include "GuiTestSupport.h"
 #include "picture/PictureFile.h"
 #include "picture/PictureView.h"
@@ -23,18 +23,18 @@ const QByteArray TwoSegments = CrLfLines({
 });
 
 struct RunFolder {
-    explicit RunFolder(const QByteArray& input)
+    RunFolder(const TestWindows& windows, const QByteArray& input)
     {
         WriteFile(dir.filePath("IN.BDY"), input);
-        MainForm->InFileEdit->setText(dir.filePath("IN.BDY"));
-        MainForm->OutFileEdit->setText(dir.filePath("OUT.BDY"));
+        windows.Edit("InFileEdit")->setText(dir.filePath("IN.BDY"));
+        windows.Edit("OutFileEdit")->setText(dir.filePath("OUT.BDY"));
     }
     QTemporaryDir dir;
 };
 
-PreviewWindow* OpenPreview()
+PreviewWindow* OpenPreview(const TestWindows& windows)
 {
-    return MainForm->findChild<PreviewWindow*>();
+    return windows.main.findChild<PreviewWindow*>();
 }
 
 // Converts the folder's input and answers the finished box with Show
@@ -42,8 +42,8 @@ PreviewWindow* OpenPreview()
 PreviewWindow* ConvertAndShow(TestWindows& windows)
 {
     windows.boxes.finishedAnswer = MsgAnswer::ShowBoundary;
-    Click(MainForm->ConvertBtn);
-    PreviewWindow* preview = OpenPreview();
+    Click(windows.Button("ConvertBtn"));
+    PreviewWindow* preview = OpenPreview(windows);
     if (preview && !QTest::qWaitForWindowExposed(preview)) return nullptr;
     return preview;
 }
@@ -71,17 +71,17 @@ private slots:
 void PreviewWindowTest::okOpensNothing()
 {
     TestWindows windows;
-    RunFolder folder(TwoSegments);
-    Click(MainForm->ConvertBtn);
+    RunFolder folder(windows, TwoSegments);
+    Click(windows.Button("ConvertBtn"));
     QCOMPARE(windows.boxes.shown.back().buttons, MsgButtons::OkShowBoundary);
-    QVERIFY(!OpenPreview());
+    QVERIFY(!OpenPreview(windows));
 }
 
 void PreviewWindowTest::showBoundaryOpensTheRunsBoundary()
 {
     TestWindows windows;
-    RunFolder folder(TwoSegments);
-    MainForm->EastEdit->setText("100");
+    RunFolder folder(windows, TwoSegments);
+    windows.Edit("EastEdit")->setText("100");
     PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
     QCOMPARE(preview->windowTitle(), PreviewCaption);
@@ -94,18 +94,18 @@ void PreviewWindowTest::showBoundaryOpensTheRunsBoundary()
     QCOMPARE(shown.marks[0].segment, 1u);
 
     // Closing the main window still ends the program: the preview is its child.
-    QVERIFY(preview->parent() == MainForm);
-    preview->CloseButton->click();
-    QTRY_VERIFY(!OpenPreview());
+    QVERIFY(preview->parent() == &windows.main);
+    Named<QPushButton>(*preview, "CloseButton")->click();
+    QTRY_VERIFY(!OpenPreview(windows));
 }
 
 void PreviewWindowTest::zoomPanAndFit()
 {
     TestWindows windows;
-    RunFolder folder(TwoSegments);
+    RunFolder folder(windows, TwoSegments);
     PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
-    BoundaryCanvas* canvas = preview->Canvas;
+    auto* canvas = Named<BoundaryCanvas>(*preview, "Canvas");
     const double fitted = canvas->View().Scale();
 
     const QPointF mouse(canvas->width() / 3.0, canvas->height() / 2.0);
@@ -121,27 +121,27 @@ void PreviewWindowTest::zoomPanAndFit()
     const QPointF moved = canvas->View().ToPicture(under.x(), under.y());
     QCOMPARE(moved.toPoint(), (mouse + QPointF(40, 25)).toPoint());
 
-    Click(preview->FitButton);
+    Click(Named<QPushButton>(*preview, "FitButton"));
     QCOMPARE(canvas->View().Scale(), fitted);
 }
 
 void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
 {
     TestWindows windows;
-    RunFolder folder(TwoSegments);
+    RunFolder folder(windows, TwoSegments);
     PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
 
     for (const char* name : {"PICTURE.svg", "PICTURE.png"}) {
         windows.dialogs.answer = folder.dir.filePath(name).toStdString();
-        Click(preview->SavePictureButton);
+        Click(Named<QPushButton>(*preview, "SavePictureButton"));
         QVERIFY2(QFileInfo(folder.dir.filePath(name)).size() > 0, name);
     }
     QVERIFY(ReadFile(folder.dir.filePath("PICTURE.svg")).contains("<polyline"));
     QCOMPARE(QImage(folder.dir.filePath("PICTURE.png")).size(), DefaultPictureSize);
 
     windows.dialogs.answer = folder.dir.filePath("EXPORT.geojson").toStdString();
-    Click(preview->ExportButton);
+    Click(Named<QPushButton>(*preview, "ExportButton"));
     QVERIFY(ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 2"));
 
     // The dialogs start beside the converted file, named after it.
@@ -155,13 +155,13 @@ void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
 void PreviewWindowTest::wrongNameOrNoToReplaceWritesNothing()
 {
     TestWindows windows;
-    RunFolder folder(TwoSegments);
+    RunFolder folder(windows, TwoSegments);
     PreviewWindow* preview = ConvertAndShow(windows);
     QVERIFY(preview);
     windows.boxes.shown.clear();
 
     windows.dialogs.answer = folder.dir.filePath("PICTURE.jpg").toStdString();
-    Click(preview->SavePictureButton);
+    Click(Named<QPushButton>(*preview, "SavePictureButton"));
     QCOMPARE(windows.boxes.shown.size(), 1u);
     QCOMPARE(windows.boxes.shown[0].kind, MsgKind::Warning);
     QVERIFY(!QFileInfo::exists(folder.dir.filePath("PICTURE.jpg")));
@@ -169,13 +169,13 @@ void PreviewWindowTest::wrongNameOrNoToReplaceWritesNothing()
     WriteFile(folder.dir.filePath("KEEP.gpkg"), "kept");
     windows.dialogs.answer = folder.dir.filePath("KEEP.gpkg").toStdString();
     windows.boxes.answers = {MsgAnswer::No};
-    Click(preview->ExportButton);
+    Click(Named<QPushButton>(*preview, "ExportButton"));
     QCOMPARE(windows.boxes.shown.back().kind, MsgKind::Confirmation);
     QCOMPARE(ReadFile(folder.dir.filePath("KEEP.gpkg")), "kept");
 
     // A folder that is not there: an error box, and the window stays.
     windows.dialogs.answer = folder.dir.filePath("missing/PICTURE.svg").toStdString();
-    Click(preview->SavePictureButton);
+    Click(Named<QPushButton>(*preview, "SavePictureButton"));
     QCOMPARE(windows.boxes.shown.back().kind, MsgKind::Error);
     QVERIFY(preview->isVisible());
 }

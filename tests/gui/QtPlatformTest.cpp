@@ -13,10 +13,10 @@
 #include <QTextBrowser>
 
 #include "GrivaVersion.h"
-#include "gui/MainForm.h"
+#include "gui/MainWindow.h"
 #include "GuiTestSupport.h"
 #include "engine/io/InOutError.h"
-#include "gui/HelpViewer.h"
+#include "gui/HelpWindow.h"
 #include "gui/QtFileDialogs.h"
 #include "gui/QtMessageBoxes.h"
 
@@ -203,7 +203,7 @@ void QtPlatformTest::boxOverStayOnTopWindow()
             boxOnTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             modal->close();
         });
-        QtMessageBoxes().MessageDlg(TMainForm::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
+        QtMessageBoxes().MessageDlg(MainWindow::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
         QCOMPARE(boxOnTop, shown);
     }
 }
@@ -271,12 +271,16 @@ void QtPlatformTest::fileDialogCancelled()
 
 namespace {
 
-HelpWindow* OpenHelp(QWidget& owner)
+// Shows the help document in `help`: whether it came up.
+bool OpenHelp(HelpWindow& help)
 {
-    ShowHelpContents(&owner);
-    auto* help = owner.findChild<HelpWindow*>();
-    if (help && !QTest::qWaitForWindowExposed(help)) return nullptr;
-    return help;
+    help.ShowContents();
+    return QTest::qWaitForWindowExposed(&help);
+}
+
+QTextBrowser* Browser(const HelpWindow& help)
+{
+    return Named<QTextBrowser>(help, "Browser");
 }
 
 }  // namespace
@@ -284,20 +288,20 @@ HelpWindow* OpenHelp(QWidget& owner)
 void QtPlatformTest::helpWindowAtContents()
 {
     QWidget owner;
-    HelpWindow* help = OpenHelp(owner);
-    QVERIFY(help && help->isVisible() && help->isWindow());
-    QScrollBar* scroll = help->Browser->verticalScrollBar();
+    HelpWindow help(&owner);
+    QVERIFY(OpenHelp(help));
+    QVERIFY(help.isVisible() && help.isWindow());
+    QScrollBar* scroll = Browser(help)->verticalScrollBar();
     const int atContents = scroll->value();
     QVERIFY(atContents > 0 && scroll->maximum() > atContents);
-    QVERIFY(help->Browser->document()->documentMargin() >= 12);
+    QVERIFY(Browser(help)->document()->documentMargin() >= 12);
     // The build's version number, in the caption and atop the document.
-    QVERIFY(help->windowTitle().contains(QLatin1String(GrivaVersion)));
-    QVERIFY(help->Browser->toPlainText().startsWith(QStringLiteral("GRIVA %1\n").arg(QLatin1String(GrivaVersion))));
+    QVERIFY(help.windowTitle().contains(QLatin1String(GrivaVersion)));
+    QVERIFY(Browser(help)->toPlainText().startsWith(QStringLiteral("GRIVA %1\n").arg(QLatin1String(GrivaVersion))));
 
-    // Read on elsewhere; Help again brings back the contents, in the same window.
+    // Read on elsewhere; Help again brings back the contents.
     scroll->setValue(scroll->maximum());
-    ShowHelpContents(&owner);
-    QCOMPARE(owner.findChildren<HelpWindow*>().size(), 1);
+    help.ShowContents();
     QCOMPARE(scroll->value(), atContents);
 }
 
@@ -306,31 +310,34 @@ void QtPlatformTest::helpWindowAtContents()
 void QtPlatformTest::helpWindowButtons()
 {
     QWidget owner;
-    HelpWindow* help = OpenHelp(owner);
-    QVERIFY(help);
-    QVERIFY(!help->BackButton->isEnabled() && !help->ForwardButton->isEnabled());
-    QCOMPARE(help->BackButton->text(), "&Back");
-    QCOMPARE(help->ForwardButton->text(), "&Forward");
-    QCOMPARE(help->ContentsButton->text(), "&Contents");
-    QScrollBar* scroll = help->Browser->verticalScrollBar();
+    HelpWindow help(&owner);
+    QVERIFY(OpenHelp(help));
+    QPushButton* back = Named<QPushButton>(help, "BackButton");
+    QPushButton* forward = Named<QPushButton>(help, "ForwardButton");
+    QPushButton* contents = Named<QPushButton>(help, "ContentsButton");
+    QVERIFY(!back->isEnabled() && !forward->isEnabled());
+    QCOMPARE(back->text(), "&Back");
+    QCOMPARE(forward->text(), "&Forward");
+    QCOMPARE(contents->text(), "&Contents");
+    QScrollBar* scroll = Browser(help)->verticalScrollBar();
     const int atContents = scroll->value();
 
-    QUrl grids = help->Browser->source();
+    QUrl grids = Browser(help)->source();
     grids.setFragment("grids");
-    help->Browser->setSource(grids);  // a link followed
+    Browser(help)->setSource(grids);  // a link followed
     const int atGrids = scroll->value();
     QVERIFY(atGrids > atContents);
-    QVERIFY(help->BackButton->isEnabled());
+    QVERIFY(back->isEnabled());
 
-    help->BackButton->click();
+    back->click();
     QCOMPARE(scroll->value(), atContents);
-    QVERIFY(help->ForwardButton->isEnabled());
-    help->ForwardButton->click();
+    QVERIFY(forward->isEnabled());
+    forward->click();
     QCOMPARE(scroll->value(), atGrids);
 
-    help->ContentsButton->click();
+    contents->click();
     QCOMPARE(scroll->value(), atContents);
-    help->BackButton->click();
+    back->click();
     QCOMPARE(scroll->value(), atGrids);
 }
 
@@ -353,9 +360,9 @@ void QtPlatformTest::helpWindowBesideItsOwner()
     owner.move(x, screen.top() + 40);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    HelpWindow* help = OpenHelp(owner);
-    QVERIFY(help);
-    const QRect helpFrame = help->frameGeometry();
+    HelpWindow help(&owner);
+    QVERIFY(OpenHelp(help));
+    const QRect helpFrame = help.frameGeometry();
     QVERIFY2(screen.contains(helpFrame), qPrintable(where + QString(" %1,%2 %3x%4 in %5x%6").arg(helpFrame.x()).arg(helpFrame.y()).arg(helpFrame.width()).arg(helpFrame.height()).arg(screen.width()).arg(screen.height())));
     if (where == "left") QVERIFY(helpFrame.left() > owner.frameGeometry().right());
     if (where == "right") QVERIFY(helpFrame.right() < owner.frameGeometry().left());
@@ -364,14 +371,15 @@ void QtPlatformTest::helpWindowBesideItsOwner()
 void QtPlatformTest::missingHelpShowsNothing()
 {
     QWidget owner;
+    HelpWindow help(&owner);
     bool boxShown = false;
     WhenModal([&boxShown](QWidget* modal) {
         boxShown = true;
         modal->close();
     });
-    ShowHelpContents(&owner, "/no/such/GRIVA.html");
+    help.ShowContents("/no/such/GRIVA.html");
     QTest::qWait(50);
-    QVERIFY(owner.findChildren<HelpWindow*>().isEmpty());
+    QVERIFY(!help.isVisible());
     QVERIFY(!boxShown);
 }
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "engine/run/ConversionRun.h"
-#include "gui/MainForm.h"
+#include "gui/MainWindow.h"
 #include "GuiTestSupport.h"
 
 namespace {
@@ -47,11 +47,11 @@ bool StartsWith(const std::string& text, const char* start)
 
 // A folder with an input file, and the window pointed at it.
 struct RunFolder {
-    explicit RunFolder(const QByteArray& input)
+    RunFolder(const TestWindows& windows, const QByteArray& input)
     {
         WriteFile(in(), input);
-        MainForm->InFileEdit->setText(in());
-        MainForm->OutFileEdit->setText(out());
+        windows.Edit("InFileEdit")->setText(in());
+        windows.Edit("OutFileEdit")->setText(out());
     }
     QString in() const { return dir.filePath("IN.BDY"); }
     QString out() const { return dir.filePath("OUT.BDY"); }
@@ -95,8 +95,8 @@ private slots:
 void RunFromWindowTest::workedExample()
 {
     TestWindows windows;
-    RunFolder folder(WorkedExample);
-    Click(MainForm->ConvertBtn);
+    RunFolder folder(windows, WorkedExample);
+    Click(windows.Button("ConvertBtn"));
 
     const Lines expected = {
         {1, "Reading: " + folder.in().toStdString()},
@@ -105,19 +105,19 @@ void RunFromWindowTest::workedExample()
         {3, "Segment 1.. 2 Grid References converted"},
         {3, "Segment 2.. 1 Grid References converted"},
     };
-    QCOMPARE(windows.status->lines, expected);
+    QCOMPARE(windows.status.lines, expected);
     QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
-    QCOMPARE(StatusForm->windowTitle(), "GRIVA Status");
-    QCOMPARE(StatusForm->Label3->text(), "Segment 2.. 1 Grid References converted");
-    QVERIFY(!StatusForm->isVisible());
+    QCOMPARE(windows.status.windowTitle(), "GRIVA Status");
+    QCOMPARE(Named<QLabel>(windows.status, "Label3")->text(), "Segment 2.. 1 Grid References converted");
+    QVERIFY(!windows.status.isVisible());
     QVERIFY(!ConversionRun::InProgress());
 
     // Again over the output it wrote: the replace question, answered No.
     windows.boxes.shown.clear();
     windows.boxes.answers = {MsgAnswer::No};
     WriteFile(folder.out(), "kept");
-    Click(MainForm->ConvertBtn);
+    Click(windows.Button("ConvertBtn"));
     QCOMPARE(windows.boxes.shown.size(), 1u);
     QCOMPARE(windows.boxes.shown[0].text, "Replace existing file " + folder.out().toStdString() + "?");
     QCOMPARE(ReadFile(folder.out()), QByteArray("kept"));
@@ -129,10 +129,10 @@ void RunFromWindowTest::workedExample()
 void RunFromWindowTest::gpsInputGoesThroughProj()
 {
     TestWindows windows;
-    RunFolder folder(WorkedExample);
-    QTest::mouseClick(MainForm->GpsCheck, Qt::LeftButton);
-    QVERIFY(MainForm->GpsCheck->isChecked());
-    Click(MainForm->ConvertBtn);
+    RunFolder folder(windows, WorkedExample);
+    QTest::mouseClick(windows.Check("GpsCheck"), Qt::LeftButton);
+    QVERIFY(windows.Check("GpsCheck")->isChecked());
+    Click(windows.Button("ConvertBtn"));
 
     const QByteArray output = ReadFile(folder.out());
     QCOMPARE(output.count("\r\n"), WorkedExampleOutput.count("\r\n"));
@@ -148,40 +148,40 @@ void RunFromWindowTest::gpsInputGoesThroughProj()
 void RunFromWindowTest::cancelTakesEffectAtNextSegmentEnd()
 {
     TestWindows windows;
-    RunFolder folder(ThreeSegments);
+    RunFolder folder(windows, ThreeSegments);
     bool cancelledBeforeSegment2Pump = true;
-    windows.status->afterPump = [](std::uint8_t, const std::string& text) {
-        if (StartsWith(text, "Segment 1.. 1")) PostClick(StatusForm->CancelButton);
+    windows.status.afterPump = [&windows](std::uint8_t, const std::string& text) {
+        if (StartsWith(text, "Segment 1.. 1")) PostClick(Named<QPushButton>(windows.status, "CancelButton"));
     };
-    windows.status->beforePump = [&](std::uint8_t, const std::string& text) {
-        if (StartsWith(text, "Segment 2..")) cancelledBeforeSegment2Pump = StatusForm->Cancelled();
+    windows.status.beforePump = [&](std::uint8_t, const std::string& text) {
+        if (StartsWith(text, "Segment 2..")) cancelledBeforeSegment2Pump = windows.status.Cancelled();
     };
-    Click(MainForm->ConvertBtn);
+    Click(windows.Button("ConvertBtn"));
 
     QVERIFY(!cancelledBeforeSegment2Pump);
-    QVERIFY(StatusForm->Cancelled());
-    QCOMPARE(windows.status->lines.back(), std::make_pair(3, std::string("Segment 2.. 2 Grid References converted")));
+    QVERIFY(windows.status.Cancelled());
+    QCOMPARE(windows.status.lines.back(), std::make_pair(3, std::string("Segment 2.. 2 Grid References converted")));
     QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", " -1", "528.349,181.425", "529.458,183.307", " -1"}));
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
-    QVERIFY(!StatusForm->isVisible());
+    QVERIFY(!windows.status.isVisible());
 }
 
 void RunFromWindowTest::closeBoxDoesNotCancel()
 {
     TestWindows windows;
-    RunFolder folder(ThreeSegments);
+    RunFolder folder(windows, ThreeSegments);
     bool hiddenByCloseBox = false;
-    windows.status->beforePump = [](std::uint8_t line, const std::string&) {
-        if (line == 1) QMetaObject::invokeMethod(StatusForm, &QWidget::close, Qt::QueuedConnection);
+    windows.status.beforePump = [&windows](std::uint8_t line, const std::string&) {
+        if (line == 1) QMetaObject::invokeMethod(&windows.status, &QWidget::close, Qt::QueuedConnection);
     };
-    windows.status->afterPump = [&](std::uint8_t line, const std::string&) {
-        if (line == 1) hiddenByCloseBox = !StatusForm->isVisible();
+    windows.status.afterPump = [&](std::uint8_t line, const std::string&) {
+        if (line == 1) hiddenByCloseBox = !windows.status.isVisible();
     };
-    Click(MainForm->ConvertBtn);
+    Click(windows.Button("ConvertBtn"));
 
     QVERIFY(hiddenByCloseBox);
-    QVERIFY(!StatusForm->Cancelled());
-    QCOMPARE(windows.status->lines.size(), 6u);
+    QVERIFY(!windows.status.Cancelled());
+    QCOMPARE(windows.status.lines.size(), 6u);
     QCOMPARE(ReadFile(folder.out()).count(" -1"), 3);
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
 }
@@ -190,22 +190,22 @@ void RunFromWindowTest::closeBoxDoesNotCancel()
 void RunFromWindowTest::commandsDuringRunDoNothing()
 {
     TestWindows windows;
-    RunFolder folder(WorkedExample);
+    RunFolder folder(windows, WorkedExample);
     windows.dialogs.answer = "/somewhere/else.bdy";
-    windows.status->beforePump = [](std::uint8_t line, const std::string&) {
+    windows.status.beforePump = [&windows](std::uint8_t line, const std::string&) {
         if (line != 1) return;
-        PostClick(MainForm->ConvertBtn);
-        PostClick(MainForm->InFileBrowse);
-        PostClick(MainForm->OutFileBrowse);
+        PostClick(windows.Button("ConvertBtn"));
+        PostClick(windows.Button("InFileBrowse"));
+        PostClick(windows.Button("OutFileBrowse"));
     };
-    Click(MainForm->ConvertBtn);
+    Click(windows.Button("ConvertBtn"));
 
-    QCOMPARE(windows.status->lines.size(), 5u);
+    QCOMPARE(windows.status.lines.size(), 5u);
     QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
     QVERIFY(windows.dialogs.requests.empty());
-    QCOMPARE(MainForm->InFileEdit->text(), folder.in());
-    QCOMPARE(MainForm->OutFileEdit->text(), folder.out());
+    QCOMPARE(windows.Edit("InFileEdit")->text(), folder.in());
+    QCOMPARE(windows.Edit("OutFileEdit")->text(), folder.out());
 }
 
 void RunFromWindowTest::endingTheProgramDuringRun_data()
@@ -226,30 +226,30 @@ void RunFromWindowTest::endingTheProgramDuringRun()
     QFETCH(bool, byExitButton);
     QFETCH(MsgAnswer, answer);
     TestWindows windows;
-    RunFolder folder(ThreeSegments);
+    RunFolder folder(windows, ThreeSegments);
     WriteFile(folder.out(), "kept");
     windows.boxes.answers = {MsgAnswer::Yes, answer};  // replace it; stop?
-    windows.status->beforePump = [byExitButton](std::uint8_t line, const std::string&) {
-        if (line == 1) PostEnding(byExitButton);
+    windows.status.beforePump = [&windows, byExitButton](std::uint8_t line, const std::string&) {
+        if (line == 1) PostEnding(windows, byExitButton);
     };
-    Click(MainForm->ConvertBtn);
+    Click(windows.Button("ConvertBtn"));
 
     const ShownBox replace{"Replace existing file " + folder.out().toStdString() + "?", MsgKind::Confirmation,
                            MsgButtons::YesNo};
-    const ShownBox question{TMainForm::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo};
+    const ShownBox question{MainWindow::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo};
     QVERIFY(!ConversionRun::InProgress());
-    QVERIFY(!StatusForm->isVisible());
+    QVERIFY(!windows.status.isVisible());
     if (answer == MsgAnswer::Yes) {
         QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{replace, question}));
-        QCOMPARE(windows.status->lines.size(), 1u);
-        QVERIFY(!MainForm->isVisible());
+        QCOMPARE(windows.status.lines.size(), 1u);
+        QVERIFY(!windows.main.isVisible());
         QCOMPARE(ReadFile(folder.out()), QByteArray("kept"));
         QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"IN.BDY", "OUT.BDY"}));
     } else {
         QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{replace, question, Finished}));
         QCOMPARE(ReadFile(folder.out()).count(" -1"), 3);
-        QVERIFY(MainForm->isVisible());
-        QVERIFY(MainForm->ConvertBtn->isEnabled());
+        QVERIFY(windows.main.isVisible());
+        QVERIFY(windows.Button("ConvertBtn")->isEnabled());
     }
 }
 
@@ -259,27 +259,27 @@ void RunFromWindowTest::endingTheProgramDuringRun()
 void RunFromWindowTest::windowWhileRunning()
 {
     TestWindows windows;
-    RunFolder folder(ThreeSegments);
+    RunFolder folder(windows, ThreeSegments);
     struct Seen {
         bool convert = true, inBrowse = true, outBrowse = true, exit = false, help = false;
         Qt::CursorShape window = Qt::ArrowCursor, edit = Qt::IBeamCursor;
         bool statusBack = false;
     } seen;
-    windows.status->beforePump = [](std::uint8_t line, const std::string& text) {
-        if (line == 1) QMetaObject::invokeMethod(StatusForm, &QWidget::close, Qt::QueuedConnection);
-        if (StartsWith(text, "Segment 1.. 1")) QTest::mouseClick(MainForm->Label1, Qt::LeftButton);
+    windows.status.beforePump = [&windows](std::uint8_t line, const std::string& text) {
+        if (line == 1) QMetaObject::invokeMethod(&windows.status, &QWidget::close, Qt::QueuedConnection);
+        if (StartsWith(text, "Segment 1.. 1")) QTest::mouseClick(windows.Label("Label1"), Qt::LeftButton);
     };
-    windows.status->afterPump = [&seen](std::uint8_t line, const std::string& text) {
+    windows.status.afterPump = [&windows, &seen](std::uint8_t line, const std::string& text) {
         if (line == 2) {
-            TMainForm& form = *MainForm;
-            seen = {form.ConvertBtn->isEnabled(), form.InFileBrowse->isEnabled(), form.OutFileBrowse->isEnabled(),
-                    form.ExitBtn->isEnabled(),    form.HelpButton->isEnabled(),   form.cursor().shape(),
-                    form.InFileEdit->cursor().shape()};
+            seen = {windows.Button("ConvertBtn")->isEnabled(), windows.Button("InFileBrowse")->isEnabled(),
+                    windows.Button("OutFileBrowse")->isEnabled(), windows.Button("ExitBtn")->isEnabled(),
+                    windows.Button("HelpButton")->isEnabled(),    windows.main.cursor().shape(),
+                    windows.Edit("InFileEdit")->cursor().shape()};
         }
-        if (StartsWith(text, "Segment 1.. 1")) seen.statusBack = StatusForm->isVisible();
+        if (StartsWith(text, "Segment 1.. 1")) seen.statusBack = windows.status.isVisible();
     };
-    QVERIFY(MainForm->ConvertBtn->isEnabled());
-    Click(MainForm->ConvertBtn);
+    QVERIFY(windows.Button("ConvertBtn")->isEnabled());
+    Click(windows.Button("ConvertBtn"));
 
     QVERIFY(!seen.convert && !seen.inBrowse && !seen.outBrowse);
     QVERIFY(seen.exit && seen.help);
@@ -287,10 +287,10 @@ void RunFromWindowTest::windowWhileRunning()
     QCOMPARE(seen.edit, Qt::BusyCursor);
     QVERIFY(seen.statusBack);
 
-    TMainForm& form = *MainForm;
-    QVERIFY(form.ConvertBtn->isEnabled() && form.InFileBrowse->isEnabled() && form.OutFileBrowse->isEnabled());
-    QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(form.InFileEdit->cursor().shape(), Qt::IBeamCursor);
+    for (QWidget* command : windows.Controls({"ConvertBtn", "InFileBrowse", "OutFileBrowse"}))
+        QVERIFY(command->isEnabled());
+    QCOMPARE(windows.main.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(windows.Edit("InFileEdit")->cursor().shape(), Qt::IBeamCursor);
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
 }
 
@@ -300,29 +300,29 @@ void RunFromWindowTest::windowWhileRunning()
 void RunFromWindowTest::reverseDirection()
 {
     TestWindows windows;
-    RunFolder folder(WorkedExampleOutput);
-    MainForm->ReverseCheck->setChecked(true);
-    Click(MainForm->ConvertBtn);
+    RunFolder folder(windows, WorkedExampleOutput);
+    windows.Check("ReverseCheck")->setChecked(true);
+    Click(windows.Button("ConvertBtn"));
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
     const QByteArray points = CrLfLines({"51.49999+-0.16668", "51.51667+-0.15001", " -1", "51.53333+-0.13334", " -1"});
     QCOMPARE(ReadFile(folder.out()), points);
-    QCOMPARE(windows.status->lines.back(), (std::pair<int, std::string>{3, "Segment 2.. 1 Grid References converted"}));
+    QCOMPARE(windows.status.lines.back(), (std::pair<int, std::string>{3, "Segment 2.. 1 Grid References converted"}));
 
     // Each within a metre of where it started.
     WriteFile(folder.in(), points);
-    MainForm->ReverseCheck->setChecked(false);
-    Click(MainForm->ConvertBtn);
+    windows.Check("ReverseCheck")->setChecked(false);
+    Click(windows.Button("ConvertBtn"));
     QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.348,181.425", " -1", "529.457,183.307", " -1"}));
 }
 
 void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
 {
     TestWindows windows;
-    RunFolder folder(WorkedExample);
-    MainForm->OutFileEdit->setText("/dev/full");
+    RunFolder folder(windows, WorkedExample);
+    windows.Edit("OutFileEdit")->setText("/dev/full");
     SeenErrorBox seen;
     AnswerErrorBox(seen);
-    Click(MainForm->ConvertBtn);
+    Click(windows.Button("ConvertBtn"));
 
     QCOMPARE(seen.caption, "GRIVA");
     QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -331,15 +331,15 @@ void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
     // what became of the output.
     QCOMPARE(seen.text, "I/O error 128.\n\n/dev/full: No space left on device\n"
                         "/dev/full holds only what was written before the error.");
-    QCOMPARE(windows.status->lines.size(), 5u);
-    QVERIFY(!StatusForm->isVisible());
+    QCOMPARE(windows.status.lines.size(), 5u);
+    QVERIFY(!windows.status.isVisible());
     QCOMPARE(windows.boxes.shown.size(), 1u);  // the replace question; no "Conversion Finished"
 
     // The program goes on, and so can the next run.
-    QVERIFY(MainForm->isVisible());
+    QVERIFY(windows.main.isVisible());
     QVERIFY(!ConversionRun::InProgress());
-    MainForm->OutFileEdit->setText(folder.out());
-    Click(MainForm->ConvertBtn);
+    windows.Edit("OutFileEdit")->setText(folder.out());
+    Click(windows.Button("ConvertBtn"));
     QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
 }
 

@@ -14,19 +14,17 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "gui/MainForm.h"
-#include "gui/StatusForm.h"
 #include "gui/GrivaApplication.h"
-#include "gui/HelpViewer.h"
+#include "gui/ProgramWindows.h"
 #include "gui/QtMessageBoxes.h"
 
 namespace {
 
 constexpr const char* DemoFolder = "/tmp/griva-demo";
-QString outFolder;
 
-// The part of the screen a set of windows cover, their frames included.
-bool Shoot(std::initializer_list<QWidget*> windows, const QString& name)
+// The part of the screen a set of windows cover, their frames included,
+// saved in `outFolder`.
+bool Shoot(std::initializer_list<QWidget*> windows, const QString& outFolder, const QString& name)
 {
     QTest::qWait(400);  // the X server and the window manager draw what the events asked for
     QRect area;
@@ -41,19 +39,23 @@ bool Shoot(std::initializer_list<QWidget*> windows, const QString& name)
 // is the real one, taken and closed.
 class ShootingBoxes final : public MessageBoxHost {
 public:
+    explicit ShootingBoxes(const QString& outFolder) : outFolder_(outFolder) {}
     MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override
     {
         if (kind != MsgKind::Information || !shootFinished) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
         QTimer::singleShot(0, [this] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) return;
-            saved = Shoot({box}, QStringLiteral("finished-report.png"));
+            saved = Shoot({box}, outFolder_, QStringLiteral("finished-report.png"));
             box->close();
         });
         return QtMessageBoxes().MessageDlg(text, kind, buttons);
     }
     bool shootFinished = false;
     bool saved = false;
+
+private:
+    QString outFolder_;
 };
 
 class NoDialogs final : public FileDialogHost {
@@ -63,22 +65,23 @@ public:
 
 // Taken at the first segment end of a run, with the help window clicked
 // into just before.
-class ShootingStatusForm final : public TStatusForm {
+class ShootingStatusWindow final : public StatusWindow {
 public:
-    using TStatusForm::TStatusForm;
+    using StatusWindow::StatusWindow;
     void ShowProgress(std::uint8_t line, std::string_view text) override
     {
-        TStatusForm::ShowProgress(line, text);
+        StatusWindow::ShowProgress(line, text);
         if (!shoot || !text.starts_with("Segment 1..") || !text.ends_with(" converted")) return;
         shoot = false;
-        auto* help = MainForm->findChild<HelpWindow*>();
+        auto* help = parentWidget()->findChild<HelpWindow*>();
         if (!help) return;
         help->raise();
         help->activateWindow();
         QTest::qWait(RepaintEveryMs + 10);
-        TStatusForm::ShowProgress(0, {});  // paints the line held back, pumps the clicks
-        saved = Shoot({help, this}, QStringLiteral("status-window.png"));
+        StatusWindow::ShowProgress(0, {});  // paints the line held back, pumps the clicks
+        saved = Shoot({help, this}, outFolder, QStringLiteral("status-window.png"));
     }
+    QString outFolder;
     bool shoot = true;
     bool saved = false;
 };
@@ -106,33 +109,35 @@ void WriteDemoFiles()
 int main(int argc, char* argv[])
 {
     GrivaApplication application(argc, argv);
-    outFolder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
+    const QString outFolder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     QDir().mkpath(QString::fromLatin1(DemoFolder));
     QDir::setCurrent(QString::fromLatin1(DemoFolder));
     WriteDemoFiles();
 
-    ShootingBoxes boxes;
+    ShootingBoxes boxes(outFolder);
     NoDialogs dialogs;
-    MainForm = new TMainForm(boxes, dialogs);
-    auto* status = new ShootingStatusForm(MainForm);
-    StatusForm = status;
-    MainForm->show();
+    ProgramWindows<ShootingStatusWindow> windows(boxes, dialogs);
+    windows.status.outFolder = outFolder;
+    MainWindow& mainWindow = windows.main;
+    const auto edit = [&mainWindow](const char* name) { return mainWindow.findChild<QLineEdit*>(name); };
+    const auto button = [&mainWindow](const char* name) { return mainWindow.findChild<QPushButton*>(name); };
+    mainWindow.show();
     const QString demo = QString::fromLatin1(DemoFolder);
-    MainForm->InFileEdit->setText(demo + "/WALKS.BDY");
-    MainForm->OutFileEdit->setText(demo + "/WALKS-GRID.BDY");
-    const bool mainSaved = QTest::qWaitForWindowExposed(MainForm) && Shoot({MainForm}, QStringLiteral("main-window.png"));
+    edit("InFileEdit")->setText(demo + "/WALKS.BDY");
+    edit("OutFileEdit")->setText(demo + "/WALKS-GRID.BDY");
+    const bool mainSaved = QTest::qWaitForWindowExposed(&mainWindow) &&
+                           Shoot({&mainWindow}, outFolder, QStringLiteral("main-window.png"));
 
-    MainForm->HelpButton->click();
+    button("HelpButton")->click();
     QTest::qWait(300);
-    MainForm->ConvertBtn->click();
+    button("ConvertBtn")->click();
 
-    MainForm->InFileEdit->setText(demo + "/SURVEY.BDY");
-    MainForm->OutFileEdit->setText(demo + "/SURVEY-GRID.BDY");
+    edit("InFileEdit")->setText(demo + "/SURVEY.BDY");
+    edit("OutFileEdit")->setText(demo + "/SURVEY-GRID.BDY");
     boxes.shootFinished = true;
-    MainForm->ConvertBtn->click();
+    button("ConvertBtn")->click();
 
-    const bool allSaved = mainSaved && status->saved && boxes.saved;
-    delete MainForm;
+    const bool allSaved = mainSaved && windows.status.saved && boxes.saved;
     QDir(demo).removeRecursively();
     return allSaved ? 0 : 1;
 }

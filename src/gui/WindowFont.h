@@ -9,7 +9,7 @@
 
 class QWidget;
 
-QFont FormFont(int pixelHeight, bool bold = false);
+QFont WindowFont(int pixelHeight, bool bold = false);
 
 // The design's bold captions and boxes are black, whatever the desktop's
 // colours.

@@ -5,6 +5,10 @@
 // where it hides nothing of the owner, as far as the screen allows. Like
 // the help call it replaces, it reports nothing: a missing document
 // shows no window and no message.
+//
+// Built hidden with its owner and shown again at each request; its
+// buttons and browser are named "BackButton", "ForwardButton",
+// "ContentsButton" and "Browser".
 #pragma once
 
 #include <QString>
@@ -21,19 +25,16 @@ class HelpWindow final : public QWidget {
 public:
     explicit HelpWindow(QWidget* owner);
 
-    // Shows the document at its contents.
-    void ShowContents(const QString& document);
-
-    QPushButton* BackButton;
-    QPushButton* ForwardButton;
-    QPushButton* ContentsButton;
-    QTextBrowser* Browser;
+    // Shows the document at its contents; shows nothing when the document
+    // is missing.
+    void ShowContents(const QString& document = HelpDocument);
 
 private:
     void PlaceBesideOwner();
     void GoToContents();
-};
 
-// Shows the document at its contents in the one help window of `owner`,
-// which closes with it.
-void ShowHelpContents(QWidget* owner, const QString& document = HelpDocument);
+    QPushButton* backButton_;
+    QPushButton* forwardButton_;
+    QPushButton* contentsButton_;
+    QTextBrowser* browser_;
+};

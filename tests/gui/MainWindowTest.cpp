@@ -10,13 +10,14 @@
 #include <QStyle>
 #include <QTextBrowser>
 
+#include "GrivaVersion.h"
 #include "engine/run/ConversionRun.h"
-#include "gui/MainForm.h"
+#include "gui/MainWindow.h"
 #include "GuiTestSupport.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
-#include "gui/HelpViewer.h"
+#include "gui/HelpWindow.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QString DefaultPath()
 
 }  // namespace
 
-class MainFormTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void defaultsAtStart();
@@ -57,83 +58,84 @@ private slots:
     void closingEndsTheEventLoop();
 };
 
-void MainFormTest::defaultsAtStart()
+void MainWindowTest::defaultsAtStart()
 {
     TestWindows windows;
-    TMainForm& form = *MainForm;
+    MainWindow& window = windows.main;
     QStringList items;
-    for (int i = 0; i < form.AreaCombo->count(); ++i) items << form.AreaCombo->itemText(i);
+    for (int i = 0; i < windows.GridList()->count(); ++i) items << windows.GridList()->itemText(i);
     QCOMPARE(items, GridNames);
-    QCOMPARE(form.AreaCombo->currentIndex(), 0);
-    QCOMPARE(form.AreaCombo->currentText(), "Britain");
-    QVERIFY(!form.AreaCombo->isEditable());
-    QCOMPARE(form.MeridianEdit->text(), "0");
-    QCOMPARE(form.EastEdit->text(), "0");
-    QCOMPARE(form.NorthEdit->text(), "0");
-    QCOMPARE(form.InFileEdit->text(), DefaultPath());
-    QCOMPARE(form.OutFileEdit->text(), DefaultPath());
-    QCOMPARE(form.GpsCheck->text(), "GPS (WGS 84) input");
-    QVERIFY(!form.GpsCheck->isChecked());
-    QCOMPARE(StartDir.str(), CurrentDirectory());
-    QVERIFY(!StatusForm->isVisible());
+    QCOMPARE(windows.GridList()->currentIndex(), 0);
+    QCOMPARE(windows.GridList()->currentText(), "Britain");
+    QVERIFY(!windows.GridList()->isEditable());
+    QCOMPARE(windows.Edit("MeridianEdit")->text(), "0");
+    QCOMPARE(windows.Edit("EastEdit")->text(), "0");
+    QCOMPARE(windows.Edit("NorthEdit")->text(), "0");
+    QCOMPARE(windows.Edit("InFileEdit")->text(), DefaultPath());
+    QCOMPARE(windows.Edit("OutFileEdit")->text(), DefaultPath());
+    QCOMPARE(windows.Check("GpsCheck")->text(), "GPS (WGS 84) input");
+    QVERIFY(!windows.Check("GpsCheck")->isChecked());
+    QCOMPARE(windows.main.StartDir(), CurrentDirectory());
+    QVERIFY(!windows.status.isVisible());
 
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.AreaCombo);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), windows.GridList());
 }
 
-void MainFormTest::windowDesign()
+void MainWindowTest::windowDesign()
 {
     TestWindows windows;
-    TMainForm& form = *MainForm;
-    QCOMPARE(form.windowTitle(), "GRIVA Version 3.0");
-    QCOMPARE(form.size(), QSize(526, 287));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+    MainWindow& window = windows.main;
+    QCOMPARE(window.windowTitle(), QStringLiteral("GRIVA Version %1").arg(QLatin1String(GrivaVersion)));
+    QCOMPARE(window.size(), QSize(526, 287));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
 
-    QCOMPARE(form.Label1->text(),
+    QCOMPARE(windows.Label("Label1")->text(),
              "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference "
              "BDY file. The file produced is suitable for KRYN V5.0 or later");
-    QVERIFY(form.Label1->wordWrap());
-    QCOMPARE(form.Label2->text(), "Geographical Area : ");
-    QCOMPARE(form.Label3->text(), "Central Meridian (UTM) : ");
-    QCOMPARE(form.Label4->text(), "Input File : ");
-    QCOMPARE(form.Label5->text(), "Output File : ");
-    QVERIFY(!form.Label6->text().isEmpty());
-    QCOMPARE(form.Label7->text(), "Adjustment (metres)");
-    QCOMPARE(form.Label8->text(), "Easting");
-    QCOMPARE(form.Label9->text(), "Northing");
-    QCOMPARE(form.InFileBrowse->text(), "Browse...");
-    QCOMPARE(form.OutFileBrowse->text(), "Browse...");
-    QCOMPARE(form.ConvertBtn->text(), "&Convert");
-    QCOMPARE(form.ExitBtn->text(), "E&xit");
-    QCOMPARE(form.HelpButton->text(), "&Help");
-    QVERIFY(!form.HelpButton->icon().isNull());
+    QVERIFY(windows.Label("Label1")->wordWrap());
+    QCOMPARE(windows.Label("Label2")->text(), "Geographical Area : ");
+    QCOMPARE(windows.Label("Label3")->text(), "Central Meridian (UTM) : ");
+    QCOMPARE(windows.Label("Label4")->text(), "Input File : ");
+    QCOMPARE(windows.Label("Label5")->text(), "Output File : ");
+    QVERIFY(!windows.Label("Label6")->text().isEmpty());
+    QCOMPARE(windows.Label("Label7")->text(), "Adjustment (metres)");
+    QCOMPARE(windows.Label("Label8")->text(), "Easting");
+    QCOMPARE(windows.Label("Label9")->text(), "Northing");
+    QCOMPARE(windows.Button("InFileBrowse")->text(), "Browse...");
+    QCOMPARE(windows.Button("OutFileBrowse")->text(), "Browse...");
+    QCOMPARE(windows.Button("ConvertBtn")->text(), "&Convert");
+    QCOMPARE(windows.Button("ExitBtn")->text(), "E&xit");
+    QCOMPARE(windows.Button("HelpButton")->text(), "&Help");
+    QVERIFY(!windows.Button("HelpButton")->icon().isNull());
 
     // Hints on the three number boxes only, of the designed controls.
     QList<QWidget*> hinted;
-    for (QWidget* child : form.findChildren<QWidget*>()) {
-        if (!child->toolTip().isEmpty() && child != form.ReverseCheck) hinted << child;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->toolTip().isEmpty() && child != windows.Check("ReverseCheck")) hinted << child;
     }
     QCOMPARE(hinted.size(), 3);
-    QVERIFY(hinted.contains(form.MeridianEdit) && hinted.contains(form.EastEdit) && hinted.contains(form.NorthEdit));
-    QCOMPARE(form.MeridianEdit->toolTip(), "Central meridian of UTM projection zone; negative number for degrees west");
+    for (QWidget* box : windows.Controls({"MeridianEdit", "EastEdit", "NorthEdit"}))
+        QVERIFY2(hinted.contains(box), qPrintable(box->objectName()));
+    QCOMPARE(windows.Edit("MeridianEdit")->toolTip(),
+             "Central meridian of UTM projection zone; negative number for degrees west");
 
     // The window font, and the bold one of the captions and edit boxes; Label9 keeps the window font.
-    for (QWidget* bold : std::initializer_list<QWidget*>{form.Label2, form.Label3, form.Label4, form.Label5, form.Label6,
-                                                         form.Label7, form.Label8, form.MeridianEdit, form.InFileEdit,
-                                                         form.OutFileEdit, form.EastEdit, form.NorthEdit}) {
+    for (QWidget* bold : windows.Controls({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+                                           "MeridianEdit", "InFileEdit", "OutFileEdit", "EastEdit", "NorthEdit"})) {
         QVERIFY2(bold->font().bold() && bold->font().pixelSize() == 13, qPrintable(bold->objectName()));
     }
-    for (QWidget* plain : std::initializer_list<QWidget*>{form.Label1, form.Label9, form.AreaCombo, form.ConvertBtn,
-                                                          form.ExitBtn, form.HelpButton, form.InFileBrowse}) {
+    for (QWidget* plain : windows.Controls(
+             {"Label1", "Label9", "AreaCombo", "ConvertBtn", "ExitBtn", "HelpButton", "InFileBrowse"})) {
         QVERIFY(!plain->font().bold() && plain->font().pixelSize() == 14);
     }
 }
 
-void MainFormTest::componentPlaces_data()
+void MainWindowTest::componentPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");  // labels that size themselves: width and height 0
@@ -160,12 +162,12 @@ void MainFormTest::componentPlaces_data()
     QTest::newRow("GpsCheck") << "GpsCheck" << QRect(196, 245, 156, 23);
 }
 
-void MainFormTest::componentPlaces()
+void MainWindowTest::componentPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
     TestWindows windows;
-    auto* widget = MainForm->findChild<QWidget*>(name);
+    auto* widget = windows.main.findChild<QWidget*>(name);
     QVERIFY(widget);
     if (place.width() == 0) {
         QCOMPARE(widget->pos(), place.topLeft());
@@ -181,31 +183,35 @@ void MainFormTest::componentPlaces()
 }
 
 // A caption that ran into the control beside it would be hidden by it.
-void MainFormTest::captionsClearTheirControls()
+void MainWindowTest::captionsClearTheirControls()
 {
     TestWindows windows;
-    TMainForm& form = *MainForm;
+    MainWindow& window = windows.main;
     const std::pair<QLabel*, QWidget*> besides[] = {
-        {form.Label2, form.AreaCombo},  {form.Label3, form.MeridianEdit}, {form.Label4, form.InFileEdit},
-        {form.Label5, form.OutFileEdit}, {form.Label8, form.Label9},
+        {windows.Label("Label2"), windows.GridList()},
+        {windows.Label("Label3"), windows.Edit("MeridianEdit")},
+        {windows.Label("Label4"), windows.Edit("InFileEdit")},
+        {windows.Label("Label5"), windows.Edit("OutFileEdit")},
+        {windows.Label("Label8"), windows.Label("Label9")},
     };
     for (const auto& [label, control] : besides) {
         const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text().trimmed());
         QVERIFY2(textEnd < control->x(), qPrintable(label->text()));
     }
-    for (QLabel* label : form.findChildren<QLabel*>()) {
-        QVERIFY2(form.rect().contains(label->geometry()), qPrintable(label->text()));
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        QVERIFY2(window.rect().contains(label->geometry()), qPrintable(label->text()));
     }
     // The GPS box sits between Convert and Exit and shows its whole text.
-    const QRect gps = form.GpsCheck->geometry();
-    QVERIFY(gps.left() > form.ConvertBtn->geometry().right() && gps.right() < form.ExitBtn->x());
-    QVERIFY(form.GpsCheck->sizeHint().width() <= gps.width());
-    const QRect description = form.Label1->geometry();
-    QVERIFY(form.Label1->heightForWidth(description.width()) <= description.height());
-    QVERIFY(description.bottom() < form.Label6->y());
+    const QRect gps = windows.Check("GpsCheck")->geometry();
+    QVERIFY(gps.left() > windows.Button("ConvertBtn")->geometry().right() &&
+            gps.right() < windows.Button("ExitBtn")->x());
+    QVERIFY(windows.Check("GpsCheck")->sizeHint().width() <= gps.width());
+    const QRect description = windows.Label("Label1")->geometry();
+    QVERIFY(windows.Label("Label1")->heightForWidth(description.width()) <= description.height());
+    QVERIFY(description.bottom() < windows.Label("Label6")->y());
 }
 
-void MainFormTest::startDirCutTo80()
+void MainWindowTest::startDirCutTo80()
 {
     const QString before = QDir::currentPath();
     QTemporaryDir root;
@@ -216,25 +222,25 @@ void MainFormTest::startDirCutTo80()
     {
         TestWindows windows;
         const std::string first80 = CurrentDirectory().substr(0, 80);
-        QCOMPARE(StartDir.str(), first80);
-        QCOMPARE(MainForm->InFileEdit->text().toStdString(), first80 + "/");
-        QCOMPARE(MainForm->OutFileEdit->text().size(), 81);
-        Click(MainForm->InFileBrowse);
+        QCOMPARE(windows.main.StartDir(), first80);
+        QCOMPARE(windows.Edit("InFileEdit")->text().toStdString(), first80 + "/");
+        QCOMPARE(windows.Edit("OutFileEdit")->text().size(), 81);
+        Click(windows.Button("InFileBrowse"));
         QCOMPARE(windows.dialogs.requests.at(0).initialDir, first80);
     }
     QDir::setCurrent(before);
 }
 
-void MainFormTest::tabOrderAndNoDefaultCommand()
+void MainWindowTest::tabOrderAndNoDefaultCommand()
 {
     TestWindows windows;
-    TMainForm& form = *MainForm;
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QList<QWidget*> expected = {form.AreaCombo, form.MeridianEdit,  form.InFileEdit, form.InFileBrowse,
-                                      form.OutFileEdit, form.OutFileBrowse, form.ReverseCheck, form.ConvertBtn,
-                                      form.GpsCheck,  form.ExitBtn,   form.EastEdit,      form.NorthEdit,
-                                      form.HelpButton, form.AreaCombo};
+    MainWindow& window = windows.main;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QWidget*> expected =
+        windows.Controls({"AreaCombo", "MeridianEdit", "InFileEdit", "InFileBrowse", "OutFileEdit", "OutFileBrowse",
+                          "ReverseCheck", "ConvertBtn", "GpsCheck", "ExitBtn", "EastEdit", "NorthEdit", "HelpButton",
+                          "AreaCombo"});
     QList<QWidget*> visited = {QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -243,29 +249,29 @@ void MainFormTest::tabOrderAndNoDefaultCommand()
     QCOMPARE(visited, expected);
 
     // Enter or Escape in a box starts no command.
-    for (QWidget* box : std::initializer_list<QWidget*>{form.AreaCombo, form.MeridianEdit, form.InFileEdit,
-                                                        form.OutFileEdit, form.EastEdit, form.NorthEdit}) {
+    for (QWidget* box :
+         windows.Controls({"AreaCombo", "MeridianEdit", "InFileEdit", "OutFileEdit", "EastEdit", "NorthEdit"})) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Escape);
     }
     QVERIFY(windows.boxes.shown.empty());
-    QVERIFY(form.isVisible());
+    QVERIFY(window.isVisible());
 }
 
-void MainFormTest::browse_data()
+void MainWindowTest::browse_data()
 {
     QTest::addColumn<bool>("output");
     QTest::newRow("input: open dialog") << false;
     QTest::newRow("output: save dialog") << true;
 }
 
-void MainFormTest::browse()
+void MainWindowTest::browse()
 {
     QFETCH(bool, output);
     TestWindows windows;
-    QLineEdit* edit = output ? MainForm->OutFileEdit : MainForm->InFileEdit;
-    QPushButton* button = output ? MainForm->OutFileBrowse : MainForm->InFileBrowse;
+    QLineEdit* edit = output ? windows.Edit("OutFileEdit") : windows.Edit("InFileEdit");
+    QPushButton* button = output ? windows.Button("OutFileBrowse") : windows.Button("InFileBrowse");
     edit->setText("/typed/by/hand.BDY");
 
     windows.dialogs.answer = "/chosen/elsewhere/ROUTE.bdy";
@@ -287,19 +293,19 @@ void MainFormTest::browse()
     QVERIFY(windows.boxes.shown.empty());
 }
 
-void MainFormTest::convertOnDefaultsFindsNoFile()
+void MainWindowTest::convertOnDefaultsFindsNoFile()
 {
     TestWindows windows;
-    Click(MainForm->ConvertBtn);
+    Click(windows.Button("ConvertBtn"));
     const std::vector<ShownBox> expected = {
         {"File not found : " + CurrentDirectory() + "/", MsgKind::Warning, MsgButtons::Ok}};
     QCOMPARE(windows.boxes.shown, expected);
-    QVERIFY(windows.status->lines.empty());
-    QVERIFY(!StatusForm->isVisible());
+    QVERIFY(windows.status.lines.empty());
+    QVERIFY(!windows.status.isVisible());
 }
 
 // Each control reaches the setting it stands for: the first message tells.
-void MainFormTest::convertReadsEveryControl_data()
+void MainWindowTest::convertReadsEveryControl_data()
 {
     QTest::addColumn<int>("grid");
     QTest::addColumn<QString>("meridian");
@@ -315,7 +321,7 @@ void MainFormTest::convertReadsEveryControl_data()
                                              << "File not found : /none/IN.BDY";
 }
 
-void MainFormTest::convertReadsEveryControl()
+void MainWindowTest::convertReadsEveryControl()
 {
     QFETCH(int, grid);
     QFETCH(QString, meridian);
@@ -324,81 +330,80 @@ void MainFormTest::convertReadsEveryControl()
     QFETCH(QString, input);
     QFETCH(QString, message);
     TestWindows windows;
-    TMainForm& form = *MainForm;
-    form.AreaCombo->setCurrentIndex(grid);
-    form.MeridianEdit->setText(meridian);
-    form.EastEdit->setText(east);
-    form.NorthEdit->setText(north);
-    form.InFileEdit->setText(input);
-    Click(form.ConvertBtn);
+    windows.GridList()->setCurrentIndex(grid);
+    windows.Edit("MeridianEdit")->setText(meridian);
+    windows.Edit("EastEdit")->setText(east);
+    windows.Edit("NorthEdit")->setText(north);
+    windows.Edit("InFileEdit")->setText(input);
+    Click(windows.Button("ConvertBtn"));
     QVERIFY(!windows.boxes.shown.empty());
     QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text), message);
 }
 
 // The added check box overlaps no designed control, and starts unchecked.
-void MainFormTest::reverseCheckInFreeSpace()
+void MainWindowTest::reverseCheckInFreeSpace()
 {
     TestWindows windows;
-    TMainForm& form = *MainForm;
-    QCheckBox* reverse = form.ReverseCheck;
+    MainWindow& window = windows.main;
+    QCheckBox* reverse = windows.Check("ReverseCheck");
     QVERIFY(!reverse->isChecked());
     QCOMPARE(reverse->text(), "&Reverse");
     QVERIFY(!reverse->toolTip().isEmpty());
-    QVERIFY(form.rect().contains(reverse->geometry()));
+    QVERIFY(window.rect().contains(reverse->geometry()));
     QVERIFY(reverse->width() >= reverse->sizeHint().width());
-    for (QWidget* other : form.findChildren<QWidget*>()) {
-        if (other != reverse && other->parentWidget() == &form)
+    for (QWidget* other : window.findChildren<QWidget*>()) {
+        if (other != reverse && other->parentWidget() == &window && !other->isWindow())
             QVERIFY2(!other->geometry().intersects(reverse->geometry()), qPrintable(other->objectName()));
     }
 }
 
-void MainFormTest::helpShowsContents_data()
+void MainWindowTest::helpShowsContents_data()
 {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("Help button") << false;
     QTest::newRow("F1") << true;
 }
 
-void MainFormTest::helpShowsContents()
+void MainWindowTest::helpShowsContents()
 {
     QFETCH(bool, byKey);
     TestWindows windows;
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    windows.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&windows.main));
     if (byKey)
-        QTest::keyClick(MainForm->MeridianEdit, Qt::Key_F1);
+        QTest::keyClick(windows.Edit("MeridianEdit"), Qt::Key_F1);
     else
-        Click(MainForm->HelpButton);
-    auto* help = MainForm->findChild<HelpWindow*>();
-    QVERIFY(help);
-    QVERIFY(help->isVisible() && help->isWindow());
-    QCOMPARE(help->Browser->source().fileName(), "GRIVA.html");
+        Click(windows.Button("HelpButton"));
+    const HelpWindow& help = windows.help;
+    QVERIFY(help.isVisible() && help.isWindow());
+    QCOMPARE(help.parentWidget(), &windows.main);
+    QCOMPARE(Named<QTextBrowser>(help, "Browser")->source().fileName(), "GRIVA.html");
     QVERIFY(windows.boxes.shown.empty());
 }
 
 // The Help button's picture is a question mark, the platform's own.
-void MainFormTest::helpButtonShowsQuestionMark()
+void MainWindowTest::helpButtonShowsQuestionMark()
 {
     TestWindows windows;
-    const QIcon question = MainForm->style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-    QCOMPARE(MainForm->HelpButton->icon().pixmap(16).toImage(), question.pixmap(16).toImage());
+    const QIcon question = windows.main.style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    QCOMPARE(windows.Button("HelpButton")->icon().pixmap(16).toImage(), question.pixmap(16).toImage());
 }
 
 // The focus frame of the grid list is drawn before any key is pressed.
-void MainFormTest::firstFocusVisible()
+void MainWindowTest::firstFocusVisible()
 {
     TestWindows windows;
-    TMainForm& form = *MainForm;
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.AreaCombo);
-    const QImage drawn = form.AreaCombo->grab().toImage();
-    form.setAttribute(Qt::WA_KeyboardFocusChange, false);  // as after a mouse click
-    const QImage withoutFrame = form.AreaCombo->grab().toImage();
+    MainWindow& window = windows.main;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), windows.GridList());
+    const QImage drawn = windows.GridList()->grab().toImage();
+    window.setAttribute(Qt::WA_KeyboardFocusChange, false);  // as after a mouse click
+    const QImage withoutFrame = windows.GridList()->grab().toImage();
     QVERIFY(drawn != withoutFrame);
 }
 
-void MainFormTest::droppedFile_data()
+void MainWindowTest::droppedFile_data()
 {
     QTest::addColumn<QString>("outputBefore");
     QTest::addColumn<QString>("outputAfter");
@@ -408,7 +413,7 @@ void MainFormTest::droppedFile_data()
     QTest::newRow("output a file: kept") << "/work/MINE.BDY" << "/work/MINE.BDY";
 }
 
-void MainFormTest::droppedFile()
+void MainWindowTest::droppedFile()
 {
     QFETCH(QString, outputBefore);
     QFETCH(QString, outputAfter);
@@ -416,21 +421,21 @@ void MainFormTest::droppedFile()
     QTemporaryDir dir;
     const QString input = dir.filePath("WALKS.BDY");
     WriteFile(input, "-1\r\n");
-    MainForm->OutFileEdit->setText(outputBefore.arg(dir.path()));
+    windows.Edit("OutFileEdit")->setText(outputBefore.arg(dir.path()));
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(input)});
     // Dropped on the edit box itself, it is the window's to take.
-    const QPoint at = MainForm->InFileEdit->geometry().center();
+    const QPoint at = windows.Edit("InFileEdit")->geometry().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(MainForm, &enter);
+    QApplication::sendEvent(&windows.main, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(MainForm, &drop);
-    QVERIFY(!MainForm->InFileEdit->acceptDrops());
+    QApplication::sendEvent(&windows.main, &drop);
+    QVERIFY(!windows.Edit("InFileEdit")->acceptDrops());
 
-    QCOMPARE(MainForm->InFileEdit->text(), input);
-    QCOMPARE(MainForm->OutFileEdit->text(), outputAfter.arg(dir.path()));
+    QCOMPARE(windows.Edit("InFileEdit")->text(), input);
+    QCOMPARE(windows.Edit("OutFileEdit")->text(), outputAfter.arg(dir.path()));
     QVERIFY(windows.boxes.shown.empty());
 
     // Not a local file: refused.
@@ -438,13 +443,13 @@ void MainFormTest::droppedFile()
     web.setUrls({QUrl("https://example.org/WALKS.BDY")});
     QDragEnterEvent refused(at, Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
     refused.ignore();
-    QApplication::sendEvent(MainForm, &refused);
+    QApplication::sendEvent(&windows.main, &refused);
     QVERIFY(!refused.isAccepted());
 }
 
 // Every grid, every message of the run and every input/output error text
 // is explained in the help document.
-void MainFormTest::helpDocumentCoversGridsAndMessages()
+void MainWindowTest::helpDocumentCoversGridsAndMessages()
 {
     const QString document = QString::fromUtf8(ReadFile(HelpDocument));
     QVERIFY(!document.isEmpty());
@@ -452,7 +457,7 @@ void MainFormTest::helpDocumentCoversGridsAndMessages()
     for (const GridSystemParams& grid : GridSystems()) wanted << QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size()));
     for (const char* text : {RunText::InvalidEasting, RunText::InvalidNorthing, RunText::InvalidMeridian,
                              RunText::NotZoneMeridian, RunText::FileNotFound, RunText::ReplaceFile, RunText::Finished,
-                             RunText::StatusCaption, TMainForm::StopRunQuestion, "GPS (WGS 84) input", "WGS 84",
+                             RunText::StatusCaption, MainWindow::StopRunQuestion, "GPS (WGS 84) input", "WGS 84",
                              "PROJ"})
         wanted << QString::fromLatin1(text).trimmed();
     for (int code : {FileNotFoundCode, InvalidFilenameCode, TooManyOpenFilesCode, AccessDeniedCode})
@@ -461,21 +466,21 @@ void MainFormTest::helpDocumentCoversGridsAndMessages()
     for (const QString& text : wanted) QVERIFY2(document.contains(text.toHtmlEscaped()), qPrintable(text));
 }
 
-void MainFormTest::closingEndsTheEventLoop_data()
+void MainWindowTest::closingEndsTheEventLoop_data()
 {
     AddEndingWays();
 }
 
-void MainFormTest::closingEndsTheEventLoop()
+void MainWindowTest::closingEndsTheEventLoop()
 {
     QFETCH(bool, byExitButton);
     TestWindows windows;
-    QVERIFY(!StatusForm->isVisible());
-    PostEnding(byExitButton);
+    QVERIFY(!windows.status.isVisible());
+    PostEnding(windows, byExitButton);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!MainForm->isVisible());
+    QVERIFY(!windows.main.isVisible());
     QVERIFY(windows.boxes.shown.empty());
 }
 
-GRIVA_GUI_TEST_MAIN(MainFormTest)
-#include "MainFormTest.moc"
+GRIVA_GUI_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

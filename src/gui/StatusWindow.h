@@ -27,20 +27,19 @@
 class QLabel;
 class QPushButton;
 
-class TStatusForm : public QWidget, public ProgressDisplay {
+class StatusWindow : public QWidget, public ProgressDisplay {
     Q_OBJECT
 public:
     static constexpr int RepaintEveryMs = 50;
 
     // Hidden until the first run; stays above `owner`.
-    explicit TStatusForm(QWidget* owner);
+    explicit StatusWindow(QWidget* owner);
 
     void BeginProgress(std::string_view caption) override;
     void ShowProgress(std::uint8_t line, std::string_view text) override;
     bool Cancelled() const override { return cancelled_; }
     void HideProgress() override;
 
-    void CancelButtonClick();
     // Asks the run to stop and the program to end: the next ShowProgress
     // throws RunAbandoned once its pump is done.
     void Abandon() { abandoned_ = true; }
@@ -51,29 +50,24 @@ public:
     // The newest text of line 1, 2 or 3, painted or not yet.
     const std::string& Line(std::uint8_t line) const { return lines_.at(line - 1u); }
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* CancelButton;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
-    QLabel* LineLabel(std::uint8_t line) const;
+    void OnCancelClicked();
     // Puts the newest texts into the labels and paints them now.
     void PaintLines();
 
     bool cancelled_ = false;
     bool abandoned_ = false;
     bool running_ = false;
+    // The progress lines 1, 2 and 3, named "Label1".."Label3" as in the
+    // window's design, and the texts they are to show.
+    std::array<QLabel*, 3> lineLabels_;
+    QPushButton* cancelButton_;
     std::array<std::string, 3> lines_;
     bool linesPainted_ = true;
     QElapsedTimer sincePaint_;
     QTimer latePaint_;  // paints texts held back, should the pump run again
 };
-
-// The one status window, created hidden at start-up after the main window.
-extern TStatusForm* StatusForm;

@@ -1,4 +1,4 @@
-#include "gui/StatusForm.h"
+#include "gui/StatusWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,9 +9,7 @@
 
 #include "engine/text/Text80.h"
 #include "engine/text/TextRoutines.h"
-#include "gui/FormFont.h"
-
-TStatusForm* StatusForm = nullptr;
+#include "gui/WindowFont.h"
 
 namespace {
 
@@ -46,39 +44,38 @@ QString Cut80(std::string_view text)
 
 }  // namespace
 
-TStatusForm::TStatusForm(QWidget* owner)
+StatusWindow::StatusWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("Status"));
     setFixedSize(At96Dpi(427), At96Dpi(156));
-    setFont(FormFont(FontHeight));
+    setFont(WindowFont(FontHeight));
     // Closing this window never ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Label1 = MakeLine(this, "Label1", 16);
-    SetBoldBlack(Label1, FormFont(FontHeight, true));
-    Label2 = MakeLine(this, "Label2", 48);
-    Label3 = MakeLine(this, "Label3", 80);
+    lineLabels_ = {MakeLine(this, "Label1", 16), MakeLine(this, "Label2", 48), MakeLine(this, "Label3", 80)};
+    SetBoldBlack(lineLabels_[0], WindowFont(FontHeight, true));
 
-    CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(At96Dpi(312), At96Dpi(112), At96Dpi(97), At96Dpi(33));
-    connect(CancelButton, &QPushButton::clicked, this, &TStatusForm::CancelButtonClick);
+    cancelButton_ =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    cancelButton_->setGeometry(At96Dpi(312), At96Dpi(112), At96Dpi(97), At96Dpi(33));
+    connect(cancelButton_, &QPushButton::clicked, this, &StatusWindow::OnCancelClicked);
 
     latePaint_.setSingleShot(true);
-    connect(&latePaint_, &QTimer::timeout, this, &TStatusForm::PaintLines);
+    connect(&latePaint_, &QTimer::timeout, this, &StatusWindow::PaintLines);
     sincePaint_.start();
 }
 
-void TStatusForm::BeginProgress(std::string_view caption)
+void StatusWindow::BeginProgress(std::string_view caption)
 {
     cancelled_ = false;
     abandoned_ = false;
     running_ = true;
     setWindowTitle(Cut80(caption));
     for (std::string& line : lines_) line.clear();
-    for (QLabel* label : {Label1, Label2, Label3}) label->clear();
+    for (QLabel* label : lineLabels_) label->clear();
     latePaint_.stop();
     linesPainted_ = true;
     // Centred the first time only; later it comes back where the user left it.
@@ -91,19 +88,10 @@ void TStatusForm::BeginProgress(std::string_view caption)
     activateWindow();
 }
 
-QLabel* TStatusForm::LineLabel(std::uint8_t line) const
+void StatusWindow::ShowProgress(std::uint8_t line, std::string_view text)
 {
-    switch (line) {
-    case 1: return Label1;
-    case 2: return Label2;
-    case 3: return Label3;
-    default: return nullptr;
-    }
-}
-
-void TStatusForm::ShowProgress(std::uint8_t line, std::string_view text)
-{
-    if (QLabel* label = LineLabel(line)) {
+    if (line >= 1 && line <= lines_.size()) {
+        const QLabel* label = lineLabels_[line - 1u];
         std::string& held = lines_[line - 1u];
         const std::string_view kept = Utf8Prefix(text, Text80::Capacity);
         if (held != kept) {
@@ -121,48 +109,43 @@ void TStatusForm::ShowProgress(std::uint8_t line, std::string_view text)
     if (abandoned_) throw RunAbandoned();
 }
 
-void TStatusForm::PaintLines()
+void StatusWindow::PaintLines()
 {
     latePaint_.stop();
     if (linesPainted_) return;
-    for (std::uint8_t line = 1; line <= 3; ++line) {
-        QLabel* label = LineLabel(line);
-        label->setText(QString::fromStdString(lines_[line - 1u]));
-        label->adjustSize();  // no wrap: the window's edge cuts a long line
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+        lineLabels_[line]->setText(QString::fromStdString(lines_[line]));
+        lineLabels_[line]->adjustSize();  // no wrap: the window's edge cuts a long line
     }
     repaint();
     sincePaint_.start();
     linesPainted_ = true;
 }
 
-void TStatusForm::HideProgress()
+void StatusWindow::HideProgress()
 {
     running_ = false;
     PaintLines();
     hide();
 }
 
-void TStatusForm::CancelButtonClick()
+void StatusWindow::OnCancelClicked()
 {
     cancelled_ = true;
     hide();
 }
 
-void TStatusForm::FormShow()
-{
-    CancelButton->setVisible(true);
-}
-
-void TStatusForm::showEvent(QShowEvent* event)
+void StatusWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    // Every showing brings back a Cancel button hidden in any way.
+    cancelButton_->setVisible(true);
 }
 
-void TStatusForm::keyPressEvent(QKeyEvent* event)
+void StatusWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelButtonClick();
+        OnCancelClicked();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,9 +1,9 @@
-#include "gui/FormFont.h"
+#include "gui/WindowFont.h"
 
 #include <QApplication>
 #include <QWidget>
 
-QFont FormFont(int pixelHeight, bool bold)
+QFont WindowFont(int pixelHeight, bool bold)
 {
     QFont font = QApplication::font();
     font.setPixelSize(pixelHeight);

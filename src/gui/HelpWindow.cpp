@@ -1,9 +1,8 @@
-#include "gui/HelpViewer.h"
+#include "gui/HelpWindow.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -19,8 +18,6 @@ namespace {
 constexpr const char* ContentsAnchor = "contents";
 constexpr int DocumentMargin = 18;  // pixels around the text, as a printed page has
 constexpr int Gap = 8;             // between the owner and the help window
-
-QPointer<HelpWindow> helpWindow;
 
 QUrl UrlOf(const QString& document)
 {
@@ -40,57 +37,58 @@ QPushButton* NavigationButton(QWidget* parent, const char* name, const char* tex
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
-    BackButton = NavigationButton(this, "BackButton", "&Back", QStyle::SP_ArrowBack);
-    ForwardButton = NavigationButton(this, "ForwardButton", "&Forward", QStyle::SP_ArrowForward);
-    ContentsButton = NavigationButton(this, "ContentsButton", "&Contents", QStyle::SP_DirHomeIcon);
-    Browser = new QTextBrowser(this);
-    Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setOpenExternalLinks(true);
-    Browser->document()->setDocumentMargin(DocumentMargin);
+    backButton_ = NavigationButton(this, "BackButton", "&Back", QStyle::SP_ArrowBack);
+    forwardButton_ = NavigationButton(this, "ForwardButton", "&Forward", QStyle::SP_ArrowForward);
+    contentsButton_ = NavigationButton(this, "ContentsButton", "&Contents", QStyle::SP_DirHomeIcon);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setOpenExternalLinks(true);
+    browser_->document()->setDocumentMargin(DocumentMargin);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BackButton);
-    buttons->addWidget(ForwardButton);
-    buttons->addWidget(ContentsButton);
+    buttons->addWidget(backButton_);
+    buttons->addWidget(forwardButton_);
+    buttons->addWidget(contentsButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(Browser);
+    layout->addWidget(browser_);
 
-    BackButton->setEnabled(false);
-    ForwardButton->setEnabled(false);
-    connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
-    connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
-    connect(BackButton, &QPushButton::clicked, Browser, &QTextBrowser::backward);
-    connect(ForwardButton, &QPushButton::clicked, Browser, &QTextBrowser::forward);
-    connect(ContentsButton, &QPushButton::clicked, this, &HelpWindow::GoToContents);
+    backButton_->setEnabled(false);
+    forwardButton_->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QWidget::setEnabled);
+    connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(contentsButton_, &QPushButton::clicked, this, &HelpWindow::GoToContents);
     resize(660, 580);
 }
 
 void HelpWindow::ShowContents(const QString& document)
 {
+    if (!QFile::exists(document)) return;
     if (!isVisible()) PlaceBesideOwner();
     show();
     raise();
     activateWindow();
     const QUrl url = UrlOf(document);
-    if (Browser->source().adjusted(QUrl::RemoveFragment) == url) {
+    if (browser_->source().adjusted(QUrl::RemoveFragment) == url) {
         GoToContents();
         return;
     }
     QUrl atContents = url;
     atContents.setFragment(QString::fromLatin1(ContentsAnchor));
-    Browser->setSource(atContents);
-    Browser->clearHistory();  // a new document: nothing to go back to
+    browser_->setSource(atContents);
+    browser_->clearHistory();  // a new document: nothing to go back to
 }
 
 // A step in the history, so Back returns to where the reader was.
 void HelpWindow::GoToContents()
 {
-    QUrl atContents = Browser->source();
+    QUrl atContents = browser_->source();
     atContents.setFragment(QString::fromLatin1(ContentsAnchor));
-    Browser->setSource(atContents);
-    Browser->scrollToAnchor(QString::fromLatin1(ContentsAnchor));
+    browser_->setSource(atContents);
+    browser_->scrollToAnchor(QString::fromLatin1(ContentsAnchor));
 }
 
 // To the owner's right, else to its left, else as far right as the screen
@@ -112,14 +110,4 @@ void HelpWindow::PlaceBesideOwner()
     }
     const int top = std::min(ownerFrame.top(), available.bottom() + 1 - frame.height());
     move(std::max(left, available.left()), std::max(top, available.top()));
-}
-
-void ShowHelpContents(QWidget* owner, const QString& document)
-{
-    if (!QFile::exists(document)) return;
-    if (!helpWindow || helpWindow->parentWidget() != owner) {
-        delete helpWindow;
-        helpWindow = new HelpWindow(owner);
-    }
-    helpWindow->ShowContents(document);
 }

@@ -1,0 +1,99 @@
+// The main window: the settings of one conversion, the two file dialogs,
+// the Convert, Exit and Help commands.
+//
+// It is a thin adapter: Convert hands the controls' texts to the
+// conversion run, which tests them, converts, and reports through the
+// message boxes and the status window. Only one run can be in progress:
+// the status window's pump lets clicks through during a run, so Convert
+// and both Browse buttons are disabled for its length, under a busy
+// cursor. Exit or closing the window during a run asks first; Yes
+// abandons the run and ends the program.
+//
+// A file dropped on the window becomes the input; F1 opens the help.
+//
+// Every control carries the name of its component in the window's design
+// as its objectName ("AreaCombo", "Label1"...), by which tests find it.
+#pragma once
+
+#include <QWidget>
+
+#include "engine/boundary/Boundary.h"
+#include "engine/run/MessageBox.h"
+#include "engine/text/Text80.h"
+#include "gui/FileDialogHost.h"
+
+class HelpWindow;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class StatusWindow;
+struct RunSummary;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and fills in its start values; it is still hidden.
+    MainWindow(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs);
+
+    // The status window the runs show and the help window Help shows: both
+    // are built after this window, as windows of its own that close with
+    // it, and are given to it before it is first shown.
+    void UseWindows(StatusWindow& status, HelpWindow& help);
+
+    // The working directory when the window was built, cut to 80
+    // characters: where the file dialogs open and the default paths point.
+    std::string StartDir() const { return startDir_.str(); }
+
+    // The question asked before a run in progress is abandoned.
+    static constexpr const char* StopRunQuestion = "A conversion is in progress. Stop it and exit?";
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateReverseCheck();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void SetStartValues();
+
+    void OnInputBrowseClicked();
+    void OnOutputBrowseClicked();
+    void OnConvertClicked();
+    void OnExitClicked();
+    void OnHelpClicked();
+
+    void Browse(FileDialogRequest& dialog, QLineEdit* edit);
+    void ShowFinished(const RunSummary& summary, Boundary boundary);
+
+    QComboBox* gridList_;
+    QLineEdit* meridianEdit_;
+    QLineEdit* inputEdit_;
+    QPushButton* inputBrowseButton_;
+    QLineEdit* outputEdit_;
+    QPushButton* outputBrowseButton_;
+    QPushButton* convertButton_;
+    QPushButton* exitButton_;
+    QLineEdit* eastEdit_;
+    QLineEdit* northEdit_;
+    QPushButton* helpButton_;
+    QCheckBox* gpsCheck_;  // input on WGS 84; between Convert and Exit
+    // Not in the original design: checked, Convert reads a grid-reference
+    // file and writes latitude+longitude points.
+    QCheckBox* reverseCheck_;
+    FileDialogRequest openFileDialog_;
+    FileDialogRequest saveFileDialog_;
+
+    MessageBoxHost& messageBoxes_;
+    FileDialogHost& fileDialogs_;
+    StatusWindow* status_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    Text80 startDir_;
+    bool runInProgress_ = false;
+    bool askingToStop_ = false;
+};
