@@ -65,7 +65,7 @@ struct LatLongBlock {
         std::int64_t point;
         std::int64_t easting, northing;  // metres, as in the file
     };
-    static constexpr std::size_t Size = 4096;
+    static constexpr std::size_t Size = ProjBlockSize;
     std::vector<LatLon> points;
     std::vector<Source> sources;
 };
