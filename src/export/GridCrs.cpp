@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/UtmZone.h"
 
 namespace {
 
 constexpr std::string_view EpsgPrefix = "EPSG:";
-constexpr std::string_view ZoneDigits = "zz";  // the UTM families: "EPSG:326zz"
-constexpr char NotExact = '*';                // "EPSG:2393*": the same projection, another origin
+constexpr char NotExact = '*';  // "EPSG:2393*": the same projection, another origin
 
 int EpsgNumber(std::string_view code)
 {
@@ -18,15 +18,6 @@ int EpsgNumber(std::string_view code)
     int number = 0;
     const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), number);
     return error == std::errc() && end == code.data() + code.size() ? number : 0;
-}
-
-// The zone's code in a UTM family, on a zone's central meridian only.
-std::string UtmCode(std::string_view family, std::int32_t meridian)
-{
-    if ((meridian - 3) % 6 != 0 || meridian < -177 || meridian > 177) return {};
-    const int zone = (meridian + 183) / 6;
-    std::string code(family.substr(0, family.size() - ZoneDigits.size()));
-    return code + (zone < 10 ? "0" : "") + std::to_string(zone);
 }
 
 bool KnownToProj(int code)
@@ -41,8 +32,7 @@ int GridEpsgCode(const BoundaryFrame& frame)
 {
     const GridSystemParams* grid = FindGridSystem(frame.grid);
     if (!grid || grid->projectedCrs.ends_with(NotExact)) return 0;
-    const int code = EpsgNumber(grid->projectedCrs.ends_with(ZoneDigits) ? UtmCode(grid->projectedCrs, frame.meridian)
-                                                                           : grid->projectedCrs);
+    const int code = EpsgNumber(grid->utm ? UtmZoneCrs(grid->projectedCrs, frame.meridian) : grid->projectedCrs);
     // ED50 has UTM zones 28 to 38 only.
     return code != 0 && KnownToProj(code) ? code : 0;
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "export/BoundaryExport.h"
-#include "engine/run/ConversionRun.h"
+#include "engine/run/ReplaceQuestion.h"
 #include "picture/PictureFile.h"
 #include "gui/BoundaryCanvas.h"
 #include "gui/GrivaApplication.h"
@@ -82,9 +82,7 @@ std::optional<std::string> PreviewWindow::AskPath(const char* filter, const char
         boxes_.MessageDlg("The name must end in " + endings + ": " + *path, MsgKind::Warning, MsgButtons::Ok);
         return std::nullopt;
     }
-    if (fs::exists(*path) && boxes_.MessageDlg(RunText::ReplaceFile + *path + "?", MsgKind::Confirmation,
-                                               MsgButtons::YesNo) != MsgAnswer::Yes)
-        return std::nullopt;
+    if (!MayReplace(boxes_, *path)) return std::nullopt;
     return path;
 }
 

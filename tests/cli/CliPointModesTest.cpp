@@ -73,6 +73,59 @@ TEST(CliPointModes, MeridianRulesAreTheFileModes)
     }
 }
 
+// A point given on the command line gets the warnings the file mode gives
+// the same point on line 1 of a file, in the same order: read, then its
+// range, then its grid's area, then its datum step. "{p}" stands for the
+// point as each mode shows it.
+TEST(CliPointModes, WarnAsTheFileModeDoes)
+{
+    const std::string outOfRange = "{p}: latitude beyond 90 degrees or longitude beyond 180 degrees; converted as read";
+    const std::string outside = "{p} lies outside the area where the grid is meant to be used";
+    const std::string ballpark = "{p}: no published transformation from WGS 84 here; converted by a ballpark one";
+    const struct {
+        std::vector<std::string> options;  // the point mode's arguments but the point
+        std::vector<std::string> point;    // --point LAT LON or --inverse E N
+        std::string fileLine;              // the same point in a file
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {{"--grid", "britain"}, {"--point", "95", "0"}, "95+0", {outOfRange}},
+        {{"--grid", "britain"}, {"--point", "90:00:01N", "0"}, "90:00:01N+0", {outOfRange}},
+        {{"--grid", "britain"}, {"--point", "0", "181W"}, "0+181W", {outOfRange}},
+        {{"--grid", "britain"}, {"--point", "49", "-2"}, "49+-2", {outside}},
+        {{"--grid", "britain"}, {"--point", "52", "-1"}, "52+-1", {}},
+        {{"--grid", "utm-wgs84", "--meridian", "3"}, {"--point", "60", "6.6"}, "60+6.6", {outside}},
+        {{"--grid", "utm-wgs84", "--meridian", "3"}, {"--point", "84.1", "3"}, "84.1+3", {outside}},
+        {{"--grid", "britain", "--datum", "wgs84"}, {"--point", "50", "3"}, "50+3", {outside, ballpark}},
+        {{"--grid", "britain", "--reverse"}, {"--inverse", "400000", "20000000"}, "400.000,20000.000", {outOfRange}},
+        {{"--grid", "britain", "--reverse"}, {"--inverse", "40000000", "0"}, "40000.000,0.000", {outOfRange}},
+        {{"--grid", "finland", "--reverse"}, {"--inverse", "500000", "0"}, "500.000,0.000", {outside}},
+        {{"--grid", "britain", "--reverse"}, {"--inverse", "651410", "313177"}, "651.410,313.177", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string shownPoint = c.point[1] + (c.point[0] == "--point" ? "+" : ",") + c.point[2];
+        std::string pointErr, fileErr;
+        for (const std::string& warning : c.warnings) {
+            pointErr += "griva-convert: warning: " + Expand({warning}, {{"p", shownPoint}})[0] + "\n";
+            fileErr += "griva-convert: warning: line 1: " + Expand({warning}, {{"p", c.fileLine}})[0] + "\n";
+        }
+
+        std::vector<std::string> pointArgs = c.options;
+        std::erase(pointArgs, "--reverse");
+        pointArgs.insert(pointArgs.end(), {"--quiet", c.point[0], c.point[1], c.point[2]});
+        const ProgramResult point = RunConvert(pointArgs);
+        EXPECT_EQ(point.status, 0) << shownPoint;
+        EXPECT_EQ(point.err, pointErr) << shownPoint;
+
+        TempDir dir;
+        std::vector<std::string> fileArgs = c.options;
+        fileArgs.insert(fileArgs.end(),
+                        {"--quiet", dir.Write("IN.BDY", c.fileLine + "\r\n -1\r\n"), dir.Path("OUT.BDY")});
+        const ProgramResult file = RunConvert(fileArgs);
+        EXPECT_EQ(file.status, 0) << c.fileLine;
+        EXPECT_EQ(file.err, fileErr) << c.fileLine;
+    }
+}
+
 TEST(CliPointModes, ListsTheEightGrids)
 {
     const ProgramResult result = RunConvert({"--list-grids"});

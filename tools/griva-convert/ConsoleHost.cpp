@@ -86,7 +86,7 @@ void ConsoleHost::HideProgress()
 void ConsoleHost::Reported(const OddInput& odd)
 {
     std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
-    if (shown == CasesShownPerKind) return;
+    if (shown == TextsOf(odd.kind).casesShown) return;
     ++shown;
     PrintLine("warning", "line " + std::to_string(odd.line) + ": " + DescribeCase(odd));
 }

@@ -36,9 +36,6 @@ public:
     // how the run ended (info).
     void ReportEnd(const RunSummary& summary, const std::string& outPath);
 
-    // Cases of one kind shown one by one; the rest only count.
-    static constexpr std::uint64_t CasesShownPerKind = 10;
-
     // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
 

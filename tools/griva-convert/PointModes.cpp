@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "engine/datum/DatumShift.h"
 #include "engine/grid/ConvertGrid.h"
-#include "engine/grid/GridArea.h"
 #include "engine/grid/GridSystems.h"
-#include "engine/text/ParseAngle.h"
+#include "engine/run/PointJudgement.h"
 #include "engine/text/TextRoutines.h"
 #include "engine/text/FixedFormat.h"
 
@@ -19,13 +19,11 @@ std::unique_ptr<DatumShift> OpenDatum(const GridSystemParams& grid, Datum datum)
     return datum == Datum::Wgs84 ? std::make_unique<DatumShift>(grid) : nullptr;
 }
 
-// The warnings for one point, judged as the file mode judges them.
-void CheckPoint(PointAnswer& answer, const GridSystemParams& grid, std::int32_t meridian, const DatumShift* datum,
-                const LatLon& point, const std::string& shown)
+// The warnings for one point, in the order the file mode reports them.
+void AddWarnings(PointAnswer& answer, std::optional<ReportKind> fault, bool ballpark, const std::string& shown)
 {
-    if (!InGridArea(grid, meridian, point.latitude, point.longitude))
-        answer.warnings.push_back({ReportKind::OutsideArea, 0, shown, 0});
-    if (datum && !datum->Published(point)) answer.warnings.push_back({ReportKind::BallparkDatum, 0, shown, 0});
+    if (fault) answer.warnings.push_back({*fault, 0, shown, 0});
+    if (ballpark) answer.warnings.push_back({ReportKind::BallparkDatum, 0, shown, 0});
 }
 
 }  // namespace
@@ -36,8 +34,9 @@ PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::st
     const GridSystemParams& grid = *FindGridSystem(system);
     const auto shift = OpenDatum(grid, datum);
     PointAnswer answer;
-    LatLon point{ParseAngle(latitude), ParseAngle(longitude)};
-    CheckPoint(answer, grid, meridian, shift.get(), point, latitude + "+" + longitude);
+    const JudgedPoint judged = ReadPoint(latitude, longitude, grid, meridian, shift.get());
+    AddWarnings(answer, judged.fault, judged.ballpark, latitude + "+" + longitude);
+    LatLon point = judged.point;
     if (shift) {
         shift->ToGridDatum({&point, 1});
         answer.transformation = shift->Description();
@@ -59,6 +58,7 @@ PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t 
     PrepareGridWork(work, system, meridian);
     GridToGeographic(work, GridRef{easting, northing});
     LatLon point{work.latitudeDeg, work.longitudeDeg};
+    const auto fault = JudgePosition(grid, meridian, point);
 
     PointAnswer answer;
     if (shift) {
@@ -68,7 +68,8 @@ PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t 
     const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, 5)));
     const std::string lon(TrimLeadingSpaces(FormatFixed(point.longitude, 10, 5)));
     answer.result = lat + " " + lon;
-    CheckPoint(answer, grid, meridian, shift.get(), point, std::to_string(easting) + "," + std::to_string(northing));
+    AddWarnings(answer, fault, shift && !shift->Published(point),
+                std::to_string(easting) + "," + std::to_string(northing));
     return answer;
 }
 

@@ -14,7 +14,7 @@
 // standard error.
 struct PointAnswer {
     std::string result;
-    std::vector<OddInput> warnings;  // outside the grid's area, ballpark datum shift
+    std::vector<OddInput> warnings;  // as the file mode reports the same point (PointJudgement.h)
     std::string transformation;      // which datum transformation; empty for the local datum
 };
 

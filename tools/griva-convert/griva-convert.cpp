@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "ConsoleHost.h"
 #include "GrivaVersion.h"
 #include "HelpFormatter.h"
+#include "engine/run/ReplaceQuestion.h"
 #include "engine/run/RunObserverFanOut.h"
 #include "OutputsLoader.h"
 #include "PointModes.h"
@@ -145,15 +145,6 @@ std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request)
     return loader;
 }
 
-// An existing picture or export is replaced as the output is: after Yes,
-// or with --yes.
-bool MayReplace(ConsoleHost& host, const std::string& path)
-{
-    if (path.empty() || !std::filesystem::exists(path)) return true;
-    return host.MessageDlg(RunText::ReplaceFile + path + "?", MsgKind::Confirmation, MsgButtons::YesNo) ==
-           MsgAnswer::Yes;
-}
-
 int WriteOutputs(ConsoleHost& host, const OutputsLoader& loader, const OutputsRequest& request,
                  BoundaryCollector& collector, const RunSummary& summary)
 {
@@ -190,6 +181,8 @@ int ConvertFile(const Arguments& args, GridSystem system)
     const std::optional<OutputsLoader> loader = LoadOutputs(outputs);
     ConsoleHost host({args.yes, args.quiet});
     StopSignals::Install();
+    // An existing picture or export is replaced as the output is: after
+    // Yes, or with --yes.
     if (!MayReplace(host, outputs.plotPath) || !MayReplace(host, outputs.exportPath)) return ExitFailed;
     BoundaryCollector collector;
     RunObserverFanOut observers{&host, loader ? &collector : nullptr};

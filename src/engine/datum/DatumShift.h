@@ -16,6 +16,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,9 @@ struct LatLon {
     double latitude;   // degrees
     double longitude;  // degrees
 };
+
+// Both directions of a run hand points to PROJ in blocks of this many.
+inline constexpr std::size_t ProjBlockSize = 4096;
 
 // PROJ could not be opened or knows no way between the two datums.
 class DatumError : public std::runtime_error {

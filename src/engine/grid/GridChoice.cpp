@@ -1,12 +1,8 @@
 #include "engine/grid/GridChoice.h"
 
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/UtmZone.h"
 #include "engine/text/IntegerParse.h"
-
-bool IsZoneMeridian(std::int32_t meridian)
-{
-    return (meridian - 3) % 6 == 0;
-}
 
 GridChoice ChooseGrid(int code, std::string_view meridianText)
 {

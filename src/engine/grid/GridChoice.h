@@ -25,6 +25,3 @@ struct GridChoice {
 
 // code: the grid system code as given, 1..8 for a known grid.
 GridChoice ChooseGrid(int code, std::string_view meridianText);
-
-// The 60 UTM zones' central meridians: -177, -171, ..., 171, 177.
-bool IsZoneMeridian(std::int32_t meridian);

@@ -77,12 +77,6 @@ void Settle() noexcept
     ::alarm(0);
 }
 
-void Reset() noexcept
-{
-    cancelRequested = 0;
-    stopSignal = 0;
-}
-
 const char* SignalName(int signal) noexcept
 {
     switch (signal) {

@@ -32,9 +32,6 @@ void ThrowIfStopped(bool cancelStops = false);
 // The alarm armed by a stop is no longer needed: the run has unwound.
 void Settle() noexcept;
 
-// Forgets every request; for tests.
-void Reset() noexcept;
-
 // The name a person knows the signal by ("Ctrl-C", "SIGTERM").
 const char* SignalName(int signal) noexcept;
 

@@ -1,14 +1,13 @@
 #include "engine/run/ConversionRun.h"
 
-#include <cmath>
 #include <memory>
 
 #include "engine/datum/DatumShift.h"
 #include "engine/run/GridPointWriter.h"
 #include "engine/grid/ConvertGrid.h"
-#include "engine/grid/GridArea.h"
 #include "engine/grid/GridChoice.h"
-#include "engine/text/ParseAngle.h"
+#include "engine/run/PointJudgement.h"
+#include "engine/run/ReplaceQuestion.h"
 #include "engine/bdy/ReadToken.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
@@ -101,11 +100,7 @@ bool ConversionRun::ConfirmPaths()
         boxes_.MessageDlg(RunText::FileNotFound + settings_.inPath, MsgKind::Warning, MsgButtons::Ok);
         return false;
     }
-    if (FileExists(settings_.outPath)) {
-        const std::string question = RunText::ReplaceFile + settings_.outPath + "?";
-        if (boxes_.MessageDlg(question, MsgKind::Confirmation, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
-    }
-    return true;
+    return MayReplace(boxes_, settings_.outPath);
 }
 
 // PROJ is opened only for WGS 84 input, and before the output is touched.
@@ -257,22 +252,12 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const Te
     // letter, so the upper-casing of SplitPair would change nothing here
     // but the time a point takes.
     const std::string_view text = token.view();
-    const auto lat = ReadAngle(text.substr(0, plus));
-    const auto lon = ReadAngle(text.substr(plus + 1));
+    const JudgedPoint judged =
+        ReadPoint(text.substr(0, plus), text.substr(plus + 1), *grid_, settings_.centralMeridian, datum_.get());
     const std::int64_t point = summary_.pointsWritten;
-    if (!lat || !lon) {
-        Report(ReportKind::UnreadableAngle, input.LineNumber(), token.str(), 0, point);
-    } else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180) {
-        Report(ReportKind::OutOfRange, input.LineNumber(), token.str(), 0, point);
-    } else {
-        // The area is judged on the point as read, whatever its datum: the
-        // areas are far larger than any datum shift.
-        if (!InGridArea(*grid_, settings_.centralMeridian, *lat, *lon))
-            Report(ReportKind::OutsideArea, input.LineNumber(), token.str(), 0, point);
-        if (datum_ && !datum_->Published({*lat, *lon}))
-            Report(ReportKind::BallparkDatum, input.LineNumber(), token.str(), 0, point);
-    }
-    points_->Add(lat.value_or(RejectedAngle), lon.value_or(RejectedAngle));
+    if (judged.fault) Report(*judged.fault, input.LineNumber(), token.str(), 0, point);
+    if (judged.ballpark) Report(ReportKind::BallparkDatum, input.LineNumber(), token.str(), 0, point);
+    points_->Add(judged.point.latitude, judged.point.longitude);
 
     ++summary_.pointsWritten;
     ++position_.segmentPoints;

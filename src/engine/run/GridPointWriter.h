@@ -55,7 +55,7 @@ private:
     void Write(double latitude, double longitude);
     void WriteMarker();
 
-    static constexpr std::size_t BlockSize = 4096;
+    static constexpr std::size_t BlockSize = ProjBlockSize;
     GridWork& work_;
     std::int32_t eastShift_;
     std::int32_t northShift_;

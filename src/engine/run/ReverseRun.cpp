@@ -8,14 +8,13 @@
 // a time, each block written before the segment end that follows it.
 // Segment ends, progress, Cancel and the end of the run are the forward
 // run's own.
-#include <cmath>
 #include <vector>
 
 #include "engine/datum/DatumShift.h"
 #include "engine/run/ConversionRun.h"
 #include "engine/bdy/CoordinateText.h"
 #include "engine/grid/ConvertGrid.h"
-#include "engine/grid/GridArea.h"
+#include "engine/run/PointJudgement.h"
 #include "engine/bdy/GridLine.h"
 #include "engine/text/FixedFormat.h"
 #include "engine/io/TextFile.h"
@@ -66,7 +65,7 @@ struct LatLongBlock {
         std::int64_t point;
         std::int64_t easting, northing;  // metres, as in the file
     };
-    static constexpr std::size_t Size = 4096;
+    static constexpr std::size_t Size = ProjBlockSize;
     std::vector<LatLon> points;
     std::vector<Source> sources;
 };
@@ -110,10 +109,8 @@ void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);
     const std::int64_t point = summary_.pointsWritten;
-    if (!(std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180))
-        Report(ReportKind::OutOfRange, lineNumber, std::string(Trimmed(text)), 0, point);
-    else if (!InGridArea(*grid_, settings_.centralMeridian, latitude, longitude))
-        Report(ReportKind::OutsideArea, lineNumber, std::string(Trimmed(text)), 0, point);
+    if (const auto fault = JudgePosition(*grid_, settings_.centralMeridian, {latitude, longitude}))
+        Report(*fault, lineNumber, std::string(Trimmed(text)), 0, point);
 
     if (datum_) {
         block.points.push_back({latitude, longitude});

@@ -11,17 +11,7 @@
 #include <optional>
 #include <string>
 
-enum class ReportKind : std::uint8_t {
-    UnreadableAngle,  // a latitude or longitude text could not be read: converted as 361 degrees
-    OutOfRange,       // a latitude beyond ±90 or a longitude beyond ±180 after reading
-    CutToken,         // a token longer than 80 characters, cut to its first 80
-    LostPoint,        // a token cut before its "+": a point that was never converted
-    UnclosedComment,  // a "{" never closed: the rest of the input was skipped
-    OutsideArea,      // a point outside the area where its grid is meant to be used
-    BallparkDatum,    // a point for which only a ballpark datum transformation exists
-    UnreadableLine,   // a line of a grid-reference file that could not be read
-};
-inline constexpr std::size_t ReportKindCount = 8;
+#include "engine/run/ReportKinds.h"
 
 // One case, where it stands in the input.
 struct OddInput {

@@ -21,12 +21,6 @@ public:
 
     void Assign(std::string_view text);
     void Clear() { size_ = 0; }
-    // Appends one character; returns false (and drops it) when full.
-    bool Append(char c) {
-        if (size_ >= Capacity) return false;
-        chars_[size_++] = c;
-        return true;
-    }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

@@ -1,0 +1,11 @@
+#include "engine/run/ReplaceQuestion.h"
+
+#include "engine/io/FileSystem.h"
+#include "engine/run/ConversionRun.h"
+
+bool MayReplace(MessageBoxHost& boxes, const std::string& path)
+{
+    if (!FileExists(path)) return true;
+    return boxes.MessageDlg(RunText::ReplaceFile + path + "?", MsgKind::Confirmation, MsgButtons::YesNo) ==
+           MsgAnswer::Yes;
+}

@@ -1,0 +1,15 @@
+// The one question asked before anything is written over a file the user
+// already has: the run's output, a picture, an export. Each host asks it
+// its own way (a box, a terminal prompt, --yes); when to ask is decided
+// here, by the existence test the run itself uses (FileExists): a
+// directory, an unreadable path or a dangling link is no file to replace,
+// and writing through a dangling link creates its target.
+#pragma once
+
+#include <string>
+
+#include "engine/run/MessageBox.h"
+
+// True when path may be written: nothing is there, or the host answered
+// Yes to "Replace existing file PATH?". An empty path is never asked about.
+bool MayReplace(MessageBoxHost& boxes, const std::string& path);
