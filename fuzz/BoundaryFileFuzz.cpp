@@ -295,7 +295,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SettingsTexts texts;
     texts.inPath = in.Path();
     texts.outPath = out.Path();
-    texts.gridIndex = settings.system - 1;
+    texts.gridSystem = settings.system;
     texts.meridianText = std::to_string(Meridian);
     texts.eastText = std::to_string(settings.eastShift);
     texts.northText = std::to_string(settings.northShift);

@@ -228,7 +228,8 @@ void MainWindow::SetStartValues()
     startDir_ = Text80(CurrentDirectory());
     meridianEdit_->setText(QStringLiteral("0"));
     for (const GridSystemParams& grid : GridSystems())
-        gridList_->addItem(QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size())));
+        gridList_->addItem(QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size())),
+                           QVariant::fromValue(grid.code));
     gridList_->setCurrentIndex(0);
     const QString defaultPath = QString::fromStdString(startDir_.str() + Separator);
     inputEdit_->setText(defaultPath);
@@ -263,7 +264,7 @@ void MainWindow::OnConvertClicked()
         .northText = northEdit_->text().toStdString(),
         .inPath = inputEdit_->text().toStdString(),
         .outPath = outputEdit_->text().toStdString(),
-        .gridIndex = gridList_->currentIndex(),
+        .gridSystem = gridList_->currentData().value<GridSystem>(),
         .meridianText = meridianEdit_->text().toStdString(),
         .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : Datum::Local,
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,

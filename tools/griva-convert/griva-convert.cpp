@@ -192,7 +192,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.northText = args.north;
     texts.inPath = args.files[0];
     texts.outPath = args.files[1];
-    texts.gridIndex = system - 1;
+    texts.gridSystem = system;
     texts.meridianText = args.meridian;
     texts.datum = DatumOf(args);
     texts.direction = args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;

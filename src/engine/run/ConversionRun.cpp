@@ -76,7 +76,7 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.datum = texts.datum;
     settings_.direction = texts.direction;
 
-    const GridChoice grid = ChooseGrid(texts.gridIndex + 1, texts.meridianText);
+    const GridChoice grid = ChooseGrid(texts.gridSystem, texts.meridianText);
     switch (grid.verdict) {
     case GridVerdict::UnknownGrid:
         boxes_.MessageDlg(RunText::UnknownGrid, MsgKind::Error, MsgButtons::Ok);

@@ -50,7 +50,7 @@ struct SettingsTexts {
     std::string northText = "0";
     std::string inPath;
     std::string outPath;
-    int gridIndex = 0;  // 0..7, the grid system code minus one
+    GridSystem gridSystem = FirstGridSystem;  // the code, 1 to 8, as the grid table numbers it
     std::string meridianText = "0";
     Datum datum = Datum::Local;  // the datum of the input's latitudes and longitudes
     RunDirection direction = RunDirection::ToGrid;

@@ -69,27 +69,27 @@ std::vector<std::pair<long, long>> ReadGridPoints(const std::string& text)
 TEST(ReverseRun, PublishedInverseExamples)
 {
     const struct {
-        int gridIndex;
+        GridSystem grid;  // the grid table's code
         const char* meridian;
         const char* line;
         const char* expected;
         bool outsideArea = false;
     } cases[] = {
-        {0, "0", "651.410,313.177", "52.65757+1.71791"},
-        {1, "0", "315.904,234.671", "53.34956+-6.25929"},
-        {2, "9", "500.000,5000.000", "45.15264+9.00000"},
-        {3, "3", "448.251,5411.932", "48.85819+2.29449"},
-        {4, "0", "1628.000,6580.000", "59.32189+18.05689"},
-        {5, "0", "1514.000,5034.000", "45.45854+9.17906"},
-        {6, "0", "2310.000,4640.000", "41.88331+12.46913"},
-        {7, "0", "385.000,6672.000", "60.14333+24.92999"},
+        {1, "0", "651.410,313.177", "52.65757+1.71791"},
+        {2, "0", "315.904,234.671", "53.34956+-6.25929"},
+        {3, "9", "500.000,5000.000", "45.15264+9.00000"},
+        {4, "3", "448.251,5411.932", "48.85819+2.29449"},
+        {5, "0", "1628.000,6580.000", "59.32189+18.05689"},
+        {6, "0", "1514.000,5034.000", "45.45854+9.17906"},
+        {7, "0", "2310.000,4640.000", "41.88331+12.46913"},
+        {8, "0", "385.000,6672.000", "60.14333+24.92999"},
         // the false origin lies south of the area of the British grid
-        {0, "0", "400.000,-100.000", "49.00000+-2.00000", true},
-        {3, "3", "500.000,-1000.000", "-9.04656+3.00000"},
+        {1, "0", "400.000,-100.000", "49.00000+-2.00000", true},
+        {4, "3", "500.000,-1000.000", "-9.04656+3.00000"},
     };
     for (const auto& c : cases) {
         TestRun run(std::string(c.line) + "\r\n");
-        run.texts.gridIndex = c.gridIndex;
+        run.texts.gridSystem = c.grid;
         run.texts.meridianText = c.meridian;
         run.texts = Reverse(run.texts);
         const RunSummary summary = run.Execute();
@@ -109,19 +109,19 @@ TEST(ReverseRun, PublishedInverseExamples)
 TEST(ReverseRun, RoundTripOnEveryGrid)
 {
     const struct {
-        int gridIndex;
+        GridSystem grid;  // the grid table's code
         const char* meridian;
         double south, north, west, east;
     } grids[] = {
-        {0, "0", 49.9, 58.7, -5.0, 1.0},      // Britain
-        {1, "0", 51.4, 55.4, -10.5, -5.4},    // Ireland
-        {2, "9", 36.0, 62.0, 6.0, 12.0},      // UTM (International), zone 32
-        {2, "-177", -40.0, -10.0, -180.0, -174.0},
-        {3, "3", -60.0, 64.0, 0.0, 6.0},      // UTM (WGS84), zone 31, both hemispheres
-        {4, "0", 55.3, 66.0, 12.8, 18.8},     // Sweden
-        {5, "0", 36.6, 47.1, 6.6, 12.0},      // Italy Zone 1
-        {6, "0", 36.6, 42.0, 12.0, 18.0},     // Italy Zone 2
-        {7, "0", 59.7, 66.0, 24.0, 30.0},     // Finland Uniform Grid
+        {1, "0", 49.9, 58.7, -5.0, 1.0},      // Britain
+        {2, "0", 51.4, 55.4, -10.5, -5.4},    // Ireland
+        {3, "9", 36.0, 62.0, 6.0, 12.0},      // UTM (International), zone 32
+        {3, "-177", -40.0, -10.0, -180.0, -174.0},
+        {4, "3", -60.0, 64.0, 0.0, 6.0},      // UTM (WGS84), zone 31, both hemispheres
+        {5, "0", 55.3, 66.0, 12.8, 18.8},     // Sweden
+        {6, "0", 36.6, 47.1, 6.6, 12.0},      // Italy Zone 1
+        {7, "0", 36.6, 42.0, 12.0, 18.0},     // Italy Zone 2
+        {8, "0", 59.7, 66.0, 24.0, 30.0},     // Finland Uniform Grid
     };
     constexpr int Steps = 7;
     for (const auto& g : grids) {
@@ -140,7 +140,7 @@ TEST(ReverseRun, RoundTripOnEveryGrid)
             input += "-1\r\n";
         }
         TestRun forward(input);
-        forward.texts.gridIndex = g.gridIndex;
+        forward.texts.gridSystem = g.grid;
         forward.texts.meridianText = g.meridian;
         forward.texts.eastText = "-1234";
         forward.texts.northText = "5678";
@@ -148,19 +148,19 @@ TEST(ReverseRun, RoundTripOnEveryGrid)
 
         TestRun back(forward.Output());
         back.texts = Reverse(SettingsTexts{forward.texts.eastText, forward.texts.northText, back.texts.inPath,
-                                           back.texts.outPath, g.gridIndex, g.meridian});
+                                           back.texts.outPath, g.grid, g.meridian});
         ASSERT_EQ(back.Execute().end, RunEnd::Complete);
         const std::vector<LatLong> returned = ReadPoints(back.Output());
         ASSERT_EQ(returned.size(), sent.size());
         for (std::size_t k = 0; k < sent.size(); ++k) {
-            EXPECT_NEAR(returned[k].latitude, sent[k].latitude, 3e-5) << g.gridIndex << " point " << k;
-            EXPECT_NEAR(returned[k].longitude, sent[k].longitude, 3e-5) << g.gridIndex << " point " << k;
+            EXPECT_NEAR(returned[k].latitude, sent[k].latitude, 3e-5) << int{g.grid} << " point " << k;
+            EXPECT_NEAR(returned[k].longitude, sent[k].longitude, 3e-5) << int{g.grid} << " point " << k;
         }
 
         // The reversed file, read by the forward run again, gives the grid
         // file back within a metre a coordinate.
         TestRun again(back.Output());
-        again.texts.gridIndex = g.gridIndex;
+        again.texts.gridSystem = g.grid;
         again.texts.meridianText = g.meridian;
         again.texts.eastText = "-1234";
         again.texts.northText = "5678";
@@ -169,8 +169,8 @@ TEST(ReverseRun, RoundTripOnEveryGrid)
         const auto second = ReadGridPoints(again.Output());
         ASSERT_EQ(first.size(), second.size());
         for (std::size_t k = 0; k < first.size(); ++k) {
-            EXPECT_LE(std::labs(first[k].first - second[k].first), 1) << g.gridIndex << " point " << k;
-            EXPECT_LE(std::labs(first[k].second - second[k].second), 1) << g.gridIndex << " point " << k;
+            EXPECT_LE(std::labs(first[k].first - second[k].first), 1) << int{g.grid} << " point " << k;
+            EXPECT_LE(std::labs(first[k].second - second[k].second), 1) << int{g.grid} << " point " << k;
         }
         EXPECT_EQ(CountMarkers(again.Output()), std::size_t{Steps + 1});
     }
@@ -182,39 +182,39 @@ TEST(ReverseRun, RoundTripOnEveryGrid)
 TEST(ReverseRun, RoundTripThroughWgs84)
 {
     const struct {
-        int gridIndex;
+        GridSystem grid;  // the grid table's code
         const char* meridian;
         LatLong point;
         const char* datumName;
     } cases[] = {
-        {0, "0", {52.65757, 1.71791}, "OSGB36"},     // Britain
-        {1, "0", {53.34956, -6.25929}, "TM65"},      // Ireland
-        {2, "9", {45.46, 9.19}, "ED50"},             // UTM (International), zone 32
-        {3, "3", {48.85819, 2.29449}, nullptr},      // UTM (WGS84): no transformation
-        {4, "0", {59.32189, 18.05689}, "RT90"},      // Sweden
-        {5, "0", {45.45854, 9.17906}, "Monte Mario"}, // Italy Zone 1
-        {7, "0", {60.14333, 24.92999}, "KKJ"},       // Finland Uniform Grid
+        {1, "0", {52.65757, 1.71791}, "OSGB36"},     // Britain
+        {2, "0", {53.34956, -6.25929}, "TM65"},      // Ireland
+        {3, "9", {45.46, 9.19}, "ED50"},             // UTM (International), zone 32
+        {4, "3", {48.85819, 2.29449}, nullptr},      // UTM (WGS84): no transformation
+        {5, "0", {59.32189, 18.05689}, "RT90"},      // Sweden
+        {6, "0", {45.45854, 9.17906}, "Monte Mario"}, // Italy Zone 1
+        {8, "0", {60.14333, 24.92999}, "KKJ"},       // Finland Uniform Grid
     };
     for (const auto& c : cases) {
         char token[64];
         std::snprintf(token, sizeof token, "%.5f+%.5f\r\n-1\r\n", c.point.latitude, c.point.longitude);
         TestRun forward(token);
-        forward.texts.gridIndex = c.gridIndex;
+        forward.texts.gridSystem = c.grid;
         forward.texts.meridianText = c.meridian;
         forward.texts.datum = Datum::Wgs84;
         ASSERT_EQ(forward.Execute().end, RunEnd::Complete);
 
         TestRun back(forward.Output());
         back.texts = Reverse(back.texts);
-        back.texts.gridIndex = c.gridIndex;
+        back.texts.gridSystem = c.grid;
         back.texts.meridianText = c.meridian;
         back.texts.datum = Datum::Wgs84;
         const RunSummary summary = back.Execute();
         ASSERT_EQ(summary.end, RunEnd::Complete);
         const std::vector<LatLong> returned = ReadPoints(back.Output());
         ASSERT_EQ(returned.size(), 1u);
-        EXPECT_NEAR(returned[0].latitude, c.point.latitude, 3e-5) << c.gridIndex;
-        EXPECT_NEAR(returned[0].longitude, c.point.longitude, 3e-5) << c.gridIndex;
+        EXPECT_NEAR(returned[0].latitude, c.point.latitude, 3e-5) << c.grid;
+        EXPECT_NEAR(returned[0].longitude, c.point.longitude, 3e-5) << c.grid;
         if (c.datumName) {
             EXPECT_EQ(summary.transformation.rfind(std::string(c.datumName) + " to WGS 84 by the reverse of \"", 0), 0u)
                 << summary.transformation;
@@ -224,7 +224,7 @@ TEST(ReverseRun, RoundTripThroughWgs84)
         // On the grid's own datum the same grid file lands tens of metres away.
         TestRun local(forward.Output());
         local.texts = Reverse(local.texts);
-        local.texts.gridIndex = c.gridIndex;
+        local.texts.gridSystem = c.grid;
         local.texts.meridianText = c.meridian;
         ASSERT_EQ(local.Execute().end, RunEnd::Complete);
         const LatLong onGridDatum = ReadPoints(local.Output())[0];
@@ -232,7 +232,7 @@ TEST(ReverseRun, RoundTripThroughWgs84)
             EXPECT_GT(std::fabs(onGridDatum.latitude - c.point.latitude) +
                           std::fabs(onGridDatum.longitude - c.point.longitude),
                       1e-4)
-                << c.gridIndex;
+                << c.grid;
         }
     }
 }

@@ -22,7 +22,7 @@ struct SettingsCase {
     const char* name;
     const char* east;
     const char* north;
-    int gridIndex;
+    GridSystem grid;  // the grid table's code
     const char* meridian;
     std::string input;
     Events boxes;
@@ -34,28 +34,27 @@ struct SettingsCase {
 const std::string UtmOrigin = "500.000,0.000\r\n";
 
 const SettingsCase kSettingsCases[] = {
-    {"trailing blank in easting", "5 ", "0", 0, "0", A, {InvalidEasting}, ""},
-    {"leading blanks in easting", "  5", "0", 0, "0", A, {FinishedBox}, "527.244,179.542\r\n"},
-    {"plus sign in easting", "+5", "0", 0, "0", A, {FinishedBox}, "527.244,179.542\r\n"},
-    {"hexadecimal easting", "$1F", "0", 0, "0", A, {FinishedBox}, "527.270,179.542\r\n"},
-    {"negative northing", "0", "-250", 0, "0", A, {FinishedBox}, "527.239,179.292\r\n"},
-    {"empty northing", "0", "", 0, "0", A, {InvalidNorthing}, ""},
-    {"blank northing", "0", "  ", 0, "0", A, {InvalidNorthing}, ""},
-    {"easting tested before northing", "x", "", 0, "0", A, {InvalidEasting}, ""},
-    {"northing tested before meridian", "0", "", 2, "999", A, {InvalidNorthing}, ""},
-    {"UTM meridian 0 warns and goes on", "0", "0", 2, "0", "0+0", {NotZoneMeridian, FinishedBox}, UtmOrigin},
-    {"UTM meridian 180 warns and goes on", "0", "0", 2, "180", "0+180", {NotZoneMeridian, FinishedBox}, UtmOrigin},
-    {"UTM meridian 181", "0", "0", 2, "181", "0+180", {InvalidMeridian}, ""},
-    {"UTM meridian -181", "0", "0", 2, "-181", "0+180", {InvalidMeridian}, ""},
-    {"UTM meridian -177", "0", "0", 2, "-177", "0+-177", {FinishedBox}, UtmOrigin},
-    {"UTM WGS84 meridian 177", "0", "0", 3, "177", "0+177", {FinishedBox}, UtmOrigin},
-    {"UTM meridian not a number", "0", "0", 3, "abc", "0+3", {InvalidMeridian}, ""},
-    {"UTM meridian empty", "0", "0", 2, "", "0+3", {InvalidMeridian}, ""},
-    {"Britain never tests the meridian", "0", "0", 0, "abc", A, {FinishedBox}, LineA},
-    {"Britain ignores an out-of-range meridian", "0", "0", 0, "999", A, {FinishedBox}, LineA},
-    {"no grid below the first", "0", "0", -1, "0", A, {UnknownGrid}, ""},
-    {"no grid after the eighth", "0", "0", 8, "3", A, {UnknownGrid}, ""},
-    {"no grid at 255, the code's wrap-around to 0", "0", "0", 255, "3", A, {UnknownGrid}, ""},
+    {"trailing blank in easting", "5 ", "0", 1, "0", A, {InvalidEasting}, ""},
+    {"leading blanks in easting", "  5", "0", 1, "0", A, {FinishedBox}, "527.244,179.542\r\n"},
+    {"plus sign in easting", "+5", "0", 1, "0", A, {FinishedBox}, "527.244,179.542\r\n"},
+    {"hexadecimal easting", "$1F", "0", 1, "0", A, {FinishedBox}, "527.270,179.542\r\n"},
+    {"negative northing", "0", "-250", 1, "0", A, {FinishedBox}, "527.239,179.292\r\n"},
+    {"empty northing", "0", "", 1, "0", A, {InvalidNorthing}, ""},
+    {"blank northing", "0", "  ", 1, "0", A, {InvalidNorthing}, ""},
+    {"easting tested before northing", "x", "", 1, "0", A, {InvalidEasting}, ""},
+    {"northing tested before meridian", "0", "", 3, "999", A, {InvalidNorthing}, ""},
+    {"UTM meridian 0 warns and goes on", "0", "0", 3, "0", "0+0", {NotZoneMeridian, FinishedBox}, UtmOrigin},
+    {"UTM meridian 180 warns and goes on", "0", "0", 3, "180", "0+180", {NotZoneMeridian, FinishedBox}, UtmOrigin},
+    {"UTM meridian 181", "0", "0", 3, "181", "0+180", {InvalidMeridian}, ""},
+    {"UTM meridian -181", "0", "0", 3, "-181", "0+180", {InvalidMeridian}, ""},
+    {"UTM meridian -177", "0", "0", 3, "-177", "0+-177", {FinishedBox}, UtmOrigin},
+    {"UTM WGS84 meridian 177", "0", "0", 4, "177", "0+177", {FinishedBox}, UtmOrigin},
+    {"UTM meridian not a number", "0", "0", 4, "abc", "0+3", {InvalidMeridian}, ""},
+    {"UTM meridian empty", "0", "0", 3, "", "0+3", {InvalidMeridian}, ""},
+    {"Britain never tests the meridian", "0", "0", 1, "abc", A, {FinishedBox}, LineA},
+    {"Britain ignores an out-of-range meridian", "0", "0", 1, "999", A, {FinishedBox}, LineA},
+    {"no grid after the eighth", "0", "0", 9, "3", A, {UnknownGrid}, ""},
+    {"no grid below the first (code 0)", "0", "0", 0, "3", A, {UnknownGrid}, ""},
 };
 
 TEST(RunSettings, EachProblemHasItsBoxAndARefusedRunTouchesNothing)
@@ -64,7 +63,7 @@ TEST(RunSettings, EachProblemHasItsBoxAndARefusedRunTouchesNothing)
         TestRun run(c.input);
         run.texts.eastText = c.east;
         run.texts.northText = c.north;
-        run.texts.gridIndex = c.gridIndex;
+        run.texts.gridSystem = c.grid;
         run.texts.meridianText = c.meridian;
         const RunSummary summary = run.Execute();
 
