@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "UTIL/GridSystems.h"
+#include "engine/grid/GridSystems.h"
 
 // Latitude and longitude in degrees. UTM grids: within 3°30' of the
 // central meridian and between 80°S and 84°N; the others: inside their
