@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/text/FixedFormat.h"
 
@@ -40,9 +41,15 @@ struct Point {
     GridRef ref;
 };
 
+TransverseMercator BritainGrid()
+{
+    return GridProjection(*FindGridSystem(kSystem), 0);
+}
+
 const std::vector<Point>& Points()
 {
     static const std::vector<Point> points = [] {
+        const TransverseMercator britain = BritainGrid();
         std::mt19937_64 rng(20240611);
         std::uniform_real_distribution<double> lat(49.9, 60.8), lon(-5.0, 1.0);
         std::vector<Point> out(kPoints);
@@ -51,10 +58,8 @@ const std::vector<Point>& Points()
             p.longitude = lon(rng);
             p.latitudeText = DmsText(p.latitude, 'N', 'S');
             p.longitudeText = DmsText(p.longitude, 'E', 'W');
-            GridWork work;
-            PrepareGridWork(work, kSystem, 0);
-            GeographicToGrid(work, p.latitude, p.longitude);
-            p.ref = {TruncateToMetres(work.E), TruncateToMetres(work.N)};
+            const GridMetres grid = britain.Forward(p.latitude, p.longitude);
+            p.ref = {TruncateToMetres(grid.easting), TruncateToMetres(grid.northing)};
         }
         return out;
     }();
@@ -91,12 +96,11 @@ void BM_ConvertGridForward(benchmark::State& state)
 
 void BM_GeographicToGrid(benchmark::State& state)
 {
-    GridWork work;
-    PrepareGridWork(work, kSystem, 0);
-    WalkPoints(state, [&work](const Point& p) {
-        GeographicToGrid(work, p.latitude, p.longitude);
-        benchmark::DoNotOptimize(work.E);
-        benchmark::DoNotOptimize(work.N);
+    const TransverseMercator britain = BritainGrid();
+    WalkPoints(state, [&britain](const Point& p) {
+        const GridMetres grid = britain.Forward(p.latitude, p.longitude);
+        benchmark::DoNotOptimize(grid.easting);
+        benchmark::DoNotOptimize(grid.northing);
     });
 }
 
@@ -125,12 +129,11 @@ void BM_ConvertGridInverse(benchmark::State& state)
 
 void BM_GridToGeographic(benchmark::State& state)
 {
-    GridWork work;
-    PrepareGridWork(work, kSystem, 0);
-    WalkPoints(state, [&work](const Point& p) {
-        GridToGeographic(work, p.ref);
-        benchmark::DoNotOptimize(work.latitudeDeg);
-        benchmark::DoNotOptimize(work.longitudeDeg);
+    const TransverseMercator britain = BritainGrid();
+    WalkPoints(state, [&britain](const Point& p) {
+        const GeographicDegrees point = britain.Inverse(p.ref.Easting, p.ref.Northing);
+        benchmark::DoNotOptimize(point.latitude);
+        benchmark::DoNotOptimize(point.longitude);
     });
 }
 

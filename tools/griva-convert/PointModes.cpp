@@ -7,6 +7,7 @@
 
 #include "engine/datum/DatumShift.h"
 #include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/text/TextRoutines.h"
@@ -42,10 +43,9 @@ PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::st
         answer.transformation = shift->Description();
     }
 
-    GridWork work;
-    PrepareGridWork(work, system, meridian);
-    GeographicToGrid(work, point.latitude, point.longitude);
-    answer.result = std::to_string(TruncateToMetres(work.E)) + " " + std::to_string(TruncateToMetres(work.N));
+    const GridMetres metres = GridProjection(grid, meridian).Forward(point.latitude, point.longitude);
+    answer.result =
+        std::to_string(TruncateToMetres(metres.easting)) + " " + std::to_string(TruncateToMetres(metres.northing));
     return answer;
 }
 
@@ -54,10 +54,8 @@ PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t 
 {
     const GridSystemParams& grid = *FindGridSystem(system);
     const auto shift = OpenDatum(grid, datum);
-    GridWork work;
-    PrepareGridWork(work, system, meridian);
-    GridToGeographic(work, GridRef{easting, northing});
-    LatLon point{work.latitudeDeg, work.longitudeDeg};
+    const GeographicDegrees inverse = GridProjection(grid, meridian).Inverse(easting, northing);
+    LatLon point{inverse.latitude, inverse.longitude};
     const auto fault = JudgePosition(grid, meridian, point);
 
     PointAnswer answer;

@@ -5,6 +5,7 @@
 #include "engine/datum/DatumShift.h"
 #include "engine/run/GridPointWriter.h"
 #include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridProjection.h"
 #include "engine/grid/GridChoice.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/run/ReplaceQuestion.h"
@@ -160,10 +161,9 @@ void ConversionRun::Convert()
             throw InOutError(AccessDeniedCode, settings_.outPath, "it is the input file");
         output.Create(settings_.outPath);
 
-        GridWork work;
-        PrepareGridWork(work, settings_.gridSystem, settings_.centralMeridian);
+        const TransverseMercator projection = GridProjection(*grid_, settings_.centralMeridian);
         // The reverse direction writes its own points; only the markers go through here.
-        GridPointWriter points(work, settings_.eastShift, settings_.northShift, output, observer_,
+        GridPointWriter points(projection, settings_.eastShift, settings_.northShift, output, observer_,
                                settings_.direction == RunDirection::ToGrid ? datum_.get() : nullptr);
         points_ = &points;
 
@@ -179,7 +179,7 @@ void ConversionRun::Convert()
         summary_.end = RunEnd::Complete;
 
         if (settings_.direction == RunDirection::ToLatLong)
-            ConvertGridFile(work, input, output);
+            ConvertGridFile(projection, input, output);
         else
             ConvertBoundaryFile(input);
 

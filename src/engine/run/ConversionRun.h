@@ -30,7 +30,7 @@
 struct GridLine;
 struct LatLongBlock;
 struct GridSystemParams;
-struct GridWork;
+class TransverseMercator;
 class GridPointWriter;
 class TextInput;
 class TextOutput;
@@ -136,10 +136,10 @@ private:
     void ReportLoss(const Text80& token, const TokenLoss& loss);
     // The other direction, in ReverseRun.cpp: grid-reference lines in,
     // latitude+longitude points out.
-    void ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output);
+    void ConvertGridFile(const TransverseMercator& projection, TextInput& input, TextOutput& output);
     // text: the line as read, for reports.
-    void ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber, GridWork& work,
-                          LatLongBlock& block, TextOutput& output);
+    void ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
+                          const TransverseMercator& projection, LatLongBlock& block, TextOutput& output);
     void WriteLatLongBlock(LatLongBlock& block, TextOutput& output);
     // Writes the marker and shows the segment's line; false once Cancel
     // is seen there, and the run then stops.

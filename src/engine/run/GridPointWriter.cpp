@@ -6,6 +6,7 @@
 #include "engine/bdy/CoordinateText.h"
 #include "engine/run/RunObserver.h"
 #include "engine/grid/ConvertGrid.h"
+#include "engine/grid/TransverseMercator.h"
 #include "engine/io/TextFile.h"
 
 namespace {
@@ -30,9 +31,10 @@ private:
 
 }  // namespace
 
-GridPointWriter::GridPointWriter(GridWork& work, std::int32_t eastShift, std::int32_t northShift,
-                                 TextOutput& output, RunObserver& observer, DatumShift* datum)
-    : work_(work),
+GridPointWriter::GridPointWriter(const TransverseMercator& projection, std::int32_t eastShift,
+                                 std::int32_t northShift, TextOutput& output, RunObserver& observer,
+                                 DatumShift* datum)
+    : projection_(projection),
       eastShift_(eastShift),
       northShift_(northShift),
       output_(output),
@@ -116,8 +118,8 @@ void GridPointWriter::WriteMarker()
 
 void GridPointWriter::Write(double latitude, double longitude)
 {
-    GeographicToGrid(work_, latitude, longitude);
-    const GridRef ref{TruncateToMetres(work_.E), TruncateToMetres(work_.N)};
+    const GridMetres metres = projection_.Forward(latitude, longitude);
+    const GridRef ref{TruncateToMetres(metres.easting), TruncateToMetres(metres.northing)};
 
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
     const std::int64_t easting = std::int64_t{ref.Easting} + eastShift_;

@@ -17,14 +17,14 @@
 #include "engine/datum/DatumShift.h"
 
 class RunObserver;
-struct GridWork;
 class TextOutput;
+class TransverseMercator;
 
 class GridPointWriter {
 public:
     // datum may be null: the points are on the grid's own datum.
-    GridPointWriter(GridWork& work, std::int32_t eastShift, std::int32_t northShift, TextOutput& output,
-                    RunObserver& observer, DatumShift* datum);
+    GridPointWriter(const TransverseMercator& projection, std::int32_t eastShift, std::int32_t northShift,
+                    TextOutput& output, RunObserver& observer, DatumShift* datum);
     // Waits for PROJ; drops what was not flushed.
     ~GridPointWriter();
     GridPointWriter(const GridPointWriter&) = delete;
@@ -56,7 +56,7 @@ private:
     void WriteMarker();
 
     static constexpr std::size_t BlockSize = ProjBlockSize;
-    GridWork& work_;
+    const TransverseMercator& projection_;
     std::int32_t eastShift_;
     std::int32_t northShift_;
     TextOutput& output_;

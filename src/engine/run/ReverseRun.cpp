@@ -13,7 +13,7 @@
 #include "engine/datum/DatumShift.h"
 #include "engine/run/ConversionRun.h"
 #include "engine/bdy/CoordinateText.h"
-#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/TransverseMercator.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/bdy/GridLine.h"
 #include "engine/text/FixedFormat.h"
@@ -70,7 +70,7 @@ struct LatLongBlock {
     std::vector<Source> sources;
 };
 
-void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput& output)
+void ConversionRun::ConvertGridFile(const TransverseMercator& projection, TextInput& input, TextOutput& output)
 {
     GridLineReader reader(input);
     LatLongBlock block;
@@ -83,7 +83,7 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
             Report(ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text())));
             break;
         case GridLineKind::Point:
-            ConvertGridPoint(line, reader.Text(), reader.LineNumber(), work, block, output);
+            ConvertGridPoint(line, reader.Text(), reader.LineNumber(), projection, block, output);
             if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
             break;
         case GridLineKind::SegmentEnd:
@@ -98,13 +98,15 @@ void ConversionRun::ConvertGridFile(GridWork& work, TextInput& input, TextOutput
 }
 
 void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
-                                     GridWork& work, LatLongBlock& block, TextOutput& output)
+                                     const TransverseMercator& projection, LatLongBlock& block,
+                                     TextOutput& output)
 {
     // Both differences are exact in a double: a file's coordinates are far
     // below 2^53 metres.
-    GridToGeographic(work, static_cast<double>(line.easting - settings_.eastShift),
-                     static_cast<double>(line.northing - settings_.northShift));
-    const double latitude = work.latitudeDeg, longitude = work.longitudeDeg;
+    const GeographicDegrees geographic =
+        projection.Inverse(static_cast<double>(line.easting - settings_.eastShift),
+                           static_cast<double>(line.northing - settings_.northShift));
+    const double latitude = geographic.latitude, longitude = geographic.longitude;
 
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);

@@ -13,6 +13,8 @@
 #include "engine/datum/DatumShift.h"
 #include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridArea.h"
+#include "engine/grid/GridProjection.h"
+#include "engine/grid/GridSystems.h"
 #include "support/TestRun.h"
 
 namespace {
@@ -35,7 +37,6 @@ public:
         context_ = proj_context_create();
         proj_context_set_enable_network(context_, 0);
         op_ = proj_create_crs_to_crs(context_, "EPSG:4326", "EPSG:4277", nullptr);
-        PrepareGridWork(work_, 1, 0);
     }
     ~ReferenceBritain()
     {
@@ -45,17 +46,17 @@ public:
     std::string Line(double latitude, double longitude)
     {
         const PJ_COORD out = proj_trans(op_, PJ_FWD, proj_coord(latitude, longitude, 0, 0));
-        GeographicToGrid(work_, out.v[0], out.v[1]);
+        const GridMetres metres = britain_.Forward(out.v[0], out.v[1]);
         char line[64];
-        std::snprintf(line, sizeof line, "%.3f,%.3f\r\n", TruncateToMetres(work_.E) / 1000.0,
-                      TruncateToMetres(work_.N) / 1000.0);
+        std::snprintf(line, sizeof line, "%.3f,%.3f\r\n", TruncateToMetres(metres.easting) / 1000.0,
+                      TruncateToMetres(metres.northing) / 1000.0);
         return line;
     }
 
 private:
     PJ_CONTEXT* context_;
     PJ* op_;
-    GridWork work_;
+    TransverseMercator britain_ = GridProjection(*FindGridSystem(1), 0);
 };
 
 // A walk across Britain, segment ends at irregular places: the run's

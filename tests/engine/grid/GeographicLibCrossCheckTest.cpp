@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 
 namespace {
@@ -82,10 +83,8 @@ Metres ReferenceGrid(const GridSystemParams& row, const Sample& s)
 
 Metres OurGrid(const Area& area, const Sample& s)
 {
-    GridWork work;
-    PrepareGridWork(work, area.system, s.meridian);
-    GeographicToGrid(work, s.latitude, s.longitude);
-    return {work.E, work.N};
+    const GridMetres grid = GridProjection(*FindGridSystem(area.system), s.meridian).Forward(s.latitude, s.longitude);
+    return {grid.easting, grid.northing};
 }
 
 struct Worst {
@@ -132,10 +131,9 @@ TEST(GeographicLibCrossCheck, TruncatedRoundTripWithinATenThousandthDegree)
     for (const auto& area : kAreas) {
         const Worst worst = WorstPoint(area, [&](const Sample& s) {
             const Metres grid = OurGrid(area, s);
-            GridWork work;
-            PrepareGridWork(work, area.system, s.meridian);
-            GridToGeographic(work, GridRef{TruncateToMetres(grid.E), TruncateToMetres(grid.N)});
-            return std::max(std::fabs(work.latitudeDeg - s.latitude), std::fabs(work.longitudeDeg - s.longitude));
+            const GeographicDegrees back = GridProjection(*FindGridSystem(area.system), s.meridian)
+                                               .Inverse(TruncateToMetres(grid.E), TruncateToMetres(grid.N));
+            return std::max(std::fabs(back.latitude - s.latitude), std::fabs(back.longitude - s.longitude));
         });
         EXPECT_LE(worst.error, 0.0001) << worst.where;
     }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridProjection.h"
+#include "engine/grid/GridSystems.h"
 #include "engine/text/ParseAngle.h"
 
 namespace {
@@ -82,39 +84,38 @@ TEST(ConvertGridForward, CentralMeridianMattersOnlyForUtm)
 // Each value as published, to the decimals given there.
 struct Intermediate {
     const char* name;
-    double GridWork::*field;
+    double got;
     double expected;
     int decimals;
 };
 
-const Intermediate kBritainIntermediates[] = {
-    {"aF0", &GridWork::aF0, 6375020.4810, 4},
-    {"bF0", &GridWork::bF0, 6353722.4905, 4},
-    {"n", &GridWork::n, 0.0016732203, 10},
-    {"e2", &GridWork::e2, 0.0066705398, 10},
-    {"P", &GridWork::P, 0.0648899730, 10},
-    {"nu", &GridWork::nu, 6388502.3333, 4},
-    {"rho", &GridWork::rho, 6372756.4399, 4},
-    {"eta2", &GridWork::eta2, 0.0024708136, 10},
-    {"M", &GridWork::M, 406688.2960, 4},
-    {"I", &GridWork::I, 306688.2960, 4},
-    {"II", &GridWork::II, 1540407.9092, 4},
-    {"III", &GridWork::III, 156068.7542, 4},
-    {"IIIA", &GridWork::IIIA, -20671.1230, 4},
-    {"IV", &GridWork::IV, 3875120.5749, 4},
-    {"V", &GridWork::V, -170000.7821, 4},
-    {"VI", &GridWork::VI, -101344.7043, 4},
-    {"E", &GridWork::E, 651409.9029, 4},
-    {"N", &GridWork::N, 313177.2703, 4},
-};
-
 TEST(ConvertGridForward, BritainIntermediateValues)
 {
-    GridWork work;
-    ASSERT_TRUE(PrepareGridWork(work, 1, 0));
-    GeographicToGrid(work, ParseAngle("52:39:27.2531"), ParseAngle("1:43:4.5177"));
-    for (const auto& v : kBritainIntermediates) {
-        EXPECT_NEAR(work.*v.field, v.expected, 0.5 * std::pow(10.0, -v.decimals)) << v.name;
+    const TransverseMercator britain = GridProjection(*FindGridSystem(1), 0);
+    const ProjectionConstants& c = britain.Constants();
+    const ForwardTerms t = britain.ForwardSeries(ParseAngle("52:39:27.2531"), ParseAngle("1:43:4.5177"));
+    const Intermediate intermediates[] = {
+        {"aF0", c.aF0, 6375020.4810, 4},
+        {"bF0", c.bF0, 6353722.4905, 4},
+        {"n", c.n, 0.0016732203, 10},
+        {"e2", c.e2, 0.0066705398, 10},
+        {"P", t.P, 0.0648899730, 10},
+        {"nu", t.nu, 6388502.3333, 4},
+        {"rho", t.rho, 6372756.4399, 4},
+        {"eta2", t.eta2, 0.0024708136, 10},
+        {"M", t.M, 406688.2960, 4},
+        {"I", t.I, 306688.2960, 4},
+        {"II", t.II, 1540407.9092, 4},
+        {"III", t.III, 156068.7542, 4},
+        {"IIIA", t.IIIA, -20671.1230, 4},
+        {"IV", t.IV, 3875120.5749, 4},
+        {"V", t.V, -170000.7821, 4},
+        {"VI", t.VI, -101344.7043, 4},
+        {"E", t.E, 651409.9029, 4},
+        {"N", t.N, 313177.2703, 4},
+    };
+    for (const auto& v : intermediates) {
+        EXPECT_NEAR(v.got, v.expected, 0.5 * std::pow(10.0, -v.decimals)) << v.name;
     }
 }
 

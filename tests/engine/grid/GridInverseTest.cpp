@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/grid/ConvertGrid.h"
+#include "engine/grid/GridProjection.h"
+#include "engine/grid/GridSystems.h"
 
 namespace {
 
@@ -85,24 +87,23 @@ TEST(ConvertGridInverse, IgnoresOldTextsAndOtherMeridians)
 
 TEST(ConvertGridInverse, FalseOriginGivesTrueOriginExactly)
 {
-    GridWork work;
-    ASSERT_TRUE(PrepareGridWork(work, 1, 0));
-    GridToGeographic(work, GridRef{400000, -100000});
-    EXPECT_EQ(work.phiPrime, work.phi0);
-    EXPECT_EQ(work.M, 0.0);
-    EXPECT_EQ(work.phi, work.phi0);
-    EXPECT_EQ(work.lambda, work.lambda0);
+    const TransverseMercator britain = GridProjection(*FindGridSystem(1), 0);
+    const ProjectionConstants& c = britain.Constants();
+    const InverseTerms t = britain.InverseSeries(400000, -100000);
+    EXPECT_EQ(t.phiPrime, c.phi0);
+    EXPECT_EQ(t.M, 0.0);
+    EXPECT_EQ(t.phi, c.phi0);
+    EXPECT_EQ(t.lambda, c.lambda0);
 }
 
 // With E = E0 both correction terms vanish, whatever the northing.
 TEST(ConvertGridInverse, CentralMeridianKeepsFootpoint)
 {
     for (const std::int32_t northing : {-3748830, 0, 313177, 6674593}) {
-        GridWork work;
-        ASSERT_TRUE(PrepareGridWork(work, 4, 153));
-        GridToGeographic(work, GridRef{500000, northing});
-        EXPECT_EQ(work.phi, work.phiPrime) << northing;
-        EXPECT_EQ(work.lambda, work.lambda0) << northing;
+        const TransverseMercator utm = GridProjection(*FindGridSystem(4), 153);
+        const InverseTerms t = utm.InverseSeries(500000, northing);
+        EXPECT_EQ(t.phi, t.phiPrime) << northing;
+        EXPECT_EQ(t.lambda, utm.Constants().lambda0) << northing;
     }
 }
 
@@ -113,11 +114,10 @@ TEST(ConvertGridInverse, ExtremeNorthingsSettle)
 {
     for (const GridSystem system : {GridSystem{1}, GridSystem{4}}) {
         for (const std::int32_t northing : {std::int32_t{-2147483647 - 1}, std::int32_t{2147483647}}) {
-            GridWork work;
-            ASSERT_TRUE(PrepareGridWork(work, system, 3));
-            GridToGeographic(work, GridRef{static_cast<std::int32_t>(work.E0), northing});
-            GeographicToGrid(work, work.latitudeDeg, work.longitudeDeg);
-            EXPECT_NEAR(work.N, northing, 0.001) << int(system) << " " << northing;
+            const TransverseMercator projection = GridProjection(*FindGridSystem(system), 3);
+            const GeographicDegrees point = projection.Inverse(projection.Constants().E0, northing);
+            EXPECT_NEAR(projection.Forward(point.latitude, point.longitude).northing, northing, 0.001)
+                << int(system) << " " << northing;
         }
     }
 }

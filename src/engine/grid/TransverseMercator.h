@@ -1,0 +1,107 @@
+// One Transverse Mercator projection: an ellipsoid, a scale factor on the
+// central meridian, a true origin and a false origin, taking latitude and
+// longitude to easting and northing and back.
+//
+// Method: the published series as the national mapping agencies print
+// them. Forward: the meridional arc M to third order in n and the terms
+// I, II, III, IIIA (northing) and IV, V, VI (easting). Inverse: the
+// footpoint latitude by iteration on M, then the first two terms of each
+// inverse series (VII, VIII for latitude; X, XI for longitude).
+//
+// Accuracy: within 3 degrees of the central meridian the forward series
+// agrees with an exact Transverse Mercator to well under a centimetre.
+// The two-term inverse series shows in the fifth decimal of a degree far
+// from the central meridian.
+//
+// An object never changes once built. The constructor works out what
+// depends only on the grid (the scaled axes, n, n², n³, e² and the arc's
+// coefficients in n); each call works on locals alone, so one object
+// serves every point of a run, on any thread. Each constant is the very
+// expression the series would otherwise evaluate at every point, so
+// holding it changes no result by a single bit.
+#pragma once
+
+struct GridSystemParams;
+
+constexpr double DegToRad = 0.017453292519943295;  // π/180
+
+// Easting and northing in metres, before truncation to whole metres.
+struct GridMetres {
+    double easting = 0;
+    double northing = 0;
+};
+
+// Latitude and longitude in degrees, north and east positive.
+struct GeographicDegrees {
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// What the series take from the grid, worked out once.
+struct ProjectionConstants {
+    double aF0 = 0, bF0 = 0;         // the axes times the scale factor, metres
+    double phi0 = 0, lambda0 = 0;    // the true origin, radians
+    double E0 = 0, N0 = 0;           // the false origin, metres
+    double n = 0, n2 = 0, n3 = 0, e2 = 0;
+    // M = (arc1·d − arc2·sin d·cos s + arc3·sin 2d·cos 2s − arc4·sin 3d·cos 3s)·bF0
+    double arc1 = 0, arc2 = 0, arc3 = 0, arc4 = 0;
+    double oneMinusE2 = 0;  // 1 − e², for ρ
+    double perAF0 = 0;      // 1 / aF0, for the footpoint's steps
+};
+
+// The terms of the forward series at one point, as the published worked
+// examples list them.
+struct ForwardTerms {
+    double P = 0;  // λ − λ0, radians
+    double nu = 0, rho = 0, eta2 = 0, M = 0;
+    double I = 0, II = 0, III = 0, IIIA = 0, IV = 0, V = 0, VI = 0;
+    double E = 0, N = 0;  // metres
+};
+
+// The terms of the inverse series at one grid reference.
+struct InverseTerms {
+    double phiPrime = 0, M = 0;  // the footpoint latitude and its arc
+    double nu = 0, rho = 0, eta2 = 0;
+    double VII = 0, VIII = 0, X = 0, XI = 0;
+    double phi = 0, lambda = 0;  // radians
+};
+
+class TransverseMercator {
+public:
+    // The projection of one grid system's row, about its own λ0.
+    explicit TransverseMercator(const GridSystemParams& grid);
+
+    // The same projection about another central meridian (degrees): how
+    // a UTM grid takes its zone's meridian.
+    [[nodiscard]] TransverseMercator Recentred(double centralMeridian) const;
+
+    // Geographic to grid: degrees in, metres out.
+    [[nodiscard]] GridMetres Forward(double latitude, double longitude) const;
+    // Grid to geographic: metres in, degrees out. Any easting and northing,
+    // not only whole metres.
+    [[nodiscard]] GeographicDegrees Inverse(double easting, double northing) const;
+
+    // Both directions with every term of the series kept.
+    [[nodiscard]] ForwardTerms ForwardSeries(double latitude, double longitude) const;
+    [[nodiscard]] InverseTerms InverseSeries(double easting, double northing) const;
+
+    [[nodiscard]] const ProjectionConstants& Constants() const { return c_; }
+
+private:
+    struct Curvature {
+        double nu, rho, eta2;
+    };
+    struct Footpoint {
+        double phiPrime, M;
+    };
+
+    // The meridional arc from φ0 to φ, metres.
+    [[nodiscard]] double MeridionalArc(double phi) const;
+    // ν and ρ (scaled by F0) and η² at the latitude whose sine is given.
+    [[nodiscard]] Curvature CurvatureTerms(double sinPhi) const;
+    // The latitude whose arc from φ0 is the northing from N0, within a
+    // millimetre, and that arc.
+    [[nodiscard]] Footpoint FootpointLatitude(double northing) const;
+
+    ProjectionConstants c_;
+};
