@@ -45,6 +45,9 @@ public:
     // characters: where the file dialogs open and the default paths point.
     std::string StartDir() const { return startDir_.str(); }
 
+    // True from Convert until the run has ended, however it ends.
+    bool RunInProgress() const { return runInProgress_; }
+
     // The question asked before a run in progress is abandoned.
     static constexpr const char* StopRunQuestion = "A conversion is in progress. Stop it and exit?";
 

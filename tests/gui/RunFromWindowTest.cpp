@@ -111,7 +111,7 @@ void RunFromWindowTest::workedExample()
     QCOMPARE(windows.status.windowTitle(), "GRIVA Status");
     QCOMPARE(Named<QLabel>(windows.status, "Label3")->text(), "Segment 2.. 1 Grid References converted");
     QVERIFY(!windows.status.isVisible());
-    QVERIFY(!ConversionRun::InProgress());
+    QVERIFY(!windows.main.RunInProgress());
 
     // Again over the output it wrote: the replace question, answered No.
     windows.boxes.shown.clear();
@@ -237,7 +237,7 @@ void RunFromWindowTest::endingTheProgramDuringRun()
     const ShownBox replace{"Replace existing file " + folder.out().toStdString() + "?", MsgKind::Confirmation,
                            MsgButtons::YesNo};
     const ShownBox question{MainWindow::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo};
-    QVERIFY(!ConversionRun::InProgress());
+    QVERIFY(!windows.main.RunInProgress());
     QVERIFY(!windows.status.isVisible());
     if (answer == MsgAnswer::Yes) {
         QCOMPARE(windows.boxes.shown, (std::vector<ShownBox>{replace, question}));
@@ -337,7 +337,7 @@ void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
 
     // The program goes on, and so can the next run.
     QVERIFY(windows.main.isVisible());
-    QVERIFY(!ConversionRun::InProgress());
+    QVERIFY(!windows.main.RunInProgress());
     windows.Edit("OutFileEdit")->setText(folder.out());
     Click(windows.Button("ConvertBtn"));
     QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);

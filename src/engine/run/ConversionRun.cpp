@@ -9,6 +9,7 @@
 #include "engine/grid/GridChoice.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/run/ReplaceQuestion.h"
+#include "engine/run/ReverseRun.h"
 #include "engine/bdy/ReadToken.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
@@ -17,17 +18,16 @@
 
 namespace {
 
-// The run's working state is one set per process in spirit: the desktop
-// program's event pump could otherwise start a second run inside the
-// first, over the same output file.
-bool runInProgress = false;
-
+// Set for as long as a run is in progress, however it ends.
 class InProgressGuard {
 public:
-    InProgressGuard() { runInProgress = true; }
-    ~InProgressGuard() { runInProgress = false; }
+    explicit InProgressGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InProgressGuard() { flag_ = false; }
     InProgressGuard(const InProgressGuard&) = delete;
     InProgressGuard& operator=(const InProgressGuard&) = delete;
+
+private:
+    bool& flag_;
 };
 
 constexpr std::string_view SegmentEndMarker = "-1";
@@ -50,11 +50,6 @@ std::string FinishedText(const RunSummary& summary)
 }
 
 ConversionRun::~ConversionRun() = default;
-
-bool ConversionRun::InProgress()
-{
-    return runInProgress;
-}
 
 // The shift texts first, then the grid system and meridian; the meridian
 // is only tested for the UTM systems, which are the only ones to use it.
@@ -120,12 +115,14 @@ bool ConversionRun::OpenDatumShift()
 
 RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 {
-    if (runInProgress) {
+    // A host's event pump could otherwise start the run again inside
+    // itself, over the same output file.
+    if (inProgress_) {
         RunSummary busy;
         busy.end = RunEnd::Busy;
         return busy;
     }
-    InProgressGuard guard;
+    InProgressGuard guard(inProgress_);
 
     summary_ = RunSummary{};
     position_ = RunProgress{};
@@ -179,7 +176,7 @@ void ConversionRun::Convert()
         summary_.end = RunEnd::Complete;
 
         if (settings_.direction == RunDirection::ToLatLong)
-            ConvertGridFile(projection, input, output);
+            ReversePass(*this, observer_, settings_, *grid_, projection, datum_.get()).Convert(input, output);
         else
             ConvertBoundaryFile(input);
 
@@ -215,7 +212,7 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
             if (!EndSegment(input)) return;
         } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
             ConvertPoint(token, plus, input);
-            if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
+            if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
         }
     }
 }
@@ -258,10 +255,14 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const Te
     if (judged.fault) Report(*judged.fault, input.LineNumber(), token.str(), 0, point);
     if (judged.ballpark) Report(ReportKind::BallparkDatum, input.LineNumber(), token.str(), 0, point);
     points_->Add(judged.point.latitude, judged.point.longitude);
+    CountPoint();
+}
 
-    ++summary_.pointsWritten;
+std::int64_t ConversionRun::CountPoint()
+{
     ++position_.segmentPoints;
     ++position_.totalPoints;
+    return summary_.pointsWritten++;
 }
 
 bool ConversionRun::EndSegment(const TextInput& input)

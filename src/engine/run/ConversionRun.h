@@ -18,7 +18,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/datum/DatumSetting.h"
 #include "engine/datum/DatumShift.h"
 #include "engine/grid/GridTypes.h"
 #include "engine/text/Text80.h"
@@ -26,9 +25,9 @@
 #include "engine/run/RunReport.h"
 #include "engine/run/ProgressDisplay.h"
 #include "engine/run/MessageBox.h"
+#include "engine/run/RunSettings.h"
+#include "engine/run/RunSteps.h"
 
-struct GridLine;
-struct LatLongBlock;
 struct GridSystemParams;
 class TransverseMercator;
 class GridPointWriter;
@@ -40,33 +39,6 @@ struct TokenLoss;
 // observer. The run itself takes them apart.
 class RunHost : public MessageBoxHost, public ProgressDisplay, public RunObserver {};
 
-// Latitude+longitude points to grid references, or grid references back
-// to latitude+longitude points.
-enum class RunDirection : std::uint8_t { ToGrid, ToLatLong };
-
-// The settings as the user typed them.
-struct SettingsTexts {
-    std::string eastText = "0";
-    std::string northText = "0";
-    std::string inPath;
-    std::string outPath;
-    GridSystem gridSystem = FirstGridSystem;  // the code, 1 to 8, as the grid table numbers it
-    std::string meridianText = "0";
-    Datum datum = Datum::Local;  // the datum of the input's latitudes and longitudes
-    RunDirection direction = RunDirection::ToGrid;
-};
-
-// The settings of one run once they are read.
-struct ConversionSettings {
-    std::string inPath;
-    std::string outPath;
-    GridSystem gridSystem = 1;
-    std::int32_t centralMeridian = 0;
-    std::int32_t eastShift = 0;
-    std::int32_t northShift = 0;
-    Datum datum = Datum::Local;
-    RunDirection direction = RunDirection::ToGrid;
-};
 
 enum class RunEnd {
     Refused,    // a test failed, or the replace question was answered No
@@ -105,7 +77,7 @@ inline constexpr const char* NoDatumShift = "Cannot convert from WGS 84: ";
 // input met.
 std::string FinishedText(const RunSummary& summary);
 
-class ConversionRun {
+class ConversionRun final : private RunSteps {
 public:
     // The observer is optional.
     ConversionRun(MessageBoxHost& boxes, ProgressDisplay& progress, RunObserver* observer = nullptr)
@@ -118,8 +90,8 @@ public:
     // Runs to the end. Throws InOutError when a file operation fails.
     RunSummary Execute(const SettingsTexts& texts);
 
-    // True while some run of this process is in progress.
-    static bool InProgress();
+    // True while this run is in progress.
+    bool InProgress() const { return inProgress_; }
 
 private:
     bool ReadSettings(const SettingsTexts& texts);
@@ -130,23 +102,14 @@ private:
     void ConvertBoundaryFile(TextInput& input);
     // plus: where the token's first "+" stands.
     void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
-    // point: the case's place among the points written, or -1.
-    void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
-                std::int64_t point = -1);
     void ReportLoss(const Text80& token, const TokenLoss& loss);
-    // The other direction, in ReverseRun.cpp: grid-reference lines in,
-    // latitude+longitude points out.
-    void ConvertGridFile(const TransverseMercator& projection, TextInput& input, TextOutput& output);
-    // text: the line as read, for reports.
-    void ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
-                          const TransverseMercator& projection, LatLongBlock& block, TextOutput& output);
-    void WriteLatLongBlock(LatLongBlock& block, TextOutput& output);
-    // Writes the marker and shows the segment's line; false once Cancel
-    // is seen there, and the run then stops.
-    bool EndSegment(const TextInput& input);
-    void Tick(const TextInput& input);
 
-    static constexpr std::int64_t TickEveryPoints = 4096;
+    // The steps both directions share.
+    void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
+                std::int64_t point = -1) override;
+    bool EndSegment(const TextInput& input) override;
+    void Tick(const TextInput& input) override;
+    std::int64_t CountPoint() override;
 
     RunObserver silentObserver_;
     MessageBoxHost& boxes_;
@@ -158,4 +121,5 @@ private:
     GridPointWriter* points_ = nullptr;  // during Convert
     RunSummary summary_;
     RunProgress position_;
+    bool inProgress_ = false;
 };

@@ -1,17 +1,9 @@
-// The conversion run's other direction: a grid-reference boundary file
-// back to a latitude+longitude one. Every point line becomes one
-// LATITUDE+LONGITUDE token in decimal degrees with five decimals
-// ("52.65757+1.71791"), the texts of the inverse grid conversion without
-// their leading blanks, so that the forward run reads the file back. The
-// shifts the forward run added are taken off first. With WGS 84 chosen,
-// the points go from the grid's datum to WGS 84 through PROJ, a block at
-// a time, each block written before the segment end that follows it.
-// Segment ends, progress, Cancel and the end of the run are the forward
-// run's own.
+#include "engine/run/ReverseRun.h"
+
 #include <vector>
 
 #include "engine/datum/DatumShift.h"
-#include "engine/run/ConversionRun.h"
+#include "engine/run/RunObserver.h"
 #include "engine/bdy/CoordinateText.h"
 #include "engine/grid/TransverseMercator.h"
 #include "engine/run/PointJudgement.h"
@@ -70,7 +62,7 @@ struct LatLongBlock {
     std::vector<Source> sources;
 };
 
-void ConversionRun::ConvertGridFile(const TransverseMercator& projection, TextInput& input, TextOutput& output)
+void ReversePass::Convert(TextInput& input, TextOutput& output)
 {
     GridLineReader reader(input);
     LatLongBlock block;
@@ -80,61 +72,59 @@ void ConversionRun::ConvertGridFile(const TransverseMercator& projection, TextIn
         case GridLineKind::Blank:
             break;
         case GridLineKind::Unreadable:
-            Report(ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text())));
+            steps_.Report(ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text())));
             break;
         case GridLineKind::Point:
-            ConvertGridPoint(line, reader.Text(), reader.LineNumber(), projection, block, output);
-            if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
+            if ((ConvertPoint(line, reader.Text(), reader.LineNumber(), block, output) + 1) %
+                    RunSteps::TickEveryPoints ==
+                0)
+                steps_.Tick(input);
             break;
         case GridLineKind::SegmentEnd:
-            WriteLatLongBlock(block, output);
-            if (!EndSegment(input)) return;
+            WriteBlock(block, output);
+            if (!steps_.EndSegment(input)) return;
             break;
         }
     }
-    WriteLatLongBlock(block, output);
+    WriteBlock(block, output);
     if (reader.CommentUnclosed())
-        Report(ReportKind::UnclosedComment, reader.UnclosedCommentLine(), "{", reader.UnclosedCommentBytes());
+        steps_.Report(ReportKind::UnclosedComment, reader.UnclosedCommentLine(), "{", reader.UnclosedCommentBytes());
 }
 
-void ConversionRun::ConvertGridPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
-                                     const TransverseMercator& projection, LatLongBlock& block,
-                                     TextOutput& output)
+std::int64_t ReversePass::ConvertPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
+                               LatLongBlock& block, TextOutput& output)
 {
     // Both differences are exact in a double: a file's coordinates are far
     // below 2^53 metres.
     const GeographicDegrees geographic =
-        projection.Inverse(static_cast<double>(line.easting - settings_.eastShift),
+        projection_.Inverse(static_cast<double>(line.easting - settings_.eastShift),
                            static_cast<double>(line.northing - settings_.northShift));
     const double latitude = geographic.latitude, longitude = geographic.longitude;
 
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);
-    const std::int64_t point = summary_.pointsWritten;
-    if (const auto fault = JudgePosition(*grid_, settings_.centralMeridian, {latitude, longitude}))
-        Report(*fault, lineNumber, std::string(Trimmed(text)), 0, point);
+    const std::int64_t point = steps_.CountPoint();
+    if (const auto fault = JudgePosition(grid_, settings_.centralMeridian, {latitude, longitude}))
+        steps_.Report(*fault, lineNumber, std::string(Trimmed(text)), 0, point);
 
     if (datum_) {
         block.points.push_back({latitude, longitude});
         block.sources.push_back({lineNumber, point, line.easting, line.northing});
-        if (block.points.size() == LatLongBlock::Size) WriteLatLongBlock(block, output);
+        if (block.points.size() == LatLongBlock::Size) WriteBlock(block, output);
     } else {
         WritePointLine(latitude, longitude, output);
     }
-
-    ++summary_.pointsWritten;
-    ++position_.segmentPoints;
-    ++position_.totalPoints;
+    return point;
 }
 
-void ConversionRun::WriteLatLongBlock(LatLongBlock& block, TextOutput& output)
+void ReversePass::WriteBlock(LatLongBlock& block, TextOutput& output)
 {
     if (block.points.empty()) return;
     datum_->ToWgs84(block.points);
     for (std::size_t i = 0; i < block.points.size(); ++i) {
         const LatLongBlock::Source& source = block.sources[i];
         if (!datum_->Published(block.points[i]))
-            Report(ReportKind::BallparkDatum, source.line,
+            steps_.Report(ReportKind::BallparkDatum, source.line,
                    CoordinateText(source.easting).str() + "," + CoordinateText(source.northing).str(), 0,
                    source.point);
         WritePointLine(block.points[i].latitude, block.points[i].longitude, output);

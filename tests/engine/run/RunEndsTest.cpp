@@ -94,9 +94,10 @@ TEST(RunFailure, AnInputOutputErrorClosesBothFilesAndHidesTheProgress)
         TestRun run(input);
         c.setUp(run);
         const int descriptors = OpenDescriptorCount();
+        ConversionRun conversion(run.host);
 
         try {
-            run.Execute();
+            conversion.Execute(run.texts);
             ADD_FAILURE() << c.name << ": no error raised";
         } catch (const InOutError& error) {
             EXPECT_STREQ(error.what(), c.error) << c.name;
@@ -104,7 +105,7 @@ TEST(RunFailure, AnInputOutputErrorClosesBothFilesAndHidesTheProgress)
 
         EXPECT_EQ(OpenDescriptorCount(), descriptors) << c.name << ": a file was left open";
         EXPECT_EQ(ReadBytes(run.texts.inPath), input) << c.name << ": the input changed";
-        EXPECT_FALSE(ConversionRun::InProgress()) << c.name;
+        EXPECT_FALSE(conversion.InProgress()) << c.name;
         const Events& events = run.host.events;
         EXPECT_EQ(std::count(events.begin(), events.end(), "hide"), c.progressShown ? 1 : 0) << c.name;
         EXPECT_EQ(std::count(events.begin(), events.end(), FinishedBox), 0) << c.name;
@@ -114,27 +115,32 @@ TEST(RunFailure, AnInputOutputErrorClosesBothFilesAndHidesTheProgress)
     }
 }
 
+// A host's event pump may call the run again while it shows progress.
 TEST(RunBusy, ASecondRunDuringShowProgressIsRefusedAndTouchesNothing)
 {
     TestRun outer(A + " -1");
     TestRun inner(B);
+    ConversionRun run(outer.host);
     RunSummary innerSummary;
+    std::size_t eventsBefore = 0, eventsAfter = 0;
     outer.host.onShow = [&](std::uint8_t line, std::string_view) {
         if (line != 3) return;
-        EXPECT_TRUE(ConversionRun::InProgress());
-        innerSummary = inner.Execute();
+        EXPECT_TRUE(run.InProgress());
+        eventsBefore = outer.host.events.size();
+        innerSummary = run.Execute(inner.texts);
+        eventsAfter = outer.host.events.size();
     };
 
-    EXPECT_EQ(outer.Execute().end, RunEnd::Complete);
+    EXPECT_EQ(run.Execute(outer.texts).end, RunEnd::Complete);
     EXPECT_EQ(innerSummary.end, RunEnd::Busy);
-    EXPECT_TRUE(inner.host.events.empty());
+    EXPECT_EQ(eventsAfter, eventsBefore);
     EXPECT_FALSE(inner.OutputExists());
     EXPECT_EQ(outer.Output(), LineA + Marker);
 
     // Once the first run is over, the next one goes ahead.
-    EXPECT_FALSE(ConversionRun::InProgress());
-    inner.host.onShow = nullptr;
-    EXPECT_EQ(inner.Execute().end, RunEnd::Complete);
+    EXPECT_FALSE(run.InProgress());
+    outer.host.onShow = nullptr;
+    EXPECT_EQ(run.Execute(inner.texts).end, RunEnd::Complete);
     EXPECT_EQ(inner.Output(), LineB);
 }
 

@@ -192,14 +192,15 @@ TEST(WholeOutput, ARunUnwoundByItsHostLeavesTheOutputAsItFoundIt)
         run.host.onShow = [](std::uint8_t line, std::string_view text) {
             if (line == 3 && text.starts_with("Segment 2..")) throw std::runtime_error("ended");
         };
-        EXPECT_THROW(run.Execute(), std::runtime_error);
+        ConversionRun conversion(run.host);
+        EXPECT_THROW(conversion.Execute(run.texts), std::runtime_error);
         const std::set<std::string> expected =
             existed ? std::set<std::string>{"IN.BDY", "OUT.BDY"} : std::set<std::string>{"IN.BDY"};
         EXPECT_EQ(Entries(run.dir.path()), expected);
         if (existed) {
             EXPECT_EQ(run.Output(), "OLD\r\n");
         }
-        EXPECT_FALSE(ConversionRun::InProgress());
+        EXPECT_FALSE(conversion.InProgress());
     }
 }
 
