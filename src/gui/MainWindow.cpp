@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,12 +21,16 @@
 #include "GrivaVersion.h"
 #include "engine/boundary/BoundaryCollector.h"
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/GridChoice.h"
 #include "engine/io/FileSystem.h"
+#include "engine/text/IntegerParse.h"
 #include "engine/io/OutputProposal.h"
 #include "engine/run/ConversionRun.h"
 #include "engine/run/RunObserverFanOut.h"
 #include "gui/GrivaApplication.h"
 #include "gui/HelpWindow.h"
+#include "gui/OutputRefusal.h"
+#include "gui/SettingsErrorBoxes.h"
 #include "gui/PreviewWindow.h"
 #include "gui/RunInProgressLook.h"
 #include "gui/StatusWindow.h"
@@ -105,8 +110,7 @@ MainWindow::MainWindow(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs
     setAcceptDrops(true);
     // Dropped on an edit box, a file would become text typed into it.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &MainWindow::OnHelpClicked);
+    CreateKeyboardAccess();
 
     gridList_->setFocus(Qt::TabFocusReason);
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
@@ -161,7 +165,7 @@ void MainWindow::CreateControls()
     for (QWidget* widget :
          std::initializer_list<QWidget*>{gridLabel, meridianLabel, inputLabel, outputLabel, noticeLabel, shiftLabel,
                                          eastLabel, meridianEdit_, inputEdit_, outputEdit_, eastEdit_, northEdit_})
-        SetBoldBlack(widget, bold);
+        SetBold(widget, bold);
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label != introLabel) label->adjustSize();
     }
@@ -194,6 +198,48 @@ void MainWindow::CreateReverseCheck()
     setTabOrder(outputBrowseButton_, reverseCheck_);
 }
 
+// Ctrl+O and Ctrl+Q as in every desktop program; Alt and a letter for
+// every field, Browse button and check box the design gave no mnemonic,
+// so the captions keep their texts. Labels name their fields for screen
+// readers, as buddies and as accessible names.
+void MainWindow::CreateKeyboardAccess()
+{
+    const auto onKey = [this](const QKeySequence& key, auto handler) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
+    };
+    onKey(QKeySequence::HelpContents, [this] { OnHelpClicked(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { inputBrowseButton_->click(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { exitButton_->click(); });
+    const std::pair<QWidget*, Qt::Key> alts[] = {
+        {gridList_, Qt::Key_G},          {meridianEdit_, Qt::Key_M}, {inputEdit_, Qt::Key_I},
+        {inputBrowseButton_, Qt::Key_B}, {outputEdit_, Qt::Key_O},   {outputBrowseButton_, Qt::Key_W},
+        {eastEdit_, Qt::Key_E},          {northEdit_, Qt::Key_N},    {gpsCheck_, Qt::Key_S},
+    };
+    for (const auto& [widget, key] : alts) {
+        onKey(QKeySequence(Qt::ALT | key), [widget] {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isEnabled())
+                button->animateClick();
+            else
+                widget->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
+    const std::pair<const char*, QWidget*> labelled[] = {
+        {"Label2", gridList_}, {"Label3", meridianEdit_}, {"Label4", inputEdit_},
+        {"Label5", outputEdit_}, {"Label8", eastEdit_}, {"Label9", northEdit_},
+    };
+    for (const auto& [name, field] : labelled) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+        label->setBuddy(field);
+        field->setAccessibleName(label->text().remove(QLatin1Char(':')).trimmed());
+    }
+    eastEdit_->setAccessibleName(tr("Easting adjustment (metres)"));
+    northEdit_->setAccessibleName(tr("Northing adjustment (metres)"));
+    inputBrowseButton_->setAccessibleName(tr("Browse for the input file"));
+    outputBrowseButton_->setAccessibleName(tr("Browse for the output file"));
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+}
+
 void MainWindow::SetTabOrder()
 {
     // The shift boxes come after Exit, as they always have.
@@ -221,6 +267,8 @@ void MainWindow::ConnectHandlers()
     connectGuarded(convertButton_, &MainWindow::OnConvertClicked);
     connectGuarded(exitButton_, &MainWindow::OnExitClicked);
     connectGuarded(helpButton_, &MainWindow::OnHelpClicked);
+    connect(inputEdit_, &QLineEdit::editingFinished, this, &MainWindow::ProposeOutput);
+    connect(reverseCheck_, &QCheckBox::toggled, this, &MainWindow::ProposeOutput);
 }
 
 void MainWindow::SetStartValues()
@@ -238,22 +286,72 @@ void MainWindow::SetStartValues()
     northEdit_->setText(QStringLiteral("0"));
 }
 
-void MainWindow::Browse(FileDialogRequest& dialog, QLineEdit* edit)
+bool MainWindow::Browse(FileDialogRequest& dialog, QLineEdit* edit)
 {
-    if (runInProgress_) return;
+    if (runInProgress_) return false;
     dialog.initialDir = startDir_.str();
     dialog.fileName = BoundaryPattern;
-    if (const auto path = fileDialogs_.Execute(dialog)) edit->setText(QString::fromStdString(*path));
+    const auto path = fileDialogs_.Execute(dialog);
+    if (path) edit->setText(QString::fromStdString(*path));
+    return path.has_value();
 }
 
 void MainWindow::OnInputBrowseClicked()
 {
-    Browse(openFileDialog_, inputEdit_);
+    if (Browse(openFileDialog_, inputEdit_)) ProposeOutput();
 }
 
 void MainWindow::OnOutputBrowseClicked()
 {
     Browse(saveFileDialog_, outputEdit_);
+}
+
+void MainWindow::OpenInput(const QString& path)
+{
+    SetInput(path);
+}
+
+void MainWindow::SetInput(const QString& path)
+{
+    inputEdit_->setText(path);
+    ProposeOutput();
+}
+
+void MainWindow::ProposeOutput()
+{
+    const std::string in = inputEdit_->text().toStdString();
+    if (!OutputFollowsInput() || NamesOnlyFolder(in)) return;
+    const auto direction = reverseCheck_->isChecked() ? ProposalDirection::ToLatLong : ProposalDirection::ToGrid;
+    proposedOutput_ = QString::fromStdString(ProposedOutputPath(in, direction));
+    outputEdit_->setText(proposedOutput_);
+}
+
+bool MainWindow::OutputFollowsInput() const
+{
+    const QString out = outputEdit_->text();
+    return (!proposedOutput_.isEmpty() && out == proposedOutput_) || NamesOnlyFolder(out.toStdString());
+}
+
+// Output paths no run could write are refused here: after the settings
+// and input the run tests first (which it reports itself, as always),
+// before its replace question.
+bool MainWindow::RefuseOutput(const SettingsTexts& texts)
+{
+    const GridVerdict grid = ChooseGrid(texts.gridSystem, texts.meridianText).verdict;
+    if (!ParseInteger(texts.eastText) || !ParseInteger(texts.northText) || grid == GridVerdict::UnknownGrid ||
+        grid == GridVerdict::InvalidMeridian || !FileExists(texts.inPath))
+        return false;
+    const QString refusal = OutputRefusal(inputEdit_->text(), outputEdit_->text(), reverseCheck_->isChecked());
+    if (refusal.isEmpty()) return false;
+    messageBoxes_.MessageDlg(refusal.toStdString(), MsgKind::Warning, MsgButtons::Ok);
+    FocusField(outputEdit_);
+    return true;
+}
+
+void MainWindow::FocusField(QLineEdit* edit)
+{
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 void MainWindow::OnConvertClicked()
@@ -269,6 +367,8 @@ void MainWindow::OnConvertClicked()
         .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : Datum::Local,
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
+    if (RefuseOutput(texts)) return;
+    SettingsErrorBoxes boxes(messageBoxes_, texts);
     BoundaryCollector collector;
     FinishedHere finishedHere;
     RunObserverFanOut observers{&collector, &finishedHere};
@@ -276,10 +376,17 @@ void MainWindow::OnConvertClicked()
     try {
         const QScopedValueRollback running(runInProgress_, true);
         const RunInProgressLook look(*this, {convertButton_, inputBrowseButton_, outputBrowseButton_});
-        summary = ConversionRun(messageBoxes_, *status_, &observers).Execute(texts);
+        summary = ConversionRun(boxes, *status_, &observers).Execute(texts);
     } catch (const RunAbandoned&) {
         close();  // the user chose to stop and exit
         return;
+    }
+    switch (boxes.BadField()) {
+    case SettingField::East: FocusField(eastEdit_); break;
+    case SettingField::North: FocusField(northEdit_); break;
+    case SettingField::Meridian: FocusField(meridianEdit_); break;
+    case SettingField::Input: FocusField(inputEdit_); break;
+    case SettingField::None: break;
     }
     if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
         ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
@@ -288,7 +395,15 @@ void MainWindow::OnConvertClicked()
 // "Conversion Finished" with "Show Boundary" beside OK.
 void MainWindow::ShowFinished(const RunSummary& summary, Boundary boundary)
 {
-    const std::string text = FinishedText(summary);
+    std::string text = FinishedText(summary);
+    if (summary.end == RunEnd::Cancelled) {
+        // Beneath the first line, which stays "Conversion Finished".
+        const std::size_t firstLineEnd = std::min(text.find('\n'), text.size());
+        const QString cancelled = tr("Cancelled after segment %1: %2 holds its %1 complete segments")
+                                      .arg(summary.markersWritten)
+                                      .arg(QString::fromStdString(summary.settings.outPath));
+        text.insert(firstLineEnd, "\n" + cancelled.toStdString());
+    }
     if (messageBoxes_.MessageDlg(text, MsgKind::Information, MsgButtons::OkShowBoundary) != MsgAnswer::ShowBoundary)
         return;
     auto* preview = new PreviewWindow(std::move(boundary), summary.settings.outPath, messageBoxes_, fileDialogs_, this);
@@ -338,9 +453,10 @@ void MainWindow::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedFile(event->mimeData());
     if (runInProgress_ || path.isEmpty()) return;
-    inputEdit_->setText(path);
-    if (NamesOnlyFolder(outputEdit_->text().toStdString()))
-        outputEdit_->setText(QString::fromStdString(ProposedOutputPath(path.toStdString())));
+    if (outputEdit_->geometry().contains(event->position().toPoint()))
+        outputEdit_->setText(path);
+    else
+        SetInput(path);
     event->acceptProposedAction();
 }
 

@@ -55,7 +55,7 @@ StatusWindow::StatusWindow(QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     lineLabels_ = {MakeLine(this, "Label1", 16), MakeLine(this, "Label2", 48), MakeLine(this, "Label3", 80)};
-    SetBoldBlack(lineLabels_[0], WindowFont(FontHeight, true));
+    SetBold(lineLabels_[0], WindowFont(FontHeight, true));
 
     cancelButton_ =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);

@@ -298,7 +298,9 @@ void MainWindowTest::convertOnDefaultsFindsNoFile()
     TestWindows windows;
     Click(windows.Button("ConvertBtn"));
     const std::vector<ShownBox> expected = {
-        {"File not found : " + CurrentDirectory() + "/", MsgKind::Warning, MsgButtons::Ok}};
+        {"File not found : " + CurrentDirectory() +
+             "/\nType the path of an existing file in Input File, or choose it with its Browse... button.",
+         MsgKind::Warning, MsgButtons::Ok}};
     QCOMPARE(windows.boxes.shown, expected);
     QVERIFY(windows.status.lines.empty());
     QVERIFY(!windows.status.isVisible());
@@ -337,7 +339,7 @@ void MainWindowTest::convertReadsEveryControl()
     windows.Edit("InFileEdit")->setText(input);
     Click(windows.Button("ConvertBtn"));
     QVERIFY(!windows.boxes.shown.empty());
-    QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text), message);
+    QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text).section(QLatin1Char('\n'), 0, 0), message);
 }
 
 // The added check box overlaps no designed control, and starts unchecked.
