@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include "engine/run/ConversionRun.h"
 #include "engine/run/RunObserverFanOut.h"
 #include "gui/GrivaApplication.h"
+#include "gui/FileFilters.h"
 #include "gui/HelpWindow.h"
 #include "gui/OutputRefusal.h"
 #include "gui/SettingsErrorBoxes.h"
@@ -42,7 +45,6 @@ constexpr const char* Description =
     "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference BDY "
     "file. The file produced is suitable for KRYN V5.0 or later";
 constexpr const char* Notice = "Grid references are cut to whole metres";
-constexpr const char* BoundaryFilter = "KRYN Boundary (*.BDY)";
 constexpr const char* BoundaryPattern = "*.bdy";
 constexpr const char* Separator = "/";
 
@@ -145,8 +147,8 @@ void MainWindow::CreateControls()
     outputBrowseButton_ = Button(this, "Browse...", 442, 205, 71, 26);
     convertButton_ = Button(this, "&Convert", 115, 243, 71, 27);
     exitButton_ = Button(this, "E&xit", 358, 243, 72, 27);
-    openFileDialog_ = {FileDialogKind::Open, BoundaryFilter, {}, {}};
-    saveFileDialog_ = {FileDialogKind::Save, BoundaryFilter, {}, {}};
+    openFileDialog_ = {FileDialogKind::Open, InputFilters(), {}, {}};
+    saveFileDialog_ = {FileDialogKind::Save, OutputFilters(), {}, {}};
     QLabel* noticeLabel = Caption(this, Notice, 147, 58);
     eastEdit_ =
         Edit(this, 333, 128, 84, "Shift the projected co-ordinates east or west; negative number for shifting west");
@@ -286,24 +288,42 @@ void MainWindow::SetStartValues()
     northEdit_->setText(QStringLiteral("0"));
 }
 
-bool MainWindow::Browse(FileDialogRequest& dialog, QLineEdit* edit)
+// The dialog opens in the folder the box names, else in the one last
+// used from this box, else in StartDir; a file the box names is preset.
+bool MainWindow::Browse(FileDialogRequest& dialog, QLineEdit* edit, QString& lastFolder)
 {
     if (runInProgress_) return false;
-    dialog.initialDir = startDir_.str();
+    const QString typed = edit->text();
+    const QFileInfo named(typed);
+    const bool namesFolder = NamesOnlyFolder(typed.toStdString());
+    const QString folder = namesFolder ? typed : named.absolutePath();
     dialog.fileName = BoundaryPattern;
-    const auto path = fileDialogs_.Execute(dialog);
-    if (path) edit->setText(QString::fromStdString(*path));
-    return path.has_value();
+    if (!typed.isEmpty() && QFileInfo(folder).isDir()) {
+        dialog.initialDir = QDir::cleanPath(folder).toStdString();
+        if (!namesFolder) dialog.fileName = named.fileName().toStdString();
+    } else if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) {
+        dialog.initialDir = lastFolder.toStdString();
+    } else {
+        dialog.initialDir = startDir_.str();
+    }
+    auto path = fileDialogs_.Execute(dialog);
+    if (!path) return false;
+    // A name typed without an extension is a boundary file's.
+    if (dialog.kind == FileDialogKind::Save) *path = WithBoundaryExtension(*path);
+    const QString chosen = QString::fromStdString(*path);
+    edit->setText(chosen);
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return true;
 }
 
 void MainWindow::OnInputBrowseClicked()
 {
-    if (Browse(openFileDialog_, inputEdit_)) ProposeOutput();
+    if (Browse(openFileDialog_, inputEdit_, lastInputFolder_)) ProposeOutput();
 }
 
 void MainWindow::OnOutputBrowseClicked()
 {
-    Browse(saveFileDialog_, outputEdit_);
+    Browse(saveFileDialog_, outputEdit_, lastOutputFolder_);
 }
 
 void MainWindow::OpenInput(const QString& path)
@@ -423,6 +443,7 @@ void MainWindow::OnHelpClicked()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!runInProgress_) {
+        SaveChoices();
         event->accept();
         return;
     }

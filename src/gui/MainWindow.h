@@ -32,6 +32,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class StatusWindow;
 struct RunSummary;
 
@@ -48,6 +49,12 @@ public:
 
     // An input given from outside (the command line): as if chosen by Browse...
     void OpenInput(const QString& path);
+
+    // Takes the choices remembered in `store` (grid, meridian, shifts,
+    // datum, Reverse, the dialogs' folders, the windows' places) and keeps
+    // them there when the window closes. Without a call nothing is
+    // remembered: the start values stand.
+    void Remember(QSettings& store);
 
     // The working directory when the window was built, cut to 80
     // characters: where the file dialogs open and the default paths point.
@@ -76,13 +83,14 @@ private:
     void OnExitClicked();
     void OnHelpClicked();
 
-    bool Browse(FileDialogRequest& dialog, QLineEdit* edit);
+    bool Browse(FileDialogRequest& dialog, QLineEdit* edit, QString& lastFolder);
     void CreateKeyboardAccess();
     void SetInput(const QString& path);
     void ProposeOutput();
     bool OutputFollowsInput() const;
     bool RefuseOutput(const SettingsTexts& texts);
     void FocusField(QLineEdit* edit);
+    void SaveChoices() const;
     void ShowFinished(const RunSummary& summary, Boundary boundary);
 
     QComboBox* gridList_;
@@ -113,4 +121,8 @@ private:
     // The output path last proposed: while Output File holds it, or only
     // a folder, the user has chosen no output of their own.
     QString proposedOutput_;
+    // Where each Browse... dialog was last left; remembered between starts.
+    QString lastInputFolder_;
+    QString lastOutputFolder_;
+    QSettings* store_ = nullptr;
 };

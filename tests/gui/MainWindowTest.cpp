@@ -278,7 +278,8 @@ void MainWindowTest::browse()
     Click(button);
     QCOMPARE(edit->text(), "/chosen/elsewhere/ROUTE.bdy");
 
-    // Cancelled: the box stays as it was; the dialog opened in StartDir all the same.
+    // Cancelled: the box stays as it was. Neither the box's folder nor the
+    // last one exists, so the dialog opened in StartDir both times.
     windows.dialogs.answer.reset();
     Click(button);
     QCOMPARE(edit->text(), "/chosen/elsewhere/ROUTE.bdy");
@@ -286,7 +287,7 @@ void MainWindowTest::browse()
     QCOMPARE(windows.dialogs.requests.size(), 2u);
     for (const FileDialogRequest& request : windows.dialogs.requests) {
         QCOMPARE(request.kind, output ? FileDialogKind::Save : FileDialogKind::Open);
-        QCOMPARE(request.filter, "KRYN Boundary (*.BDY)");
+        QCOMPARE(request.filter, "KRYN Boundary (*.BDY);;All files (*)");
         QCOMPARE(request.initialDir, CurrentDirectory());
         QCOMPARE(request.fileName, "*.bdy");
     }

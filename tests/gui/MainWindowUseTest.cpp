@@ -1,7 +1,9 @@
 // The main window as people use it: the output that follows the input,
 // outputs refused before a run, setting errors that explain themselves
 // and put the focus where the fault is, and the keyboard.
+#include <QDir>
 #include <QMimeData>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -40,6 +42,8 @@ private slots:
     void settingErrorsExplainAndFocus();
     void zoneAdviceNamesNearestZones();
     void keyboardReachesEveryControl();
+    void dialogsOpenWhereTheBoxPoints();
+    void choicesRememberedAndReset();
 };
 
 void MainWindowUseTest::outputFollowsInput_data()
@@ -226,6 +230,72 @@ void MainWindowUseTest::keyboardReachesEveryControl()
             continue;
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
+}
+
+// The box's folder first, then the one last used from it; a name saved
+// without an extension gets ".BDY".
+void MainWindowUseTest::dialogsOpenWhereTheBoxPoints()
+{
+    TestWindows windows;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    windows.Edit("OutFileEdit")->setText(dir.filePath("out/MINE.BDY"));
+    windows.dialogs.answer = dir.filePath("out/ROUTE").toStdString();
+    Click(windows.Button("OutFileBrowse"));
+    QCOMPARE(windows.Edit("OutFileEdit")->text(), dir.filePath("out/ROUTE.BDY"));
+    QCOMPARE(windows.dialogs.requests[0].initialDir, dir.filePath("out").toStdString());
+    QCOMPARE(windows.dialogs.requests[0].fileName, "MINE.BDY");
+
+    windows.Edit("OutFileEdit")->setText("/no/such/folder/X.BDY");
+    windows.dialogs.answer.reset();
+    Click(windows.Button("OutFileBrowse"));
+    QCOMPARE(windows.dialogs.requests[1].initialDir, dir.filePath("out").toStdString());  // the last used
+    QCOMPARE(windows.dialogs.requests[1].fileName, "*.bdy");
+}
+
+// Grid, meridian, shifts, datum, Reverse and folders come back at the next
+// start; a cleared store brings the start values back.
+void MainWindowUseTest::choicesRememberedAndReset()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("in");
+    const QString file = dir.filePath("griva.ini");
+    {
+        TestWindows windows;
+        QSettings store(file, QSettings::IniFormat);
+        windows.main.Remember(store);
+        QCOMPARE(windows.GridList()->currentIndex(), 0);
+        windows.GridList()->setCurrentIndex(3);
+        windows.Edit("MeridianEdit")->setText("-9");
+        windows.Edit("EastEdit")->setText("100");
+        windows.Edit("NorthEdit")->setText("-5");
+        windows.Check("GpsCheck")->setChecked(true);
+        windows.Check("ReverseCheck")->setChecked(true);
+        windows.dialogs.answer = dir.filePath("in/WALKS.BDY").toStdString();
+        Click(windows.Button("InFileBrowse"));
+        windows.main.close();
+    }
+    {
+        TestWindows windows;
+        QSettings store(file, QSettings::IniFormat);
+        windows.main.Remember(store);
+        QCOMPARE(windows.GridList()->currentIndex(), 3);
+        QCOMPARE(windows.Edit("MeridianEdit")->text(), "-9");
+        QCOMPARE(windows.Edit("EastEdit")->text(), "100");
+        QCOMPARE(windows.Edit("NorthEdit")->text(), "-5");
+        QVERIFY(windows.Check("GpsCheck")->isChecked());
+        QVERIFY(windows.Check("ReverseCheck")->isChecked());
+        QCOMPARE(windows.Edit("InFileEdit")->text(), dir.filePath("in") + "/");
+        store.clear();  // what --reset-settings does
+    }
+    TestWindows windows;
+    QSettings store(file, QSettings::IniFormat);
+    windows.main.Remember(store);
+    QCOMPARE(windows.GridList()->currentIndex(), 0);
+    QCOMPARE(windows.Edit("MeridianEdit")->text(), "0");
+    QVERIFY(!windows.Check("GpsCheck")->isChecked());
+    QVERIFY(!windows.Check("ReverseCheck")->isChecked());
+    QCOMPARE(windows.Edit("InFileEdit")->text(), QString::fromStdString(windows.main.StartDir()) + "/");
 }
 
 GRIVA_GUI_TEST_MAIN(MainWindowUseTest)
