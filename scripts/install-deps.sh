@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   libproj-dev proj-data proj-bin time
   xvfb xauth fonts-dejavu-core openbox
-  groff-base desktop-file-utils appstream bash-completion dpkg-dev file
+  groff-base desktop-file-utils appstream appstream-compose bash-completion dpkg-dev file
 )
 
 missing=()
