@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -62,6 +63,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(contentsButton_, &QPushButton::clicked, this, &HelpWindow::GoToContents);
     resize(660, 580);
+    // Escape closes the help, as it does any viewer window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowContents(const QString& document)

@@ -206,8 +206,12 @@ void MainWindow::CreateReverseCheck()
 // readers, as buddies and as accessible names.
 void MainWindow::CreateKeyboardAccess()
 {
+    // Only while the focus is in this window: the help window, a window
+    // of this one, has its own Alt keys (Back, Forward).
     const auto onKey = [this](const QKeySequence& key, auto handler) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
     };
     onKey(QKeySequence::HelpContents, [this] { OnHelpClicked(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { inputBrowseButton_->click(); });
@@ -454,7 +458,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     askingToStop_ = true;
     const MsgAnswer answer = messageBoxes_.MessageDlg(StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
     askingToStop_ = false;
-    if (answer == MsgAnswer::Yes && status_->Running()) status_->Abandon();
+    if (answer == MsgAnswer::Yes && status_->Running()) {
+        status_->Abandon();
+    } else if (status_->Running() && status_->isVisible()) {
+        // Back to the status window, so Escape cancels again.
+        status_->raise();
+        status_->activateWindow();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)
