@@ -125,6 +125,7 @@ void PreviewWindowTest::zoomPanAndFit()
     QCOMPARE(canvas->View().Scale(), fitted);
 
     // The wheel moves the cached image; the boundary is drawn anew once the wheel rests.
+    canvas->repaint();  // the fitted boundary, drawn
     QVERIFY(!canvas->ShowsCachedImage());
     Wheel(canvas, mouse, 120);
     QVERIFY(canvas->ShowsCachedImage());
