@@ -30,6 +30,7 @@
 #include "engine/run/ConversionRun.h"
 #include "engine/run/RunObserverFanOut.h"
 #include "gui/GrivaApplication.h"
+#include "gui/AboutBox.h"
 #include "gui/FileFilters.h"
 #include "gui/HelpWindow.h"
 #include "gui/OutputRefusal.h"
@@ -41,10 +42,10 @@
 
 namespace {
 
-constexpr const char* Description =
-    "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference BDY "
-    "file. The file produced is suitable for KRYN V5.0 or later";
-constexpr const char* Notice = "Grid references are cut to whole metres";
+constexpr const char* Description = QT_TRANSLATE_NOOP(
+    "MainWindow", "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference BDY "
+    "file. The file produced is suitable for KRYN V5.0 or later");
+constexpr const char* Notice = QT_TRANSLATE_NOOP("MainWindow", "Grid references are cut to whole metres");
 constexpr const char* BoundaryPattern = "*.bdy";
 constexpr const char* Separator = "/";
 
@@ -62,9 +63,15 @@ Widget* Place(Widget* widget, int left, int top, int width, int height)
 }
 
 // A label that sizes itself to its text.
+// The window's texts, through its translation.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
 QLabel* Caption(QWidget* parent, const char* text, int left, int top)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(Tr(text), parent);
     label->move(left, top);
     return label;
 }
@@ -72,13 +79,13 @@ QLabel* Caption(QWidget* parent, const char* text, int left, int top)
 QLineEdit* Edit(QWidget* parent, int left, int top, int width, const char* hint = nullptr)
 {
     auto* edit = Place(new QLineEdit(parent), left, top, width, 24);
-    if (hint) edit->setToolTip(QString::fromLatin1(hint));
+    if (hint) edit->setToolTip(Tr(hint));
     return edit;
 }
 
 QPushButton* Button(QWidget* parent, const char* text, int left, int top, int width, int height)
 {
-    return Place(new QPushButton(QString::fromLatin1(text), parent), left, top, width, height);
+    return Place(new QPushButton(Tr(text), parent), left, top, width, height);
 }
 
 // The first local file of a drag, if it carries one.
@@ -126,42 +133,42 @@ void MainWindow::UseWindows(StatusWindow& status, HelpWindow& help)
 
 void MainWindow::CreateControls()
 {
-    auto* introLabel = Place(new QLabel(QString::fromLatin1(Description), this), 58, 6, 416, 46);
+    auto* introLabel = Place(new QLabel(Tr(Description), this), 58, 6, 416, 46);
     introLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     introLabel->setWordWrap(true);
     // The stand-in face needs a few pixels more than the box for its third
     // line; there is room for them above the notice.
     introLabel->resize(introLabel->width(),
                        std::max(introLabel->height(), introLabel->heightForWidth(introLabel->width())));
-    QLabel* gridLabel = Caption(this, "Geographical Area : ", 13, 83);
+    QLabel* gridLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Geographical Area : "), 13, 83);
     gridList_ = Place(new QComboBox(this), 160, 83, 167, 24);
     gridList_->setMaxVisibleItems(8);
-    QLabel* meridianLabel = Caption(this, "Central Meridian (UTM) : ", 13, 128);
+    QLabel* meridianLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Central Meridian (UTM) : "), 13, 128);
     meridianEdit_ =
-        Edit(this, 179, 128, 65, "Central meridian of UTM projection zone; negative number for degrees west");
-    QLabel* inputLabel = Caption(this, "Input File : ", 13, 173);
+        Edit(this, 179, 128, 65, QT_TRANSLATE_NOOP("MainWindow", "Central meridian of UTM projection zone; negative number for degrees west"));
+    QLabel* inputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Input File : "), 13, 173);
     inputEdit_ = Edit(this, 115, 166, 315);
-    inputBrowseButton_ = Button(this, "Browse...", 442, 166, 71, 27);
-    QLabel* outputLabel = Caption(this, "Output File : ", 13, 205);
+    inputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "Browse..."), 442, 166, 71, 27);
+    QLabel* outputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Output File : "), 13, 205);
     outputEdit_ = Edit(this, 115, 205, 315);
-    outputBrowseButton_ = Button(this, "Browse...", 442, 205, 71, 26);
-    convertButton_ = Button(this, "&Convert", 115, 243, 71, 27);
-    exitButton_ = Button(this, "E&xit", 358, 243, 72, 27);
+    outputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "Browse..."), 442, 205, 71, 26);
+    convertButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "&Convert"), 115, 243, 71, 27);
+    exitButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 358, 243, 72, 27);
     openFileDialog_ = {FileDialogKind::Open, InputFilters(), {}, {}};
     saveFileDialog_ = {FileDialogKind::Save, OutputFilters(), {}, {}};
     QLabel* noticeLabel = Caption(this, Notice, 147, 58);
     eastEdit_ =
-        Edit(this, 333, 128, 84, "Shift the projected co-ordinates east or west; negative number for shifting west");
+        Edit(this, 333, 128, 84, QT_TRANSLATE_NOOP("MainWindow", "Shift the projected co-ordinates east or west; negative number for shifting west"));
     northEdit_ =
-        Edit(this, 429, 128, 84, "Shift the projected co-ordinates north or south; negative number for shifting south");
-    QLabel* shiftLabel = Caption(this, "Adjustment (metres)", 358, 90);
-    QLabel* eastLabel = Caption(this, "Easting", 352, 109);
-    QLabel* northLabel = Caption(this, "Northing", 442, 109);
-    helpButton_ = Button(this, "&Help", 442, 243, 71, 27);
+        Edit(this, 429, 128, 84, QT_TRANSLATE_NOOP("MainWindow", "Shift the projected co-ordinates north or south; negative number for shifting south"));
+    QLabel* shiftLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Adjustment (metres)"), 358, 90);
+    QLabel* eastLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Easting"), 352, 109);
+    QLabel* northLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Northing"), 442, 109);
+    helpButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "&Help"), 442, 243, 71, 27);
     helpButton_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     // In the free space of the button row, off at start: GPS latitudes and
     // longitudes go through PROJ to the grid's datum first.
-    gpsCheck_ = Place(new QCheckBox(QStringLiteral("GPS (WGS 84) input"), this), 196, 245, 156, 23);
+    gpsCheck_ = Place(new QCheckBox(tr("GPS (WGS 84) input"), this), 196, 245, 156, 23);
 
     const QFont bold = WindowFont(13, true);
     for (QWidget* widget :
@@ -192,9 +199,9 @@ void MainWindow::CreateControls()
 // in the tab order just before Convert.
 void MainWindow::CreateReverseCheck()
 {
-    reverseCheck_ = Place(new QCheckBox(QStringLiteral("&Reverse"), this), 13, 246, 95, 22);
+    reverseCheck_ = Place(new QCheckBox(tr("&Reverse"), this), 13, 246, 95, 22);
     reverseCheck_->setObjectName(QStringLiteral("ReverseCheck"));
-    reverseCheck_->setToolTip(QStringLiteral(
+    reverseCheck_->setToolTip(tr(
         "Read a Grid Reference BDY file and create a latitude+longitude one, with the same area, meridian and "
         "adjustment"));
     setTabOrder(outputBrowseButton_, reverseCheck_);
@@ -214,6 +221,7 @@ void MainWindow::CreateKeyboardAccess()
         connect(shortcut, &QShortcut::activated, this, handler);
     };
     onKey(QKeySequence::HelpContents, [this] { OnHelpClicked(); });
+    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { ShowAboutBox(this); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { inputBrowseButton_->click(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { exitButton_->click(); });
     const std::pair<QWidget*, Qt::Key> alts[] = {

@@ -3,7 +3,9 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "GrivaVersion.h"
 #include "GuiTestSupport.h"
+#include "gui/AboutBox.h"
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -11,6 +13,7 @@ private slots:
     void backAndForwardReturnToThePlaceLeft_data();
     void backAndForwardReturnToThePlaceLeft();
     void escapeCloses();
+    void aboutNamesVersionAndLicences();
 };
 
 void HelpWindowTest::backAndForwardReturnToThePlaceLeft_data()
@@ -62,6 +65,18 @@ void HelpWindowTest::escapeCloses()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!windows.help.isVisible());
     QVERIFY(windows.main.isVisible());
+}
+
+void HelpWindowTest::aboutNamesVersionAndLicences()
+{
+    const QString about = AboutText();
+    for (const QString& needed : {QStringLiteral("GRIVA ") + QLatin1String(GrivaVersion), QStringLiteral("Qt "),
+                                  QStringLiteral("PROJ"), QStringLiteral("GDAL"),
+                                  QStringLiteral("Derived from work by Ordnance Survey"),
+                                  QStringLiteral("National Land Survey of Finland"), QStringLiteral("CC BY 4.0")})
+        QVERIFY2(about.contains(needed), qPrintable(needed));
+    TestWindows windows;
+    QVERIFY(Named<QPushButton>(windows.help, "AboutButton"));
 }
 
 GRIVA_GUI_TEST_MAIN(HelpWindowTest)
