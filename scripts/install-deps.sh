@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-svg-dev libgdal-dev
+  qt6-base-dev libgl-dev qt6-svg-dev libgdal-dev qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libgeographiclib-dev
   clang libclang-rt-14-dev
   libproj-dev proj-data proj-bin time
-  xvfb xauth fonts-dejavu-core
-  groff-base desktop-file-utils appstream bash-completion dpkg-dev file
+  xvfb xauth fonts-dejavu-core openbox
+  groff-base desktop-file-utils appstream appstream-compose bash-completion dpkg-dev file
 )
 
 missing=()

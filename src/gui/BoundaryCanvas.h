@@ -1,8 +1,16 @@
 // The boundary's picture on screen: drag to pan, the wheel zooms about
 // the mouse, a double click fits the whole boundary in again. It draws
 // with the same code as the picture files.
+//
+// Drawn once into a cached image; while the user drags or turns the wheel
+// the cached image is moved and scaled, and the boundary is drawn anew
+// only when the mouse is let go or the wheel has rested a moment, so a
+// boundary of millions of points follows the hand.
 #pragma once
 
+#include <QPixmap>
+#include <QTimer>
+#include <QTransform>
 #include <QWidget>
 
 #include "engine/boundary/Boundary.h"
@@ -14,6 +22,8 @@ public:
     BoundaryCanvas(const Boundary& boundary, QWidget* parent);
 
     void Fit();
+    // True while the cached image stands in for the boundary.
+    bool ShowsCachedImage() const { return !cacheMoves_.isIdentity() || dragging_; }
     const PictureView& View() const { return view_; }
 
 protected:
@@ -31,4 +41,11 @@ private:
     bool fitted_ = true;  // follows the window's size until the user pans or zooms
     bool dragging_ = false;
     QPointF lastMouse_;
+
+    void Redraw();
+    void MoveCache(const QTransform& move);
+
+    QPixmap cache_;          // the boundary as last drawn in full
+    QTransform cacheMoves_;  // from the cached image to the view now
+    QTimer settle_;          // the wheel's rest before the full redraw
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "GrivaVersion.h"
 #include "engine/io/InOutError.h"
 #include "gui/QtMessageBoxes.h"
 
@@ -13,6 +14,7 @@ GrivaApplication::GrivaApplication(int& argc, char** argv) : QApplication(argc, 
     // The name, not the display name: Qt would append a display name to
     // every window caption.
     setApplicationName(ApplicationTitle);
+    setApplicationVersion(QLatin1String(GrivaVersion));
     setDesktopFileName(QStringLiteral("griva"));
     setWindowIcon(QIcon(QStringLiteral(":/griva.png")));
 }

@@ -1,10 +1,12 @@
 #include "gui/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "GrivaVersion.h"
+#include "gui/AboutBox.h"
 
 namespace {
 
@@ -26,7 +29,8 @@ QUrl UrlOf(const QString& document)
 
 QPushButton* NavigationButton(QWidget* parent, const char* name, const char* text, QStyle::StandardPixmap icon)
 {
-    auto* button = new QPushButton(parent->style()->standardIcon(icon), QString::fromLatin1(text), parent);
+    auto* button = new QPushButton(parent->style()->standardIcon(icon),
+                                   QCoreApplication::translate("HelpWindow", text), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
@@ -37,9 +41,9 @@ QPushButton* NavigationButton(QWidget* parent, const char* name, const char* tex
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
-    backButton_ = NavigationButton(this, "BackButton", "&Back", QStyle::SP_ArrowBack);
-    forwardButton_ = NavigationButton(this, "ForwardButton", "&Forward", QStyle::SP_ArrowForward);
-    contentsButton_ = NavigationButton(this, "ContentsButton", "&Contents", QStyle::SP_DirHomeIcon);
+    backButton_ = NavigationButton(this, "BackButton", QT_TRANSLATE_NOOP("HelpWindow", "&Back"), QStyle::SP_ArrowBack);
+    forwardButton_ = NavigationButton(this, "ForwardButton", QT_TRANSLATE_NOOP("HelpWindow", "&Forward"), QStyle::SP_ArrowForward);
+    contentsButton_ = NavigationButton(this, "ContentsButton", QT_TRANSLATE_NOOP("HelpWindow", "&Contents"), QStyle::SP_DirHomeIcon);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("Browser"));
     browser_->setOpenExternalLinks(true);
@@ -50,6 +54,10 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     buttons->addWidget(forwardButton_);
     buttons->addWidget(contentsButton_);
     buttons->addStretch();
+    aboutButton_ = NavigationButton(this, "AboutButton", QT_TRANSLATE_NOOP("HelpWindow", "&About GRIVA"),
+                                    QStyle::SP_MessageBoxInformation);
+    buttons->addWidget(aboutButton_);
+    connect(aboutButton_, &QPushButton::clicked, this, [this] { ShowAboutBox(this); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
@@ -62,6 +70,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(contentsButton_, &QPushButton::clicked, this, &HelpWindow::GoToContents);
     resize(660, 580);
+    // Escape closes the help, as it does any viewer window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowContents(const QString& document)

@@ -36,5 +36,6 @@ private:
     QPushButton* backButton_;
     QPushButton* forwardButton_;
     QPushButton* contentsButton_;
+    QPushButton* aboutButton_;
     QTextBrowser* browser_;
 };

@@ -1,9 +1,12 @@
 #include "gui/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +23,18 @@
 #include "GrivaVersion.h"
 #include "engine/boundary/BoundaryCollector.h"
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/GridChoice.h"
 #include "engine/io/FileSystem.h"
+#include "engine/text/IntegerParse.h"
 #include "engine/io/OutputProposal.h"
 #include "engine/run/ConversionRun.h"
 #include "engine/run/RunObserverFanOut.h"
 #include "gui/GrivaApplication.h"
+#include "gui/AboutBox.h"
+#include "gui/FileFilters.h"
 #include "gui/HelpWindow.h"
+#include "gui/OutputRefusal.h"
+#include "gui/SettingsErrorBoxes.h"
 #include "gui/PreviewWindow.h"
 #include "gui/RunInProgressLook.h"
 #include "gui/StatusWindow.h"
@@ -33,11 +42,10 @@
 
 namespace {
 
-constexpr const char* Description =
-    "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference BDY "
-    "file. The file produced is suitable for KRYN V5.0 or later";
-constexpr const char* Notice = "Grid references are cut to whole metres";
-constexpr const char* BoundaryFilter = "KRYN Boundary (*.BDY)";
+constexpr const char* Description = QT_TRANSLATE_NOOP(
+    "MainWindow", "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference BDY "
+    "file. The file produced is suitable for KRYN V5.0 or later");
+constexpr const char* Notice = QT_TRANSLATE_NOOP("MainWindow", "Grid references are cut to whole metres");
 constexpr const char* BoundaryPattern = "*.bdy";
 constexpr const char* Separator = "/";
 
@@ -55,9 +63,15 @@ Widget* Place(Widget* widget, int left, int top, int width, int height)
 }
 
 // A label that sizes itself to its text.
+// The window's texts, through its translation.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
 QLabel* Caption(QWidget* parent, const char* text, int left, int top)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(Tr(text), parent);
     label->move(left, top);
     return label;
 }
@@ -65,13 +79,13 @@ QLabel* Caption(QWidget* parent, const char* text, int left, int top)
 QLineEdit* Edit(QWidget* parent, int left, int top, int width, const char* hint = nullptr)
 {
     auto* edit = Place(new QLineEdit(parent), left, top, width, 24);
-    if (hint) edit->setToolTip(QString::fromLatin1(hint));
+    if (hint) edit->setToolTip(Tr(hint));
     return edit;
 }
 
 QPushButton* Button(QWidget* parent, const char* text, int left, int top, int width, int height)
 {
-    return Place(new QPushButton(QString::fromLatin1(text), parent), left, top, width, height);
+    return Place(new QPushButton(Tr(text), parent), left, top, width, height);
 }
 
 // The first local file of a drag, if it carries one.
@@ -105,8 +119,7 @@ MainWindow::MainWindow(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs
     setAcceptDrops(true);
     // Dropped on an edit box, a file would become text typed into it.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, &MainWindow::OnHelpClicked);
+    CreateKeyboardAccess();
 
     gridList_->setFocus(Qt::TabFocusReason);
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
@@ -120,48 +133,48 @@ void MainWindow::UseWindows(StatusWindow& status, HelpWindow& help)
 
 void MainWindow::CreateControls()
 {
-    auto* introLabel = Place(new QLabel(QString::fromLatin1(Description), this), 58, 6, 416, 46);
+    auto* introLabel = Place(new QLabel(Tr(Description), this), 58, 6, 416, 46);
     introLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     introLabel->setWordWrap(true);
     // The stand-in face needs a few pixels more than the box for its third
     // line; there is room for them above the notice.
     introLabel->resize(introLabel->width(),
                        std::max(introLabel->height(), introLabel->heightForWidth(introLabel->width())));
-    QLabel* gridLabel = Caption(this, "Geographical Area : ", 13, 83);
+    QLabel* gridLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Geographical Area : "), 13, 83);
     gridList_ = Place(new QComboBox(this), 160, 83, 167, 24);
     gridList_->setMaxVisibleItems(8);
-    QLabel* meridianLabel = Caption(this, "Central Meridian (UTM) : ", 13, 128);
+    QLabel* meridianLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Central Meridian (UTM) : "), 13, 128);
     meridianEdit_ =
-        Edit(this, 179, 128, 65, "Central meridian of UTM projection zone; negative number for degrees west");
-    QLabel* inputLabel = Caption(this, "Input File : ", 13, 173);
+        Edit(this, 179, 128, 65, QT_TRANSLATE_NOOP("MainWindow", "Central meridian of UTM projection zone; negative number for degrees west"));
+    QLabel* inputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Input File : "), 13, 173);
     inputEdit_ = Edit(this, 115, 166, 315);
-    inputBrowseButton_ = Button(this, "Browse...", 442, 166, 71, 27);
-    QLabel* outputLabel = Caption(this, "Output File : ", 13, 205);
+    inputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "Browse..."), 442, 166, 71, 27);
+    QLabel* outputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Output File : "), 13, 205);
     outputEdit_ = Edit(this, 115, 205, 315);
-    outputBrowseButton_ = Button(this, "Browse...", 442, 205, 71, 26);
-    convertButton_ = Button(this, "&Convert", 115, 243, 71, 27);
-    exitButton_ = Button(this, "E&xit", 358, 243, 72, 27);
-    openFileDialog_ = {FileDialogKind::Open, BoundaryFilter, {}, {}};
-    saveFileDialog_ = {FileDialogKind::Save, BoundaryFilter, {}, {}};
+    outputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "Browse..."), 442, 205, 71, 26);
+    convertButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "&Convert"), 115, 243, 71, 27);
+    exitButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 358, 243, 72, 27);
+    openFileDialog_ = {FileDialogKind::Open, InputFilters(), {}, {}};
+    saveFileDialog_ = {FileDialogKind::Save, OutputFilters(), {}, {}};
     QLabel* noticeLabel = Caption(this, Notice, 147, 58);
     eastEdit_ =
-        Edit(this, 333, 128, 84, "Shift the projected co-ordinates east or west; negative number for shifting west");
+        Edit(this, 333, 128, 84, QT_TRANSLATE_NOOP("MainWindow", "Shift the projected co-ordinates east or west; negative number for shifting west"));
     northEdit_ =
-        Edit(this, 429, 128, 84, "Shift the projected co-ordinates north or south; negative number for shifting south");
-    QLabel* shiftLabel = Caption(this, "Adjustment (metres)", 358, 90);
-    QLabel* eastLabel = Caption(this, "Easting", 352, 109);
-    QLabel* northLabel = Caption(this, "Northing", 442, 109);
-    helpButton_ = Button(this, "&Help", 442, 243, 71, 27);
+        Edit(this, 429, 128, 84, QT_TRANSLATE_NOOP("MainWindow", "Shift the projected co-ordinates north or south; negative number for shifting south"));
+    QLabel* shiftLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Adjustment (metres)"), 358, 90);
+    QLabel* eastLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Easting"), 352, 109);
+    QLabel* northLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Northing"), 442, 109);
+    helpButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "&Help"), 442, 243, 71, 27);
     helpButton_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     // In the free space of the button row, off at start: GPS latitudes and
     // longitudes go through PROJ to the grid's datum first.
-    gpsCheck_ = Place(new QCheckBox(QStringLiteral("GPS (WGS 84) input"), this), 196, 245, 156, 23);
+    gpsCheck_ = Place(new QCheckBox(tr("GPS (WGS 84) input"), this), 196, 245, 156, 23);
 
     const QFont bold = WindowFont(13, true);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{gridLabel, meridianLabel, inputLabel, outputLabel, noticeLabel, shiftLabel,
                                          eastLabel, meridianEdit_, inputEdit_, outputEdit_, eastEdit_, northEdit_})
-        SetBoldBlack(widget, bold);
+        SetBold(widget, bold);
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label != introLabel) label->adjustSize();
     }
@@ -186,12 +199,59 @@ void MainWindow::CreateControls()
 // in the tab order just before Convert.
 void MainWindow::CreateReverseCheck()
 {
-    reverseCheck_ = Place(new QCheckBox(QStringLiteral("&Reverse"), this), 13, 246, 95, 22);
+    reverseCheck_ = Place(new QCheckBox(tr("&Reverse"), this), 13, 246, 95, 22);
     reverseCheck_->setObjectName(QStringLiteral("ReverseCheck"));
-    reverseCheck_->setToolTip(QStringLiteral(
+    reverseCheck_->setToolTip(tr(
         "Read a Grid Reference BDY file and create a latitude+longitude one, with the same area, meridian and "
         "adjustment"));
     setTabOrder(outputBrowseButton_, reverseCheck_);
+}
+
+// Ctrl+O and Ctrl+Q as in every desktop program; Alt and a letter for
+// every field, Browse button and check box the design gave no mnemonic,
+// so the captions keep their texts. Labels name their fields for screen
+// readers, as buddies and as accessible names.
+void MainWindow::CreateKeyboardAccess()
+{
+    // Only while the focus is in this window: the help window, a window
+    // of this one, has its own Alt keys (Back, Forward).
+    const auto onKey = [this](const QKeySequence& key, auto handler) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    onKey(QKeySequence::HelpContents, [this] { OnHelpClicked(); });
+    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { ShowAboutBox(this); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { inputBrowseButton_->click(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { exitButton_->click(); });
+    const std::pair<QWidget*, Qt::Key> alts[] = {
+        {gridList_, Qt::Key_G},          {meridianEdit_, Qt::Key_M}, {inputEdit_, Qt::Key_I},
+        {inputBrowseButton_, Qt::Key_B}, {outputEdit_, Qt::Key_O},   {outputBrowseButton_, Qt::Key_W},
+        {eastEdit_, Qt::Key_E},          {northEdit_, Qt::Key_N},    {gpsCheck_, Qt::Key_S},
+    };
+    for (const auto& [widget, key] : alts) {
+        onKey(QKeySequence(Qt::ALT | key), [widget] {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isEnabled())
+                button->animateClick();
+            else
+                widget->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
+    const std::pair<const char*, QWidget*> labelled[] = {
+        {"Label2", gridList_}, {"Label3", meridianEdit_}, {"Label4", inputEdit_},
+        {"Label5", outputEdit_}, {"Label8", eastEdit_}, {"Label9", northEdit_},
+    };
+    for (const auto& [name, field] : labelled) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+        label->setBuddy(field);
+        field->setAccessibleName(label->text().remove(QLatin1Char(':')).trimmed());
+    }
+    eastEdit_->setAccessibleName(tr("Easting adjustment (metres)"));
+    northEdit_->setAccessibleName(tr("Northing adjustment (metres)"));
+    inputBrowseButton_->setAccessibleName(tr("Browse for the input file"));
+    outputBrowseButton_->setAccessibleName(tr("Browse for the output file"));
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text().remove(QLatin1Char('&')));
 }
 
 void MainWindow::SetTabOrder()
@@ -221,6 +281,8 @@ void MainWindow::ConnectHandlers()
     connectGuarded(convertButton_, &MainWindow::OnConvertClicked);
     connectGuarded(exitButton_, &MainWindow::OnExitClicked);
     connectGuarded(helpButton_, &MainWindow::OnHelpClicked);
+    connect(inputEdit_, &QLineEdit::editingFinished, this, &MainWindow::ProposeOutput);
+    connect(reverseCheck_, &QCheckBox::toggled, this, &MainWindow::ProposeOutput);
 }
 
 void MainWindow::SetStartValues()
@@ -238,22 +300,90 @@ void MainWindow::SetStartValues()
     northEdit_->setText(QStringLiteral("0"));
 }
 
-void MainWindow::Browse(FileDialogRequest& dialog, QLineEdit* edit)
+// The dialog opens in the folder the box names, else in the one last
+// used from this box, else in StartDir; a file the box names is preset.
+bool MainWindow::Browse(FileDialogRequest& dialog, QLineEdit* edit, QString& lastFolder)
 {
-    if (runInProgress_) return;
-    dialog.initialDir = startDir_.str();
+    if (runInProgress_) return false;
+    const QString typed = edit->text();
+    const QFileInfo named(typed);
+    const bool namesFolder = NamesOnlyFolder(typed.toStdString());
+    const QString folder = namesFolder ? typed : named.absolutePath();
     dialog.fileName = BoundaryPattern;
-    if (const auto path = fileDialogs_.Execute(dialog)) edit->setText(QString::fromStdString(*path));
+    if (!typed.isEmpty() && QFileInfo(folder).isDir()) {
+        dialog.initialDir = QDir::cleanPath(folder).toStdString();
+        if (!namesFolder) dialog.fileName = named.fileName().toStdString();
+    } else if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) {
+        dialog.initialDir = lastFolder.toStdString();
+    } else {
+        dialog.initialDir = startDir_.str();
+    }
+    auto path = fileDialogs_.Execute(dialog);
+    if (!path) return false;
+    // A name typed without an extension is a boundary file's.
+    if (dialog.kind == FileDialogKind::Save) *path = WithBoundaryExtension(*path);
+    const QString chosen = QString::fromStdString(*path);
+    edit->setText(chosen);
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return true;
 }
 
 void MainWindow::OnInputBrowseClicked()
 {
-    Browse(openFileDialog_, inputEdit_);
+    if (Browse(openFileDialog_, inputEdit_, lastInputFolder_)) ProposeOutput();
 }
 
 void MainWindow::OnOutputBrowseClicked()
 {
-    Browse(saveFileDialog_, outputEdit_);
+    Browse(saveFileDialog_, outputEdit_, lastOutputFolder_);
+}
+
+void MainWindow::OpenInput(const QString& path)
+{
+    SetInput(path);
+}
+
+void MainWindow::SetInput(const QString& path)
+{
+    inputEdit_->setText(path);
+    ProposeOutput();
+}
+
+void MainWindow::ProposeOutput()
+{
+    const std::string in = inputEdit_->text().toStdString();
+    if (!OutputFollowsInput() || NamesOnlyFolder(in)) return;
+    const auto direction = reverseCheck_->isChecked() ? ProposalDirection::ToLatLong : ProposalDirection::ToGrid;
+    proposedOutput_ = QString::fromStdString(ProposedOutputPath(in, direction));
+    outputEdit_->setText(proposedOutput_);
+}
+
+bool MainWindow::OutputFollowsInput() const
+{
+    const QString out = outputEdit_->text();
+    return (!proposedOutput_.isEmpty() && out == proposedOutput_) || NamesOnlyFolder(out.toStdString());
+}
+
+// Output paths no run could write are refused here: after the settings
+// and input the run tests first (which it reports itself, as always),
+// before its replace question.
+bool MainWindow::RefuseOutput(const SettingsTexts& texts)
+{
+    const GridVerdict grid = ChooseGrid(texts.gridSystem, texts.meridianText).verdict;
+    if (!ParseInteger(texts.eastText) || !ParseInteger(texts.northText) || grid == GridVerdict::UnknownGrid ||
+        grid == GridVerdict::InvalidMeridian || !FileExists(texts.inPath))
+        return false;
+    const QString refusal = OutputRefusal(inputEdit_->text(), outputEdit_->text(), reverseCheck_->isChecked());
+    if (refusal.isEmpty()) return false;
+    messageBoxes_.MessageDlg(refusal.toStdString(), MsgKind::Warning, MsgButtons::Ok);
+    FocusField(outputEdit_);
+    return true;
+}
+
+void MainWindow::FocusField(QLineEdit* edit)
+{
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 void MainWindow::OnConvertClicked()
@@ -269,6 +399,8 @@ void MainWindow::OnConvertClicked()
         .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : Datum::Local,
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
+    if (RefuseOutput(texts)) return;
+    SettingsErrorBoxes boxes(messageBoxes_, texts);
     BoundaryCollector collector;
     FinishedHere finishedHere;
     RunObserverFanOut observers{&collector, &finishedHere};
@@ -276,10 +408,17 @@ void MainWindow::OnConvertClicked()
     try {
         const QScopedValueRollback running(runInProgress_, true);
         const RunInProgressLook look(*this, {convertButton_, inputBrowseButton_, outputBrowseButton_});
-        summary = ConversionRun(messageBoxes_, *status_, &observers).Execute(texts);
+        summary = ConversionRun(boxes, *status_, &observers).Execute(texts);
     } catch (const RunAbandoned&) {
         close();  // the user chose to stop and exit
         return;
+    }
+    switch (boxes.BadField()) {
+    case SettingField::East: FocusField(eastEdit_); break;
+    case SettingField::North: FocusField(northEdit_); break;
+    case SettingField::Meridian: FocusField(meridianEdit_); break;
+    case SettingField::Input: FocusField(inputEdit_); break;
+    case SettingField::None: break;
     }
     if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
         ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
@@ -288,7 +427,15 @@ void MainWindow::OnConvertClicked()
 // "Conversion Finished" with "Show Boundary" beside OK.
 void MainWindow::ShowFinished(const RunSummary& summary, Boundary boundary)
 {
-    const std::string text = FinishedText(summary);
+    std::string text = FinishedText(summary);
+    if (summary.end == RunEnd::Cancelled) {
+        // Beneath the first line, which stays "Conversion Finished".
+        const std::size_t firstLineEnd = std::min(text.find('\n'), text.size());
+        const QString cancelled = tr("Cancelled after segment %1: %2 holds its %1 complete segments")
+                                      .arg(summary.markersWritten)
+                                      .arg(QString::fromStdString(summary.settings.outPath));
+        text.insert(firstLineEnd, "\n" + cancelled.toStdString());
+    }
     if (messageBoxes_.MessageDlg(text, MsgKind::Information, MsgButtons::OkShowBoundary) != MsgAnswer::ShowBoundary)
         return;
     auto* preview = new PreviewWindow(std::move(boundary), summary.settings.outPath, messageBoxes_, fileDialogs_, this);
@@ -308,6 +455,7 @@ void MainWindow::OnHelpClicked()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!runInProgress_) {
+        SaveChoices();
         event->accept();
         return;
     }
@@ -318,7 +466,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     askingToStop_ = true;
     const MsgAnswer answer = messageBoxes_.MessageDlg(StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
     askingToStop_ = false;
-    if (answer == MsgAnswer::Yes && status_->Running()) status_->Abandon();
+    if (answer == MsgAnswer::Yes && status_->Running()) {
+        status_->Abandon();
+    } else if (status_->Running() && status_->isVisible()) {
+        // Back to the status window, so Escape cancels again.
+        status_->raise();
+        status_->activateWindow();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -338,9 +492,10 @@ void MainWindow::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedFile(event->mimeData());
     if (runInProgress_ || path.isEmpty()) return;
-    inputEdit_->setText(path);
-    if (NamesOnlyFolder(outputEdit_->text().toStdString()))
-        outputEdit_->setText(QString::fromStdString(ProposedOutputPath(path.toStdString())));
+    if (outputEdit_->geometry().contains(event->position().toPoint()))
+        outputEdit_->setText(path);
+    else
+        SetInput(path);
     event->acceptProposedAction();
 }
 

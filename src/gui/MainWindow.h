@@ -9,7 +9,11 @@
 // cursor. Exit or closing the window during a run asks first; Yes
 // abandons the run and ends the program.
 //
-// A file dropped on the window becomes the input; F1 opens the help.
+// A file dropped on the window becomes the input, one dropped on Output
+// File the output. While the user has not chosen an output of their own,
+// Output File follows the input: NAME-GRID.BDY beside it (NAME-LATLON.BDY
+// with Reverse), renewed when the input or Reverse changes. F1 opens the
+// help, Ctrl+O the input's Browse..., Ctrl+Q ends the program.
 //
 // Every control carries the name of its component in the window's design
 // as its objectName ("AreaCombo", "Label1"...), by which tests find it.
@@ -18,6 +22,7 @@
 #include <QWidget>
 
 #include "engine/boundary/Boundary.h"
+#include "engine/run/ConversionRun.h"
 #include "engine/run/MessageBox.h"
 #include "engine/text/Text80.h"
 #include "gui/FileDialogHost.h"
@@ -27,6 +32,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class StatusWindow;
 struct RunSummary;
 
@@ -40,6 +46,15 @@ public:
     // are built after this window, as windows of its own that close with
     // it, and are given to it before it is first shown.
     void UseWindows(StatusWindow& status, HelpWindow& help);
+
+    // An input given from outside (the command line): as if chosen by Browse...
+    void OpenInput(const QString& path);
+
+    // Takes the choices remembered in `store` (grid, meridian, shifts,
+    // datum, Reverse, the dialogs' folders, the windows' places) and keeps
+    // them there when the window closes. Without a call nothing is
+    // remembered: the start values stand.
+    void Remember(QSettings& store);
 
     // The working directory when the window was built, cut to 80
     // characters: where the file dialogs open and the default paths point.
@@ -71,7 +86,14 @@ private:
     void OnExitClicked();
     void OnHelpClicked();
 
-    void Browse(FileDialogRequest& dialog, QLineEdit* edit);
+    bool Browse(FileDialogRequest& dialog, QLineEdit* edit, QString& lastFolder);
+    void CreateKeyboardAccess();
+    void SetInput(const QString& path);
+    void ProposeOutput();
+    bool OutputFollowsInput() const;
+    bool RefuseOutput(const SettingsTexts& texts);
+    void FocusField(QLineEdit* edit);
+    void SaveChoices() const;
     void ShowFinished(const RunSummary& summary, Boundary boundary);
 
     QComboBox* gridList_;
@@ -99,4 +121,11 @@ private:
     Text80 startDir_;
     bool runInProgress_ = false;
     bool askingToStop_ = false;
+    // The output path last proposed: while Output File holds it, or only
+    // a folder, the user has chosen no output of their own.
+    QString proposedOutput_;
+    // Where each Browse... dialog was last left; remembered between starts.
+    QString lastInputFolder_;
+    QString lastOutputFolder_;
+    QSettings* store_ = nullptr;
 };

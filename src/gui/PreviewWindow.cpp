@@ -1,6 +1,10 @@
 #include "gui/PreviewWindow.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QShortcut>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -18,6 +22,20 @@ namespace {
 
 constexpr const char* PictureFilter = "Picture (*.svg *.png)";
 constexpr const char* ExportFilter = "GIS file (*.gpkg *.shp *.geojson *.kml *.gpx)";
+
+// The busy cursor for as long as a file is being written; the window is
+// painted first, so no dialog's ghost stays on it meanwhile.
+class BusyCursor {
+public:
+    BusyCursor()
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 }  // namespace
 
@@ -70,7 +88,21 @@ PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, M
     guarded(savePictureButton, [this] { OnSavePictureClicked(); });
     guarded(exportButton, [this] { OnExportClicked(); });
     guarded(closeButton, [this] { close(); });
-    resize(900, 700);
+    // Within the screen's free area, buttons included, at any scale.
+    const QScreen* where = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(QSize(900, 700).boundedTo(where->availableGeometry().size() * 9 / 10));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+// What was written, once it is: "Exported 3 segments, 12 points to OUT.gpkg".
+void PreviewWindow::Confirm(const char* done, const std::string& path)
+{
+    const QString text = tr("%1 %2 segments, %3 points to %4")
+                             .arg(tr(done))
+                             .arg(boundary_.segments.size())
+                             .arg(boundary_.PointCount())
+                             .arg(QString::fromStdString(path));
+    boxes_.MessageDlg(text.toStdString(), MsgKind::Information, MsgButtons::Ok);
 }
 
 std::optional<std::string> PreviewWindow::AskPath(const char* filter, const char* extension,
@@ -96,7 +128,15 @@ void PreviewWindow::OnSavePictureClicked()
     const auto fits = [](const std::string& name) { return PictureFormatOf(name).has_value(); };
     const auto path = AskPath(PictureFilter, ".svg", fits, ".svg or .png");
     if (!path) return;
-    if (const std::string problem = SavePicture(boundary_, *path); !problem.empty()) Tell(problem, *path);
+    std::string problem;
+    {
+        const BusyCursor busy;
+        problem = SavePicture(boundary_, *path);
+    }
+    if (!problem.empty())
+        Tell(problem, *path);
+    else
+        Confirm(QT_TR_NOOP("Saved a picture of"), *path);
 }
 
 void PreviewWindow::OnExportClicked()
@@ -104,5 +144,13 @@ void PreviewWindow::OnExportClicked()
     const auto fits = [](const std::string& name) { return ExportFormatOf(name).has_value(); };
     const auto path = AskPath(ExportFilter, ".gpkg", fits, ExportExtensions);
     if (!path) return;
-    if (const std::string problem = ExportBoundary(boundary_, *path); !problem.empty()) Tell(problem, *path);
+    std::string problem;
+    {
+        const BusyCursor busy;
+        problem = ExportBoundary(boundary_, *path);
+    }
+    if (!problem.empty())
+        Tell(problem, *path);
+    else
+        Confirm(QT_TR_NOOP("Exported"), *path);
 }

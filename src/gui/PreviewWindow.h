@@ -30,6 +30,7 @@ private:
     // when the user cancels or the name does not fit.
     std::optional<std::string> AskPath(const char* filter, const char* extension,
                                        bool (*fits)(const std::string&), const std::string& endings);
+    void Confirm(const char* done, const std::string& path);
     void Tell(const std::string& problem, const std::string& path);
 
     Boundary boundary_;

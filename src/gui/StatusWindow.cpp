@@ -1,6 +1,7 @@
 #include "gui/StatusWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,18 @@ QLabel* MakeLine(QWidget* parent, const char* name, int top)
     return label;
 }
 
+// The run's lines that name a file: "Reading: PATH" and "Writing: PATH".
+// Such a line is kept whole and shown with its folders elided in the
+// middle, so the file's name stays in sight; the tooltip has it all.
+bool IsPathLine(std::uint8_t line, std::string_view text)
+{
+    if (line != 1 && line != 2) return false;
+    if (!text.starts_with("Reading: ") && !text.starts_with("Writing: ")) return false;
+    return text.find('/') != std::string_view::npos;
+}
+
+constexpr std::size_t PathPrefixLength = 9;  // "Reading: "
+
 // The first 80 bytes, without a character cut in two.
 QString Cut80(std::string_view text)
 {
@@ -55,7 +68,7 @@ StatusWindow::StatusWindow(QWidget* owner)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     lineLabels_ = {MakeLine(this, "Label1", 16), MakeLine(this, "Label2", 48), MakeLine(this, "Label3", 80)};
-    SetBoldBlack(lineLabels_[0], WindowFont(FontHeight, true));
+    SetBold(lineLabels_[0], WindowFont(FontHeight, true));
 
     cancelButton_ =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
@@ -93,7 +106,7 @@ void StatusWindow::ShowProgress(std::uint8_t line, std::string_view text)
     if (line >= 1 && line <= lines_.size()) {
         const QLabel* label = lineLabels_[line - 1u];
         std::string& held = lines_[line - 1u];
-        const std::string_view kept = Utf8Prefix(text, Text80::Capacity);
+        const std::string_view kept = IsPathLine(line, text) ? text : Utf8Prefix(text, Text80::Capacity);
         if (held != kept) {
             held.assign(kept);
             linesPainted_ = false;
@@ -114,8 +127,20 @@ void StatusWindow::PaintLines()
     latePaint_.stop();
     if (linesPainted_) return;
     for (std::size_t line = 0; line < lines_.size(); ++line) {
-        lineLabels_[line]->setText(QString::fromStdString(lines_[line]));
-        lineLabels_[line]->adjustSize();  // no wrap: the window's edge cuts a long line
+        QLabel* label = lineLabels_[line];
+        const QString text = QString::fromStdString(lines_[line]);
+        if (IsPathLine(static_cast<std::uint8_t>(line + 1), lines_[line])) {
+            const int room = width() - label->x() - At96Dpi(16);
+            const QFontMetrics metrics(label->font());
+            const QString prefix = text.left(PathPrefixLength);
+            label->setText(prefix + metrics.elidedText(text.mid(PathPrefixLength), Qt::ElideMiddle,
+                                                       room - metrics.horizontalAdvance(prefix)));
+            label->setToolTip(label->text() == text ? QString() : text);
+        } else {
+            label->setText(text);
+            label->setToolTip({});
+        }
+        label->adjustSize();  // no wrap: the window's edge cuts a long line
     }
     repaint();
     sincePaint_.start();

@@ -13,11 +13,7 @@ QFont WindowFont(int pixelHeight, bool bold)
     return font;
 }
 
-void SetBoldBlack(QWidget* widget, const QFont& bold)
+void SetBold(QWidget* widget, const QFont& bold)
 {
     widget->setFont(bold);
-    QPalette black = widget->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::Text, Qt::black);
-    widget->setPalette(black);
 }

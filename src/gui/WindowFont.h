@@ -11,6 +11,6 @@ class QWidget;
 
 QFont WindowFont(int pixelHeight, bool bold = false);
 
-// The design's bold captions and boxes are black, whatever the desktop's
-// colours.
-void SetBoldBlack(QWidget* widget, const QFont& bold);
+// The design's bold captions and boxes. Their colours are the desktop's,
+// like every other text's, so they stay readable in a dark theme.
+void SetBold(QWidget* widget, const QFont& bold);

@@ -33,6 +33,23 @@ metainfo)
   # domain name would need a domain the project owns.
   appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
     "$build/packaging/griva.metainfo.xml" >&2 || fail "appstreamcli validate failed"
+  # A software centre's view: the metadata, the desktop entry and the
+  # icons as installed, composed into a catalogue.
+  root=$(mktemp -d); trap 'rm -rf "$root"' EXIT
+  share="$root/tree/usr/share"
+  mkdir -p "$share/metainfo" "$share/applications" "$share/icons/hicolor/scalable/apps" "$root/tree/usr/bin"
+  cp "$build/packaging/griva.metainfo.xml" "$share/metainfo/"
+  cp "$source/src/gui/resources/griva.desktop" "$share/applications/"
+  for size in 16 48 64 128 256; do
+    mkdir -p "$share/icons/hicolor/${size}x${size}/apps"
+    cp "$source/src/gui/resources/icons/griva-$size.png" "$share/icons/hicolor/${size}x${size}/apps/griva.png"
+  done
+  cp "$source/src/gui/resources/icons/griva.svg" "$share/icons/hicolor/scalable/apps/"
+  touch "$root/tree/usr/bin/griva"
+  appstreamcli compose --no-net --result-root="$root/out" --origin=griva "$root/tree" >&2 ||
+    fail "appstreamcli compose refused the metadata"
+  zcat "$root/out/usr/share/swcatalog/xml/griva.xml.gz" | grep -q '<icon type="cached"' ||
+    fail "the composed catalogue has no icon for GRIVA"
   ;;
 options)
   page="$source/docs/griva-convert.1"

@@ -278,7 +278,8 @@ void MainWindowTest::browse()
     Click(button);
     QCOMPARE(edit->text(), "/chosen/elsewhere/ROUTE.bdy");
 
-    // Cancelled: the box stays as it was; the dialog opened in StartDir all the same.
+    // Cancelled: the box stays as it was. Neither the box's folder nor the
+    // last one exists, so the dialog opened in StartDir both times.
     windows.dialogs.answer.reset();
     Click(button);
     QCOMPARE(edit->text(), "/chosen/elsewhere/ROUTE.bdy");
@@ -286,7 +287,7 @@ void MainWindowTest::browse()
     QCOMPARE(windows.dialogs.requests.size(), 2u);
     for (const FileDialogRequest& request : windows.dialogs.requests) {
         QCOMPARE(request.kind, output ? FileDialogKind::Save : FileDialogKind::Open);
-        QCOMPARE(request.filter, "KRYN Boundary (*.BDY)");
+        QCOMPARE(request.filter, "KRYN Boundary (*.BDY);;All files (*)");
         QCOMPARE(request.initialDir, CurrentDirectory());
         QCOMPARE(request.fileName, "*.bdy");
     }
@@ -298,7 +299,9 @@ void MainWindowTest::convertOnDefaultsFindsNoFile()
     TestWindows windows;
     Click(windows.Button("ConvertBtn"));
     const std::vector<ShownBox> expected = {
-        {"File not found : " + CurrentDirectory() + "/", MsgKind::Warning, MsgButtons::Ok}};
+        {"File not found : " + CurrentDirectory() +
+             "/\nType the path of an existing file in Input File, or choose it with its Browse... button.",
+         MsgKind::Warning, MsgButtons::Ok}};
     QCOMPARE(windows.boxes.shown, expected);
     QVERIFY(windows.status.lines.empty());
     QVERIFY(!windows.status.isVisible());
@@ -337,7 +340,7 @@ void MainWindowTest::convertReadsEveryControl()
     windows.Edit("InFileEdit")->setText(input);
     Click(windows.Button("ConvertBtn"));
     QVERIFY(!windows.boxes.shown.empty());
-    QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text), message);
+    QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text).section(QLatin1Char('\n'), 0, 0), message);
 }
 
 // The added check box overlaps no designed control, and starts unchecked.

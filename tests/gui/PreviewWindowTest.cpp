@@ -123,6 +123,13 @@ void PreviewWindowTest::zoomPanAndFit()
 
     Click(Named<QPushButton>(*preview, "FitButton"));
     QCOMPARE(canvas->View().Scale(), fitted);
+
+    // The wheel moves the cached image; the boundary is drawn anew once the wheel rests.
+    canvas->repaint();  // the fitted boundary, drawn
+    QVERIFY(!canvas->ShowsCachedImage());
+    Wheel(canvas, mouse, 120);
+    QVERIFY(canvas->ShowsCachedImage());
+    QTRY_VERIFY(!canvas->ShowsCachedImage());
 }
 
 void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
@@ -143,6 +150,21 @@ void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
     windows.dialogs.answer = folder.dir.filePath("EXPORT.geojson").toStdString();
     Click(Named<QPushButton>(*preview, "ExportButton"));
     QVERIFY(ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 2"));
+    // Each write is confirmed with what it holds.
+    QCOMPARE(windows.boxes.shown.back(),
+             (ShownBox{"Exported 2 segments, 4 points to " + folder.dir.filePath("EXPORT.geojson").toStdString(),
+                       MsgKind::Information, MsgButtons::Ok}));
+    QCOMPARE(windows.boxes.shown[windows.boxes.shown.size() - 2].text,
+             "Saved a picture of 2 segments, 4 points to " + folder.dir.filePath("PICTURE.png").toStdString());
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // Within the screen; Escape closes it.
+    QVERIFY(preview->screen()->availableGeometry().size().expandedTo(preview->size()) ==
+            preview->screen()->availableGeometry().size());
+    QApplication::setActiveWindow(preview);
+    QPointer<PreviewWindow> watched = preview;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : preview, Qt::Key_Escape);
+    QTRY_VERIFY(watched.isNull());
 
     // The dialogs start beside the converted file, named after it.
     const FileDialogRequest& picture = windows.dialogs.requests[0];

@@ -162,7 +162,11 @@ void RunFromWindowTest::cancelTakesEffectAtNextSegmentEnd()
     QVERIFY(windows.status.Cancelled());
     QCOMPARE(windows.status.lines.back(), std::make_pair(3, std::string("Segment 2.. 2 Grid References converted")));
     QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", " -1", "528.349,181.425", "529.458,183.307", " -1"}));
-    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
+    // The finished box says what the output now holds, beneath its first line.
+    const ShownBox finished{std::string(RunText::Finished) + "\nCancelled after segment 2: " +
+                                folder.out().toStdString() + " holds its 2 complete segments",
+                            MsgKind::Information, MsgButtons::OkShowBoundary};
+    QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{finished});
     QVERIFY(!windows.status.isVisible());
 }
 

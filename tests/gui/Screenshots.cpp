@@ -7,6 +7,7 @@
 //   finished-report.png  the "Conversion Finished" box of a run that met
 //                        odd input.
 #include <QDir>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -137,7 +138,24 @@ int main(int argc, char* argv[])
     boxes.shootFinished = true;
     button("ConvertBtn")->click();
 
-    const bool allSaved = mainSaved && windows.status.saved && boxes.saved;
+    // The main window once more, in a dark theme.
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(dark);
+    edit("InFileEdit")->setText(demo + "/WALKS.BDY");
+    edit("OutFileEdit")->setText(demo + "/WALKS-GRID.BDY");
+    mainWindow.activateWindow();
+    QTest::qWait(300);
+    const bool darkSaved = Shoot({&mainWindow}, outFolder, QStringLiteral("main-window-dark.png"));
+
+    const bool allSaved = mainSaved && windows.status.saved && boxes.saved && darkSaved;
     QDir(demo).removeRecursively();
     return allSaved ? 0 : 1;
 }

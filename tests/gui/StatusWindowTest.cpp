@@ -59,6 +59,7 @@ private slots:
     void design();
     void beginProgressStartsAfresh();
     void textsCutTo80();
+    void longPathsElidedInTheMiddle();
     void showProgressSetsOneLineAndPumps_data();
     void showProgressSetsOneLineAndPumps();
     void changedLineRepaintedAtMostEvery50Ms();
@@ -130,6 +131,29 @@ void StatusWindowTest::textsCutTo80()
     windows.status.ShowProgress(3, "Reading: /data/" + std::string(63, 'x') + "\u20ac.BDY");
     QCOMPARE(windows.status.windowTitle(), QString(79, 'x'));
     QCOMPARE(LineLabel(windows.status, 3)->text(), "Reading: /data/" + QString(63, 'x'));
+}
+
+// A long path keeps its file name in sight: the folders give way in the
+// middle, and the tooltip holds the whole line.
+void StatusWindowTest::longPathsElidedInTheMiddle()
+{
+    TestWindows windows;
+    windows.status.BeginProgress("GRIVA Status");
+    const std::string path = "/home/user/" + std::string(150, 'f') + "/WALKS-GRID.BDY";
+    for (const std::uint8_t line : {std::uint8_t{1}, std::uint8_t{2}}) {
+        const std::string text = (line == 1 ? "Reading: " : "Writing: ") + path;
+        windows.status.ShowProgress(line, text);
+        QLabel* label = LineLabel(windows.status, line);
+        QVERIFY2(label->text().startsWith(QString::fromStdString(text.substr(0, 15))), qPrintable(label->text()));
+        QVERIFY(label->text().endsWith("/WALKS-GRID.BDY"));
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QVERIFY(label->geometry().right() < windows.status.width());
+        QCOMPARE(label->toolTip(), QString::fromStdString(text));
+    }
+    // A short one is shown as it is, without a tooltip.
+    windows.status.ShowProgress(1, "Reading: /data/IN.BDY");
+    QTRY_COMPARE(LineLabel(windows.status, 1)->text(), "Reading: /data/IN.BDY");
+    QVERIFY(LineLabel(windows.status, 1)->toolTip().isEmpty());
 }
 
 void StatusWindowTest::showProgressSetsOneLineAndPumps_data()

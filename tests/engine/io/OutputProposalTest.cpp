@@ -23,6 +23,35 @@ TEST(ProposedOutputPath, NameWithoutExtensionThenGridBesideTheInput)
     for (const auto& c : cases) EXPECT_EQ(ProposedOutputPath(c.in), c.out) << c.in;
 }
 
+TEST(ProposedOutputPath, ReverseTagsLatLongAndARoundTripDropsTheOtherTag)
+{
+    const struct {
+        const char* in;
+        ProposalDirection direction;
+        const char* out;
+    } cases[] = {
+        {"/data/WALKS.BDY", ProposalDirection::ToLatLong, "/data/WALKS-LATLON.BDY"},
+        {"/data/WALKS-GRID.BDY", ProposalDirection::ToLatLong, "/data/WALKS-LATLON.BDY"},
+        {"/data/walks-grid.bdy", ProposalDirection::ToLatLong, "/data/walks-LATLON.BDY"},
+        {"/data/WALKS-LATLON.BDY", ProposalDirection::ToGrid, "/data/WALKS-GRID.BDY"},
+        // The same direction's tag stays, so the proposal never names the input.
+        {"/data/WALKS-GRID.BDY", ProposalDirection::ToGrid, "/data/WALKS-GRID-GRID.BDY"},
+        // A name that is only the tag keeps it: no empty name.
+        {"/data/-GRID.BDY", ProposalDirection::ToLatLong, "/data/-GRID-LATLON.BDY"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProposedOutputPath(c.in, c.direction), c.out) << c.in;
+}
+
+TEST(WithBoundaryExtension, AddedOnlyToANameWithoutOne)
+{
+    EXPECT_EQ(WithBoundaryExtension("/data/OUT"), "/data/OUT.BDY");
+    EXPECT_EQ(WithBoundaryExtension("/data/OUT.bdy"), "/data/OUT.bdy");
+    EXPECT_EQ(WithBoundaryExtension("/data/OUT.txt"), "/data/OUT.txt");
+    EXPECT_EQ(WithBoundaryExtension("/da.ta/OUT"), "/da.ta/OUT.BDY");
+    EXPECT_EQ(WithBoundaryExtension("/data/.hidden"), "/data/.hidden.BDY");
+    EXPECT_EQ(WithBoundaryExtension("/data/"), "/data/");
+}
+
 TEST(NamesOnlyFolder, EmptyTrailingSlashOrAnExistingFolder)
 {
     TempDir dir;

@@ -1,0 +1,42 @@
+#include "gui/AboutBox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "GrivaVersion.h"
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("AboutBox", text);
+}
+
+}  // namespace
+
+QString AboutText()
+{
+    return Tr("<h3>GRIVA %1</h3>"
+              "<p>Converts KRYN boundary files between latitude and longitude and the grid references of "
+              "eight Transverse Mercator grids.</p>"
+              "<p>Built on:</p><ul>"
+              "<li>Qt %2, under the GNU LGPL version 3</li>"
+              "<li>PROJ, under the MIT licence</li>"
+              "<li>GDAL, under the MIT licence</li></ul>"
+              "<p>Transformation grids, where installed:</p><ul>"
+              "<li>OSTN15 for Britain: Derived from work by Ordnance Survey. &copy; Crown copyright and "
+              "database rights, under the BSD 2-clause licence.</li>"
+              "<li>The Finnish grids: contains data from the National Land Survey of Finland, under CC BY "
+              "4.0.</li></ul>"
+              "<p>The licences are in the package's copyright file.</p>")
+        .arg(QLatin1String(GrivaVersion), QLatin1String(qVersion()));
+}
+
+void ShowAboutBox(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, Tr("About GRIVA"), AboutText(), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(QCoreApplication::instance() ? QPixmap(QStringLiteral(":/griva.png")) : QPixmap());
+    box.exec();
+}
