@@ -44,7 +44,7 @@ std::string OutputNote(const std::string& path, TextOutput::Placement placement,
 std::string FinishedText(const RunSummary& summary)
 {
     std::string text = RunText::Finished;
-    for (const std::string& note : {summary.transformation, summary.report.Paragraphs()})
+    for (const std::string& note : {summary.source, summary.transformation, summary.report.Paragraphs()})
         if (!note.empty()) text += "\n\n" + note;
     return text;
 }
@@ -74,8 +74,9 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.northShift = *north;
     settings_.inPath = texts.inPath;
     settings_.outPath = texts.outPath;
-    settings_.datum = texts.datum;
-    settings_.direction = texts.direction;
+    settings_.datum = texts.source ? texts.source->datum : texts.datum;
+    settings_.direction = texts.source ? RunDirection::ToGrid : texts.direction;
+    settings_.source = texts.source;
 
     const GridChoice grid = ChooseGrid(texts.gridSystem, texts.meridianText);
     switch (grid.verdict) {
@@ -109,6 +110,7 @@ bool ConversionRun::OpenDatumShift()
 {
     datum_.reset();
     if (settings_.datum != Datum::Wgs84) return true;
+    if (settings_.source && settings_.source->coordinates == SourceCoordinates::GridMetres) return true;
     try {
         datum_ = std::make_unique<DatumShift>(*grid_);
     } catch (const DatumError& error) {
@@ -134,6 +136,7 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     if (!OpenDatumShift()) return summary_;
 
     summary_.settings = settings_;
+    if (settings_.source) summary_.source = settings_.source->description;
     Convert();
     if (datum_) {
         summary_.transformation = datum_->Description();
@@ -173,12 +176,14 @@ void ConversionRun::Convert()
         progress_.ShowProgress(2, "Writing: " + settings_.outPath);
         progress_.ShowProgress(3, "Segment 1.. please wait");
 
-        position_.totalBytes = input.FileSize();
+        position_.totalBytes = input.FileSize();  // a source counts its points instead
         position_.segment = 1;
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
-        if (settings_.direction == RunDirection::ToLatLong)
+        if (settings_.source)
+            ConvertSource(*settings_.source);
+        else if (settings_.direction == RunDirection::ToLatLong)
             ConvertGridFile(projection, input, output);
         else
             ConvertBoundaryFile(input);
@@ -217,6 +222,36 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
             ConvertPoint(token, plus, input);
             if (summary_.pointsWritten % TickEveryPoints == 0) Tick(input);
         }
+    }
+}
+
+// Every source segment ends with a marker, as a KRYN file's does; the
+// progress counts points where a file counts bytes.
+void ConversionRun::ConvertSource(const PointSource& source)
+{
+    for (const OddInput& note : source.notes) Report(note.kind, note.line, note.token, note.amount);
+    position_.totalBytes = 0;
+    for (const auto& segment : source.segments) position_.totalBytes += segment.points.size();
+    const auto point = [this] { return static_cast<std::uint64_t>(position_.totalPoints); };
+    for (const auto& segment : source.segments) {
+        for (const SourcePoint& each : segment.points) {
+            if (source.coordinates == SourceCoordinates::GridMetres) {
+                points_->AddMetres(each.x, each.y);
+            } else {
+                const LatLon at{each.x, each.y};
+                const std::string where = "feature " + std::to_string(segment.feature);
+                if (const auto fault = JudgePosition(*grid_, settings_.centralMeridian, at))
+                    Report(*fault, segment.feature, where, 0, summary_.pointsWritten);
+                else if (datum_ && !datum_->Published(at))
+                    Report(ReportKind::BallparkDatum, segment.feature, where, 0, summary_.pointsWritten);
+                points_->Add(at.latitude, at.longitude);
+            }
+            ++summary_.pointsWritten;
+            ++position_.segmentPoints;
+            ++position_.totalPoints;
+            if (summary_.pointsWritten % TickEveryPoints == 0) Tick(point());
+        }
+        if (!EndSegment(point())) return;
     }
 }
 
@@ -266,11 +301,16 @@ void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const Te
 
 bool ConversionRun::EndSegment(const TextInput& input)
 {
+    return EndSegment(input.BytesConsumed());
+}
+
+bool ConversionRun::EndSegment(std::uint64_t done)
+{
     points_->EndSegment();
     ++summary_.markersWritten;
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");
-    Tick(input);
+    Tick(done);
     if (progress_.Cancelled()) {
         summary_.end = RunEnd::Cancelled;
         return false;
@@ -282,6 +322,11 @@ bool ConversionRun::EndSegment(const TextInput& input)
 
 void ConversionRun::Tick(const TextInput& input)
 {
-    position_.bytesRead = input.BytesConsumed();
+    Tick(input.BytesConsumed());
+}
+
+void ConversionRun::Tick(std::uint64_t done)
+{
+    position_.bytesRead = done;
     observer_.Tick(position_);
 }

@@ -26,6 +26,7 @@
 #include "engine/run/RunReport.h"
 #include "engine/run/ProgressDisplay.h"
 #include "engine/run/MessageBox.h"
+#include "engine/run/PointSource.h"
 
 struct GridLine;
 struct LatLongBlock;
@@ -54,6 +55,9 @@ struct SettingsTexts {
     std::string meridianText = "0";
     Datum datum = Datum::Local;  // the datum of the input's latitudes and longitudes
     RunDirection direction = RunDirection::ToGrid;
+    // Points read from a GIS file at inPath, converted in place of a KRYN
+    // file's; their own datum replaces `datum`. Not owned.
+    const PointSource* source = nullptr;
 };
 
 // The settings of one run once they are read.
@@ -66,6 +70,7 @@ struct ConversionSettings {
     std::int32_t northShift = 0;
     Datum datum = Datum::Local;
     RunDirection direction = RunDirection::ToGrid;
+    const PointSource* source = nullptr;
 };
 
 enum class RunEnd {
@@ -83,6 +88,8 @@ struct RunSummary {
     // With WGS 84 input: which datum transformation PROJ used, and its
     // accuracy. Empty otherwise.
     std::string transformation;
+    // With a GIS file: what was read and how its CRS was taken.
+    std::string source;
     ConversionSettings settings;  // as read, once they passed their tests
 };
 
@@ -128,6 +135,8 @@ private:
     void Convert();
     // The forward direction: latitude+longitude tokens in, grid references out.
     void ConvertBoundaryFile(TextInput& input);
+    // The same from points read elsewhere.
+    void ConvertSource(const PointSource& source);
     // plus: where the token's first "+" stands.
     void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
     // point: the case's place among the points written, or -1.
@@ -144,7 +153,10 @@ private:
     // Writes the marker and shows the segment's line; false once Cancel
     // is seen there, and the run then stops.
     bool EndSegment(const TextInput& input);
+    // done: how far the input is read, out of position_.totalBytes.
+    bool EndSegment(std::uint64_t done);
     void Tick(const TextInput& input);
+    void Tick(std::uint64_t done);
 
     static constexpr std::int64_t TickEveryPoints = 4096;
 
