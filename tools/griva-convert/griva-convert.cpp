@@ -150,7 +150,7 @@ std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request, bool gis
                          " not part of this build of griva-convert (built without Qt or GDAL)"};
     std::string why;
     auto loader = OutputsLoader::Load(why);
-    if (!loader) throw SetupError{what + " needs griva-outputs.so, which cannot be loaded: " + why};
+    if (!loader) throw SetupError{what + (gisInput ? " needs" : " need") + " griva-outputs.so, which cannot be loaded: " + why};
     const OutputsProblems problems = loader->Check(request);
     if (!problems.empty()) throw UsageError{problems.front()};
     return loader;
@@ -361,7 +361,7 @@ int main(int argc, char** argv)
                      ->type_name("FILE");
     auto* exportFile = app.add_option("--export", args.exportPath,
                                       "also write the boundary for a GIS: .gpkg, .shp, .geojson,\n"
-                                      ".kml or .gpx")
+                                      ".json, .kml or .gpx")
                            ->type_name("FILE");
     auto* reverse = app.add_flag("--reverse,-r", args.reverse,
                                  "convert the other way: INPUT is a grid-reference boundary file, OUTPUT gets "
