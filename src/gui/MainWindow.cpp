@@ -21,9 +21,11 @@
 #include "engine/boundary/BoundaryCollector.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/GisInputName.h"
 #include "engine/io/OutputProposal.h"
 #include "engine/run/ConversionRun.h"
 #include "engine/run/RunObserverFanOut.h"
+#include "gui/GisInput.h"
 #include "gui/GrivaApplication.h"
 #include "gui/HelpWindow.h"
 #include "gui/PreviewWindow.h"
@@ -141,7 +143,8 @@ void MainWindow::CreateControls()
     outputBrowseButton_ = Button(this, "Browse...", 442, 205, 71, 26);
     convertButton_ = Button(this, "&Convert", 115, 243, 71, 27);
     exitButton_ = Button(this, "E&xit", 358, 243, 72, 27);
-    openFileDialog_ = {FileDialogKind::Open, BoundaryFilter, {}, {}};
+    openFileDialog_ = {FileDialogKind::Open, std::string(BoundaryFilter) + ";;GPS or GIS file (" + GisInputPatterns() + ")",
+                       {}, {}};
     saveFileDialog_ = {FileDialogKind::Save, BoundaryFilter, {}, {}};
     QLabel* noticeLabel = Caption(this, Notice, 147, 58);
     eastEdit_ =
@@ -259,7 +262,7 @@ void MainWindow::OnOutputBrowseClicked()
 void MainWindow::OnConvertClicked()
 {
     if (runInProgress_) return;
-    const SettingsTexts texts{
+    SettingsTexts texts{
         .eastText = eastEdit_->text().toStdString(),
         .northText = northEdit_->text().toStdString(),
         .inPath = inputEdit_->text().toStdString(),
@@ -269,6 +272,10 @@ void MainWindow::OnConvertClicked()
         .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : Datum::Local,
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
+    PointSource source;
+    if (texts.direction == RunDirection::ToGrid && IsGisInputName(texts.inPath) &&
+        !ReadGisInput(this, messageBoxes_, texts, source))
+        return;
     BoundaryCollector collector;
     FinishedHere finishedHere;
     RunObserverFanOut observers{&collector, &finishedHere};
