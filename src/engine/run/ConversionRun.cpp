@@ -1,6 +1,8 @@
 #include "engine/run/ConversionRun.h"
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "engine/datum/DatumShift.h"
 #include "engine/run/GridPointWriter.h"
@@ -37,6 +39,14 @@ std::string OutputNote(const std::string& path, TextOutput::Placement placement,
 {
     if (placement == TextOutput::Placement::InPlace) return path + " holds only what was written before the error";
     return path + (existed ? " was not changed" : " was not created");
+}
+
+// A point read from a GIS file, as its reports show it.
+std::string PointText(const LatLon& point)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.7f,%.7f", point.latitude, point.longitude);
+    return text;
 }
 
 }  // namespace
@@ -239,11 +249,9 @@ void ConversionRun::ConvertSource(const PointSource& source)
                 points_->AddMetres(each.x, each.y);
             } else {
                 const LatLon at{each.x, each.y};
-                const std::string where = "feature " + std::to_string(segment.feature);
-                if (const auto fault = JudgePosition(*grid_, settings_.centralMeridian, at))
-                    Report(*fault, segment.feature, where, 0, summary_.pointsWritten);
-                else if (datum_ && !datum_->Published(at))
-                    Report(ReportKind::BallparkDatum, segment.feature, where, 0, summary_.pointsWritten);
+                std::optional<ReportKind> fault = JudgePosition(*grid_, settings_.centralMeridian, at);
+                if (!fault && datum_ && !datum_->Published(at)) fault = ReportKind::BallparkDatum;
+                if (fault) Report(*fault, segment.feature, PointText(at), 0, summary_.pointsWritten);
                 points_->Add(at.latitude, at.longitude);
             }
             ++summary_.pointsWritten;
