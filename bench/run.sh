@@ -9,6 +9,9 @@ failed=0
 if [ -x "$build/griva_bench" ]; then
   "$build/griva_bench" --benchmark_min_time=0.5 || failed=1
 fi
+if [ -f bench/gis-bench.sh ] && [ -e "$build/griva-outputs.so" ]; then
+  bash bench/gis-bench.sh "$build" || failed=1
+fi
 if [ -f bench/file-bench.sh ]; then
   bash bench/file-bench.sh "$build" || failed=1
 fi

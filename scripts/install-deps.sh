@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libgeographiclib-dev
   clang libclang-rt-14-dev
-  libproj-dev proj-data proj-bin time
+  libproj-dev proj-data proj-bin gdal-bin time
   xvfb xauth fonts-dejavu-core openbox
   groff-base desktop-file-utils appstream appstream-compose bash-completion dpkg-dev file
 )

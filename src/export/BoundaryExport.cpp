@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -26,10 +27,11 @@ struct FormatInfo {
     bool wgs84Only;
 };
 
-constexpr std::array<FormatInfo, 5> Formats{{
+constexpr std::array<FormatInfo, 6> Formats{{
     {ExportFormat::GeoPackage, ".gpkg", "GPKG", false},
     {ExportFormat::Shapefile, ".shp", "ESRI Shapefile", false},
     {ExportFormat::GeoJson, ".geojson", "GeoJSON", true},
+    {ExportFormat::GeoJson, ".json", "GeoJSON", true},
     {ExportFormat::Kml, ".kml", "KML", true},
     {ExportFormat::Gpx, ".gpx", "GPX", true},
 }};
@@ -96,12 +98,7 @@ public:
     {
         GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(info_.driver);
         if (!driver) return std::string("GDAL has no ") + info_.driver + " driver";
-        // GPX keeps attributes beyond its own schema in <extensions>.
-        char** datasetOptions = nullptr;
-        if (info_.format == ExportFormat::Gpx)
-            datasetOptions = CSLSetNameValue(datasetOptions, "GPX_USE_EXTENSIONS", "YES");
-        Dataset dataset(driver->Create(file.string().c_str(), 0, 0, 0, GDT_Unknown, datasetOptions));
-        CSLDestroy(datasetOptions);
+        Dataset dataset(driver->Create(file.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
         if (!dataset) return LastGdalError("the file could not be created");
 
         OGRSpatialReference grid = GridSpatialReference(boundary_.frame);
@@ -112,21 +109,18 @@ public:
         }
         char** options = nullptr;
         if (info_.format == ExportFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
-        OGRLayer* layer =
-            dataset->CreateLayer(file.stem().string().c_str(), &target, wkbLineString, options);
+        // GPX writes a layer of multi-lines as tracks, one track segment per
+        // part, which GPS units and GIS programs open first; lines would be routes.
+        OGRLayer* layer = dataset->CreateLayer(file.stem().string().c_str(), &target,
+                                               Gpx() ? wkbMultiLineString : wkbLineString, options);
         CSLDestroy(options);
         if (!layer) return LastGdalError("the layer could not be created");
 
-        // "name" is what GPS receivers and Google Earth list a feature by.
-        OGRFieldDefn name("name", OFTString);
-        OGRFieldDefn segment("segment", OFTInteger64);
-        OGRFieldDefn points("points", OFTInteger64);
-        if (layer->CreateField(&name) != OGRERR_NONE || layer->CreateField(&segment) != OGRERR_NONE ||
-            layer->CreateField(&points) != OGRERR_NONE)
-            return LastGdalError("the attributes could not be created");
+        if (!CreateFields(*layer)) return LastGdalError("the attributes could not be created");
 
+        // A line needs two points: a segment of one is left out (OnePointNote).
         for (const auto& each : boundary_.segments)
-            if (!each.points.empty())
+            if (each.points.size() > 1)
                 if (std::string error = WriteSegment(*layer, each); !error.empty()) return error;
 
         // Closing writes what is still buffered; a failure shows only here.
@@ -137,25 +131,46 @@ public:
     }
 
 private:
+    bool Gpx() const { return info_.format == ExportFormat::Gpx; }
+
+    // "name" is what GPS receivers and Google Earth list a feature by. GPX
+    // has a fixed schema: its tracks' own integer "number" holds the
+    // segment, and the point count is the track's; any other field would
+    // go to <extensions> and come back renamed.
+    bool CreateFields(OGRLayer& layer) const
+    {
+        OGRFieldDefn name("name", OFTString);
+        OGRFieldDefn segment(Gpx() ? "number" : "segment", OFTInteger);
+        OGRFieldDefn points("points", OFTInteger);
+        return layer.CreateField(&name) == OGRERR_NONE && layer.CreateField(&segment) == OGRERR_NONE &&
+               (Gpx() || layer.CreateField(&points) == OGRERR_NONE);
+    }
+
+    static int Whole(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
+
     std::string WriteSegment(OGRLayer& layer, const BoundarySegment& segment)
     {
         const BoundaryFrame& frame = boundary_.frame;
         OGRLineString line;
-        line.setNumPoints(static_cast<int>(std::max<std::size_t>(segment.points.size(), 2)));
+        line.setNumPoints(static_cast<int>(segment.points.size()));
         int i = 0;
         for (const auto& point : segment.points)
             line.setPoint(i++, static_cast<double>(point.easting - frame.eastShift),
                           static_cast<double>(point.northing - frame.northShift));
-        // A line needs two points: a segment of one is a line of no length.
-        if (segment.points.size() == 1) line.setPoint(1, line.getX(0), line.getY(0));
         if (transform_ && line.transform(transform_.get()) != OGRERR_NONE)
             return "segment " + std::to_string(segment.number) + " could not be taken to WGS 84";
 
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField("name", ("Segment " + std::to_string(segment.number)).c_str());
-        feature.SetField("segment", static_cast<GIntBig>(segment.number));
-        feature.SetField("points", static_cast<GIntBig>(segment.points.size()));
-        feature.SetGeometry(&line);
+        feature.SetField(Gpx() ? "number" : "segment", Whole(segment.number));
+        if (!Gpx()) feature.SetField("points", Whole(static_cast<std::int64_t>(segment.points.size())));
+        if (Gpx()) {
+            OGRMultiLineString track;
+            track.addGeometry(&line);
+            feature.SetGeometry(&track);
+        } else {
+            feature.SetGeometry(&line);
+        }
         if (layer.CreateFeature(&feature) != OGRERR_NONE) return LastGdalError("a feature could not be written");
         return {};
     }
@@ -185,6 +200,19 @@ std::optional<ExportFormat> ExportFormatOf(const std::string& path)
     for (const auto& info : Formats)
         if (extension == info.extension) return info.format;
     return std::nullopt;
+}
+
+std::string OnePointNote(const Boundary& boundary)
+{
+    std::vector<std::int64_t> numbers;
+    for (const auto& segment : boundary.segments)
+        if (segment.points.size() == 1) numbers.push_back(segment.number);
+    if (numbers.empty()) return {};
+    std::string list;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
+    return (numbers.size() == 1 ? "segment " + list + " has" : "segments " + list + " have") +
+           " a single point, which no GIS line can hold: left out of the export";
 }
 
 std::string ExportBoundary(const Boundary& boundary, const std::string& path)

@@ -1,6 +1,7 @@
 // A boundary written as a GIS file through GDAL/OGR, the format chosen by
-// the name's extension: one line-string feature per segment that holds
-// points, with its segment number and point count. Coordinates are true
+// the name's extension: one line-string feature per segment of two
+// points or more, with its segment number and point count as integers
+// (GPX: one track per segment, of one track segment, numbered). Coordinates are true
 // grid coordinates (the run's shifts taken off again) in the grid's CRS;
 // GeoJSON, KML and GPX, which hold WGS 84 longitude and latitude only,
 // are reprojected by PROJ through GDAL. The files appear whole or not at
@@ -14,10 +15,14 @@
 
 enum class ExportFormat { GeoPackage, Shapefile, GeoJson, Kml, Gpx };
 
-// By extension, in any case: .gpkg, .shp, .geojson, .kml, .gpx.
+// By extension, in any case: .gpkg, .shp, .geojson or .json, .kml, .gpx.
 std::optional<ExportFormat> ExportFormatOf(const std::string& path);
 
-inline constexpr const char* ExportExtensions = ".gpkg, .shp, .geojson, .kml or .gpx";
+inline constexpr const char* ExportExtensions = ".gpkg, .shp, .geojson, .json, .kml or .gpx";
+
+// The segments of one point a GIS line cannot hold, which the export
+// leaves out, for a warning; empty when there are none.
+std::string OnePointNote(const Boundary& boundary);
 
 // An empty text when written, else why it was not.
 std::string ExportBoundary(const Boundary& boundary, const std::string& path);

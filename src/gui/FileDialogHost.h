@@ -9,7 +9,7 @@ enum class FileDialogKind { Open, Save };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
-    std::string filter;      // "Description (*.EXT)"; matches the extension in any case
+    std::string filter;      // "Description (*.EXT)", several apart by ";;"; matches the extension in any case
     std::string initialDir;  // where the dialog opens, whatever was chosen before
     std::string fileName;    // preset in the file-name box
 };

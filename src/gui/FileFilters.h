@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "engine/io/GisInputName.h"
+
 inline const std::string BoundaryFilter = "KRYN Boundary (*.BDY)";
 inline const std::string AllFilesFilter = "All files (*)";
 
 inline std::string InputFilters()
 {
-    return BoundaryFilter + ";;" + AllFilesFilter;
+    return BoundaryFilter + ";;GPS or GIS file (" + GisInputPatterns() + ");;" + AllFilesFilter;
 }
 
 inline std::string OutputFilters()

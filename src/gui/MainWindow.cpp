@@ -26,9 +26,11 @@
 #include "engine/grid/GridChoice.h"
 #include "engine/io/FileSystem.h"
 #include "engine/text/IntegerParse.h"
+#include "engine/io/GisInputName.h"
 #include "engine/io/OutputProposal.h"
 #include "engine/run/ConversionRun.h"
 #include "engine/run/RunObserverFanOut.h"
+#include "gui/GisInput.h"
 #include "gui/GrivaApplication.h"
 #include "gui/AboutBox.h"
 #include "gui/FileFilters.h"
@@ -389,7 +391,7 @@ void MainWindow::FocusField(QLineEdit* edit)
 void MainWindow::OnConvertClicked()
 {
     if (runInProgress_) return;
-    const SettingsTexts texts{
+    SettingsTexts texts{
         .eastText = eastEdit_->text().toStdString(),
         .northText = northEdit_->text().toStdString(),
         .inPath = inputEdit_->text().toStdString(),
@@ -400,6 +402,10 @@ void MainWindow::OnConvertClicked()
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
     if (RefuseOutput(texts)) return;
+    PointSource source;
+    if (texts.direction == RunDirection::ToGrid && IsGisInputName(texts.inPath) &&
+        !ReadGisInput(this, messageBoxes_, texts, source))
+        return;
     SettingsErrorBoxes boxes(messageBoxes_, texts);
     BoundaryCollector collector;
     FinishedHere finishedHere;

@@ -52,7 +52,7 @@ TEST(CliOutputs, WrongNamesAreUsageErrorsBeforeAnythingIsConverted)
         {{"--plot", "{dir}/p.jpg", Sample, "{dir}/OUT.BDY"},
          "griva-convert: --plot: '{dir}/p.jpg' must end in .svg or .png\n"},
         {{"--export", "{dir}/e.csv", Sample, "{dir}/OUT.BDY"},
-         "griva-convert: --export: '{dir}/e.csv' must end in .gpkg, .shp, .geojson, .kml or .gpx\n"},
+         "griva-convert: --export: '{dir}/e.csv' must end in .gpkg, .shp, .geojson, .json, .kml or .gpx\n"},
         {{"--plot", "{dir}/p.svg", "--point", "52N", "1E"},
          "griva-convert: --point excludes --plot\n"},
     };

@@ -287,7 +287,10 @@ void MainWindowTest::browse()
     QCOMPARE(windows.dialogs.requests.size(), 2u);
     for (const FileDialogRequest& request : windows.dialogs.requests) {
         QCOMPARE(request.kind, output ? FileDialogKind::Save : FileDialogKind::Open);
-        QCOMPARE(request.filter, "KRYN Boundary (*.BDY);;All files (*)");
+        // Input: GPS and GIS files are offered beside KRYN files.
+        QCOMPARE(request.filter, output ? std::string("KRYN Boundary (*.BDY);;All files (*)")
+                                        : "KRYN Boundary (*.BDY);;GPS or GIS file (*.gpx *.kml *.geojson *.json "
+                                          "*.shp *.gpkg);;All files (*)");
         QCOMPARE(request.initialDir, CurrentDirectory());
         QCOMPARE(request.fileName, "*.bdy");
     }

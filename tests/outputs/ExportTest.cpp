@@ -26,11 +26,23 @@ Dataset Open(const std::string& path)
     return Dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
 }
 
-// The layer holding the boundary: GPX keeps routes in a layer of that name.
+// The first layer that holds features, as GIS programs open a file: for
+// GPX that must be its tracks.
 OGRLayer* BoundaryLayer(GDALDataset& dataset)
 {
-    if (OGRLayer* routes = dataset.GetLayerByName("routes")) return routes;
-    return dataset.GetLayer(0);
+    for (OGRLayer* layer : dataset.GetLayers())
+        if (layer->GetFeatureCount() > 0) return layer;
+    return nullptr;
+}
+
+// A segment's geometry as one line: a GPX track holds one track segment.
+const OGRLineString* LineOf(const OGRGeometry* geometry)
+{
+    if (wkbFlatten(geometry->getGeometryType()) == wkbMultiLineString) {
+        const auto* track = geometry->toMultiLineString();
+        return track->getNumGeometries() == 1 ? track->getGeometryRef(0) : nullptr;
+    }
+    return geometry->toLineString();
 }
 
 // On UTM zone 31 (WGS 84), shifted by 100 m east and 50 m north: the
@@ -43,6 +55,7 @@ Boundary UtmBoundary()
         {1, {{500100, 50}, {600100, 50}, {600100, 100050}, {500100, 50}}, true},
         {2, {}, true},
         {3, {{510100, 20050}}, false},
+        {4, {{510100, 20050}, {520100, 20050}}, false},
     };
     return boundary;
 }
@@ -67,6 +80,7 @@ TEST(BoundaryExport, EachFormatReadsBackWithItsFeaturesCrsAndFirstPoint)
         {"b.shp", "ESRI Shapefile", "32631", 500000, 0, 1e-6},
         // Longitude and latitude on WGS 84.
         {"b.geojson", "GeoJSON", "4326", 3, 0, 1e-7},
+        {"b.json", "GeoJSON", "4326", 3, 0, 1e-7},
         {"b.kml", "KML", "4326", 3, 0, 1e-7},
         {"b.gpx", "GPX", "4326", 3, 0, 1e-7},
     };
@@ -90,23 +104,34 @@ TEST(BoundaryExport, EachFormatReadsBackWithItsFeaturesCrsAndFirstPoint)
         layer->ResetReading();
         std::unique_ptr<OGRFeature> first(layer->GetNextFeature());
         ASSERT_TRUE(first);
-        const int segment = first->GetFieldIndex(first->GetFieldIndex("segment") >= 0 ? "segment" : "ogr_segment");
-        const int points = first->GetFieldIndex(first->GetFieldIndex("points") >= 0 ? "points" : "ogr_points");
+        // GPX numbers its tracks in its own integer field, and counts the
+        // points itself; the others have both, as integers.
+        const bool gpx = std::string(c.driver) == "GPX";
+        const int segment = first->GetFieldIndex(gpx ? "number" : "segment");
+        ASSERT_GE(segment, 0);
+        EXPECT_EQ(first->GetFieldDefnRef(segment)->GetType(), OFTInteger);
         EXPECT_STREQ(first->GetFieldAsString("name"), "Segment 1");
-        EXPECT_EQ(first->GetFieldAsInteger64(segment), 1);
-        EXPECT_EQ(first->GetFieldAsInteger64(points), 4);
-        const auto* line = first->GetGeometryRef()->toLineString();
+        EXPECT_EQ(first->GetFieldAsInteger(segment), 1);
+        if (!gpx) {
+            const int points = first->GetFieldIndex("points");
+            ASSERT_GE(points, 0);
+            EXPECT_EQ(first->GetFieldDefnRef(points)->GetType(), OFTInteger);
+            EXPECT_EQ(first->GetFieldAsInteger(points), 4);
+        }
+        const OGRLineString* line = LineOf(first->GetGeometryRef());
+        ASSERT_TRUE(line);
         ASSERT_EQ(line->getNumPoints(), 4);
         EXPECT_NEAR(line->getX(0), c.x, c.tolerance);
         EXPECT_NEAR(line->getY(0), c.y, c.tolerance);
 
-        // The segment of one point: a line of no length, counted as one point.
+        // The segment of one point is left out: no line of no length.
         std::unique_ptr<OGRFeature> last(layer->GetNextFeature());
         ASSERT_TRUE(last);
-        EXPECT_EQ(last->GetFieldAsInteger64(segment), 3);
-        EXPECT_EQ(last->GetFieldAsInteger64(points), 1);
-        EXPECT_EQ(last->GetGeometryRef()->toLineString()->getNumPoints(), 2);
+        EXPECT_EQ(last->GetFieldAsInteger(segment), 4);
+        EXPECT_TRUE(last->GetGeometryRef()->IsValid());
     }
+    EXPECT_EQ(OnePointNote(UtmBoundary()),
+              "segment 3 has a single point, which no GIS line can hold: left out of the export");
 }
 
 TEST(BoundaryExport, ReplacesAnExistingFileAndFailsWithoutLeavingAnything)
@@ -118,7 +143,7 @@ TEST(BoundaryExport, ReplacesAnExistingFileAndFailsWithoutLeavingAnything)
     EXPECT_EQ(Open(path)->GetLayer(0)->GetFeatureCount(), 2);
 
     EXPECT_EQ(ExportBoundary(UtmBoundary(), dir.Path("b.csv")),
-              "the export's name must end in .gpkg, .shp, .geojson, .kml or .gpx");
+              "the export's name must end in .gpkg, .shp, .geojson, .json, .kml or .gpx");
     EXPECT_NE(ExportBoundary(UtmBoundary(), dir.Path("missing/b.shp")), "");
     EXPECT_NE(ExportBoundary(UtmBoundary(), dir.path() + "/"), "");
     std::vector<std::string> names;
@@ -134,7 +159,8 @@ TEST(BoundaryExport, FormatByExtensionInAnyCase)
     EXPECT_EQ(ExportFormatOf("a.geojson"), ExportFormat::GeoJson);
     EXPECT_EQ(ExportFormatOf("a.kml"), ExportFormat::Kml);
     EXPECT_EQ(ExportFormatOf("a.gpx"), ExportFormat::Gpx);
-    EXPECT_EQ(ExportFormatOf("a.json"), std::nullopt);
+    EXPECT_EQ(ExportFormatOf("a.JSON"), ExportFormat::GeoJson);
+    EXPECT_EQ(ExportFormatOf("a.csv"), std::nullopt);
     EXPECT_EQ(ExportFormatOf("gpkg"), std::nullopt);
 }
 

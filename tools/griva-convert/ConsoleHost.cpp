@@ -88,7 +88,7 @@ void ConsoleHost::Reported(const OddInput& odd)
     std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
     if (shown == TextsOf(odd.kind).casesShown) return;
     ++shown;
-    PrintLine("warning", "line " + std::to_string(odd.line) + ": " + DescribeCase(odd));
+    PrintLine("warning", (placesAreFeatures_ || CountsFeatures(odd.kind) ? "feature " : "line ") + std::to_string(odd.line) + ": " + DescribeCase(odd));
 }
 
 void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPath)
@@ -101,6 +101,8 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
                                      DescribeCount(kind, count) + ")");
     }
     if (options_.quiet) return;
+    // With a GIS file: what was read, and how its CRS was taken.
+    if (!summary.source.empty()) PrintLine("info", summary.source);
     if (summary.end == RunEnd::Complete) {
         PrintLine("info", RunText::Finished);
     } else if (summary.end == RunEnd::Cancelled) {

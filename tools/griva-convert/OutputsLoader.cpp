@@ -28,11 +28,12 @@ std::optional<OutputsLoader> OutputsLoader::Load(std::string& error)
     // POSIX guarantees a function pointer fits what dlsym returns.
     auto check = reinterpret_cast<CheckOutputsFunction>(::dlsym(module, CheckOutputsName));
     auto write = reinterpret_cast<WriteOutputsFunction>(::dlsym(module, WriteOutputsName));
-    if (!check || !write) {
+    auto read = reinterpret_cast<ReadInputFunction>(::dlsym(module, ReadInputName));
+    if (!check || !write || !read) {
         error = std::string(ModuleName) + " lacks its entry points";
         return std::nullopt;
     }
-    return OutputsLoader(check, write);
+    return OutputsLoader(check, write, read);
 }
 
 OutputsProblems OutputsLoader::Check(const OutputsRequest& request) const
@@ -46,5 +47,12 @@ OutputsProblems OutputsLoader::Write(const Boundary& boundary, const OutputsRequ
 {
     OutputsProblems problems;
     write_(&boundary, &request, &problems);
+    return problems;
+}
+
+OutputsProblems OutputsLoader::Read(const InputRequest& request, PointSource& source) const
+{
+    OutputsProblems problems;
+    read_(&request, &source, &problems);
     return problems;
 }

@@ -14,10 +14,15 @@ public:
 
     OutputsProblems Check(const OutputsRequest& request) const;
     OutputsProblems Write(const Boundary& boundary, const OutputsRequest& request) const;
+    OutputsProblems Read(const InputRequest& request, PointSource& source) const;
 
 private:
-    OutputsLoader(CheckOutputsFunction check, WriteOutputsFunction write) : check_(check), write_(write) {}
+    OutputsLoader(CheckOutputsFunction check, WriteOutputsFunction write, ReadInputFunction read)
+        : check_(check), write_(write), read_(read)
+    {
+    }
 
     CheckOutputsFunction check_;
     WriteOutputsFunction write_;
+    ReadInputFunction read_;
 };

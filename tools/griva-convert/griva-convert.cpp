@@ -24,6 +24,8 @@
 #include "engine/grid/GridChoice.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/text/ParseAngle.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/GisInputName.h"
 #include "engine/io/InOutError.h"
 #include "engine/text/IntegerParse.h"
 #include "engine/io/StopSignals.h"
@@ -81,7 +83,7 @@ HelpText Help()
     HelpText help;
     help.usage = {
         "[--grid G] [--meridian M] [--east METRES] [--north METRES] [--datum D] [--reverse] [--yes] [--quiet] "
-        "[--plot FILE] [--export FILE] INPUT OUTPUT",
+        "[--layer NAME] [--plot FILE] [--export FILE] INPUT OUTPUT",
         "--grid G [--meridian M] [--datum D] --point LATITUDE LONGITUDE",
         "--grid G [--meridian M] [--datum D] --inverse EASTING NORTHING",
         "--list-grids",
@@ -94,6 +96,11 @@ HelpText Help()
         {"Convert that grid-reference file back to latitudes and longitudes, with the same grid, meridian and "
          "shifts (the shifts are taken off):",
          "griva-convert -r -g utm-wgs84 -m -3 --east 100 OUT.BDY BACK.BDY"},
+        {"A GPS track (GPX, WGS 84) to a KRYN grid file on the British grid; each track segment becomes a "
+         "segment:",
+         "griva-convert --grid britain WALK.gpx WALK.BDY"},
+        {"One layer of a GeoPackage that holds several:",
+         "griva-convert --grid britain --layer parish BOUNDARIES.gpkg PARISH.BDY"},
         {"Convert one point to a grid reference (prints EASTING NORTHING in metres):",
          "griva-convert --grid britain --point 52:39:27.2531N 1:43:4.5177E"},
         {"Convert one grid reference back (prints LATITUDE LONGITUDE in degrees):",
@@ -119,6 +126,8 @@ struct Arguments {
     std::string east = "0";
     std::string north = "0";
     std::string datum = "local";
+    bool datumGiven = false;
+    std::string layer;
     bool yes = false;
     bool quiet = false;
     bool listGrids = false;
@@ -131,15 +140,17 @@ struct Arguments {
 };
 
 // Loads the picture and export module and tests the names, when either
-// is asked for. Nothing when neither is.
-std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request)
+// is asked for or the input is a GIS file. Nothing otherwise.
+std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request, bool gisInput)
 {
-    if (request.plotPath.empty() && request.exportPath.empty()) return std::nullopt;
+    if (request.plotPath.empty() && request.exportPath.empty() && !gisInput) return std::nullopt;
+    const std::string what = gisInput ? "a GIS file as INPUT" : "--plot and --export";
     if (!GRIVA_HAVE_OUTPUTS)
-        throw SetupError{"--plot and --export are not part of this build of griva-convert (built without Qt or GDAL)"};
+        throw SetupError{what + (gisInput ? " is" : " are") +
+                         " not part of this build of griva-convert (built without Qt or GDAL)"};
     std::string why;
     auto loader = OutputsLoader::Load(why);
-    if (!loader) throw SetupError{"--plot and --export need griva-outputs.so, which cannot be loaded: " + why};
+    if (!loader) throw SetupError{what + (gisInput ? " needs" : " need") + " griva-outputs.so, which cannot be loaded: " + why};
     const OutputsProblems problems = loader->Check(request);
     if (!problems.empty()) throw UsageError{problems.front()};
     return loader;
@@ -175,10 +186,41 @@ void PrintPoint(const PointAnswer& answer, bool quiet)
     std::cout << answer.result << '\n';
 }
 
+bool GisInput(const Arguments& args)
+{
+    return !args.reverse && IsGisInputName(args.files[0]);
+}
+
+// A GIS file's lines, read before the run. Not read when the run will
+// refuse its grid or find no input anyway: it says so in its own words.
+// False, with the error told, when the file cannot be used.
+bool ReadSource(const Arguments& args, GridSystem system, const OutputsLoader& loader, ConsoleHost& host,
+                PointSource& source, SettingsTexts& texts)
+{
+    const GridChoice grid = ChooseGrid(system, args.meridian);
+    if (grid.verdict == GridVerdict::UnknownGrid || grid.verdict == GridVerdict::InvalidMeridian ||
+        !FileExists(args.files[0]))
+        return true;
+    const InputRequest request{args.files[0], args.layer, BoundaryFrame{grid.system, grid.meridian, 0, 0},
+                               args.datumGiven, DatumOf(args)};
+    const OutputsProblems problems = loader.Read(request, source);
+    if (!problems.empty()) {
+        host.ReportError(problems.front());
+        return false;
+    }
+    for (const std::string& warning : source.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
+    texts.source = &source;
+    host.PlacesAreFeatures();
+    return true;
+}
+
 int ConvertFile(const Arguments& args, GridSystem system)
 {
+    const bool gisInput = GisInput(args);
+    if (!args.layer.empty() && !gisInput)
+        throw UsageError{"--layer: only a GIS file as INPUT (" + GisInputPatterns() + ") has layers"};
     const OutputsRequest outputs{args.plot, args.exportPath};
-    const std::optional<OutputsLoader> loader = LoadOutputs(outputs);
+    const std::optional<OutputsLoader> loader = LoadOutputs(outputs, gisInput);
     ConsoleHost host({args.yes, args.quiet});
     StopSignals::Install();
     // An existing picture or export is replaced as the output is: after
@@ -196,6 +238,8 @@ int ConvertFile(const Arguments& args, GridSystem system)
     texts.meridianText = args.meridian;
     texts.datum = DatumOf(args);
     texts.direction = args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
+    PointSource source;
+    if (gisInput && !ReadSource(args, system, *loader, host, source, texts)) return ExitFailed;
 
     try {
         ConversionRun run(host, host, &observers);
@@ -205,7 +249,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
         if (summary.end == RunEnd::Refused && StopSignals::StopSignal() != 0)
             return ExitSignalBase + StopSignals::StopSignal();
         host.ReportEnd(summary, texts.outPath);
-        if (loader) return WriteOutputs(host, *loader, outputs, collector, summary);
+        if (loader && (!outputs.plotPath.empty() || !outputs.exportPath.empty())) return WriteOutputs(host, *loader, outputs, collector, summary);
         switch (summary.end) {
         case RunEnd::Complete: return ExitDone;
         case RunEnd::Cancelled: return ExitCancelled;
@@ -303,6 +347,9 @@ int main(int argc, char** argv)
                                  "(GPS, web maps; taken to the grid's datum by PROJ); --inverse then prints WGS 84")
                       ->type_name("D")
                       ->default_str("local");
+    auto* layer = app.add_option("--layer", args.layer,
+                                 "the layer of a GIS file INPUT to read, when it has several")
+                      ->type_name("NAME");
     auto* yes = app.add_flag("--yes,-y", args.yes, "replace an existing OUTPUT without asking");
     app.add_flag("--quiet,-q", args.quiet, "no progress bar and no info: lines; warnings and errors stay");
     auto* point = app.add_option("--point", args.point, "convert one point to a grid reference")
@@ -315,7 +362,7 @@ int main(int argc, char** argv)
                      ->type_name("FILE");
     auto* exportFile = app.add_option("--export", args.exportPath,
                                       "also write the boundary for a GIS: .gpkg, .shp, .geojson,\n"
-                                      ".kml or .gpx")
+                                      ".json, .kml or .gpx")
                            ->type_name("FILE");
     auto* reverse = app.add_flag("--reverse,-r", args.reverse,
                                  "convert the other way: INPUT is a grid-reference boundary file, OUTPUT gets "
@@ -323,8 +370,9 @@ int main(int argc, char** argv)
     auto* list = app.add_flag("--list-grids", args.listGrids,
                               "list the grid systems, their parameters, EPSG codes and areas of use");
     auto* files = app.add_option("files", args.files,
-                                 "the latitude+longitude boundary file to read and the grid-reference "
-                                 "boundary file to write (the other way round with --reverse)")
+                                 "the latitude+longitude boundary file to read (or a GIS file: .gpx, .kml, "
+                                 ".geojson, .json, .shp, .gpkg) and the grid-reference boundary file to write "
+                                 "(the other way round with --reverse)")
                       ->expected(0, 2);
     files->type_name("INPUT OUTPUT");
 
@@ -332,10 +380,12 @@ int main(int argc, char** argv)
     inverse->excludes(list, files, east, north, yes, plot, exportFile);
     list->excludes(files, datum, plot, exportFile);
     reverse->excludes(point, inverse, list);
+    layer->excludes(point, inverse, list, reverse);
 
     StopSignals::IgnoreBrokenPipes();
     try {
         app.parse(argc, argv);
+        args.datumGiven = datum->count() > 0;
         return Dispatch(args);
     } catch (const CLI::Success& e) {  // --help or --version
         errno = 0;

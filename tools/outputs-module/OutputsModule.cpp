@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "export/BoundaryExport.h"
+#include "export/GisImport.h"
 #include "picture/PictureFile.h"
 
 namespace {
@@ -50,7 +51,20 @@ extern "C" __attribute__((visibility("default"))) void GrivaWriteOutputs(const B
         if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())
             problems->push_back("--plot: cannot write " + request->plotPath + ": " + error);
     }
-    if (!request->exportPath.empty())
+    if (!request->exportPath.empty()) {
+        if (const std::string note = OnePointNote(*boundary); !note.empty())
+            std::fprintf(stderr, "griva-convert: warning: --export: %s\n", note.c_str());
         if (const std::string error = ExportBoundary(*boundary, request->exportPath); !error.empty())
             problems->push_back("--export: cannot write " + request->exportPath + ": " + error);
+    }
+}
+
+extern "C" __attribute__((visibility("default"))) void GrivaReadInput(const InputRequest* request,
+                                                                      PointSource* source,
+                                                                      OutputsProblems* problems)
+{
+    GisImportRequest import{request->path, request->layer, request->frame, std::nullopt};
+    if (request->datumGiven) import.datum = request->datum;
+    if (const std::string error = ImportGisFile(import, *source); !error.empty())
+        problems->push_back(request->path + ": " + error);
 }

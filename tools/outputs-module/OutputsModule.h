@@ -1,4 +1,5 @@
-// The boundary's picture (--plot) and GIS file (--export) come from a
+// The boundary's picture (--plot) and GIS file (--export), and a GIS file
+// read as input, come from a
 // module of their own, griva-outputs.so, loaded only when one is asked
 // for: it links Qt and GDAL, whose loading would otherwise cost every
 // plain conversion a good part of a second. This header is what the
@@ -9,10 +10,20 @@
 #include <vector>
 
 #include "engine/boundary/Boundary.h"
+#include "engine/run/PointSource.h"
 
 struct OutputsRequest {
     std::string plotPath;    // empty: no picture
     std::string exportPath;  // empty: no GIS file
+};
+
+// A GIS file as the run's input (GisInputName.h), read before the run.
+struct InputRequest {
+    std::string path;
+    std::string layer;  // --layer; empty: the file's one line layer
+    BoundaryFrame frame;
+    bool datumGiven = false;  // --datum was given: a file without a CRS is on `datum`
+    Datum datum = Datum::Local;
 };
 
 // One line per problem, each naming its option: "--plot: ...".
@@ -26,10 +37,14 @@ extern "C" {
 void GrivaCheckOutputs(const OutputsRequest* request, OutputsProblems* problems);
 // Both files, after the run.
 void GrivaWriteOutputs(const Boundary* boundary, const OutputsRequest* request, OutputsProblems* problems);
+// A GIS file's lines as segments; at most one problem, naming the file.
+void GrivaReadInput(const InputRequest* request, PointSource* source, OutputsProblems* problems);
 }
 
 using CheckOutputsFunction = decltype(&GrivaCheckOutputs);
 using WriteOutputsFunction = decltype(&GrivaWriteOutputs);
+using ReadInputFunction = decltype(&GrivaReadInput);
 
 inline constexpr const char* CheckOutputsName = "GrivaCheckOutputs";
 inline constexpr const char* WriteOutputsName = "GrivaWriteOutputs";
+inline constexpr const char* ReadInputName = "GrivaReadInput";

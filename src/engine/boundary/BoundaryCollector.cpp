@@ -16,7 +16,10 @@ bool IsAboutAPoint(ReportKind kind)
     case ReportKind::UnreadableLine: return true;
     case ReportKind::CutToken:
     case ReportKind::UnclosedComment:
-    case ReportKind::BallparkDatum: return false;
+    case ReportKind::BallparkDatum:
+    case ReportKind::RingClosed:
+    case ReportKind::FeatureSkipped:
+    case ReportKind::HeightDropped: return false;
     }
     return false;
 }

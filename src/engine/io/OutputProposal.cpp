@@ -16,7 +16,9 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail)
 {
     return text.size() >= tail.size() &&
            std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+                      [](char tailChar, char textChar) {
+                          return std::toupper(static_cast<unsigned char>(textChar)) == tailChar;
+                      });
 }
 
 std::size_t NameStart(const std::string& path)

@@ -1,6 +1,8 @@
 #include "engine/run/ConversionRun.h"
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "engine/datum/DatumShift.h"
 #include "engine/run/GridPointWriter.h"
@@ -39,12 +41,20 @@ std::string OutputNote(const std::string& path, TextOutput::Placement placement,
     return path + (existed ? " was not changed" : " was not created");
 }
 
+// A point read from a GIS file, as its reports show it.
+std::string PointText(const LatLon& point)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.7f,%.7f", point.latitude, point.longitude);
+    return text;
+}
+
 }  // namespace
 
 std::string FinishedText(const RunSummary& summary)
 {
     std::string text = RunText::Finished;
-    for (const std::string& note : {summary.transformation, summary.report.Paragraphs()})
+    for (const std::string& note : {summary.source, summary.transformation, summary.report.Paragraphs()})
         if (!note.empty()) text += "\n\n" + note;
     return text;
 }
@@ -69,8 +79,9 @@ bool ConversionRun::ReadSettings(const SettingsTexts& texts)
     settings_.northShift = *north;
     settings_.inPath = texts.inPath;
     settings_.outPath = texts.outPath;
-    settings_.datum = texts.datum;
-    settings_.direction = texts.direction;
+    settings_.datum = texts.source ? texts.source->datum : texts.datum;
+    settings_.direction = texts.source ? RunDirection::ToGrid : texts.direction;
+    settings_.source = texts.source;
 
     const GridChoice grid = ChooseGrid(texts.gridSystem, texts.meridianText);
     switch (grid.verdict) {
@@ -104,6 +115,7 @@ bool ConversionRun::OpenDatumShift()
 {
     datum_.reset();
     if (settings_.datum != Datum::Wgs84) return true;
+    if (settings_.source && settings_.source->coordinates == SourceCoordinates::GridMetres) return true;
     try {
         datum_ = std::make_unique<DatumShift>(*grid_);
     } catch (const DatumError& error) {
@@ -131,6 +143,7 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     if (!OpenDatumShift()) return summary_;
 
     summary_.settings = settings_;
+    if (settings_.source) summary_.source = settings_.source->description;
     Convert();
     if (datum_) {
         summary_.transformation = datum_->Description();
@@ -170,12 +183,14 @@ void ConversionRun::Convert()
         progress_.ShowProgress(2, "Writing: " + settings_.outPath);
         progress_.ShowProgress(3, "Segment 1.. please wait");
 
-        position_.totalBytes = input.FileSize();
+        position_.totalBytes = input.FileSize();  // a source counts its points instead
         position_.segment = 1;
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
-        if (settings_.direction == RunDirection::ToLatLong)
+        if (settings_.source)
+            ConvertSource(*settings_.source);
+        else if (settings_.direction == RunDirection::ToLatLong)
             ReversePass(*this, observer_, settings_, *grid_, projection, datum_.get()).Convert(input, output);
         else
             ConvertBoundaryFile(input);
@@ -214,6 +229,34 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
             ConvertPoint(token, plus, input);
             if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
         }
+    }
+}
+
+// Every source segment ends with a marker, as a KRYN file's does; the
+// progress counts points where a file counts bytes.
+void ConversionRun::ConvertSource(const PointSource& source)
+{
+    for (const OddInput& note : source.notes) Report(note.kind, note.line, note.token, note.amount);
+    position_.totalBytes = 0;
+    for (const auto& segment : source.segments) position_.totalBytes += segment.points.size();
+    const auto point = [this] { return static_cast<std::uint64_t>(position_.totalPoints); };
+    for (const auto& segment : source.segments) {
+        for (const SourcePoint& each : segment.points) {
+            if (source.coordinates == SourceCoordinates::GridMetres) {
+                points_->AddMetres(each.x, each.y);
+            } else {
+                const LatLon at{each.x, each.y};
+                std::optional<ReportKind> fault = JudgePosition(*grid_, settings_.centralMeridian, at);
+                if (!fault && datum_ && !datum_->Published(at)) fault = ReportKind::BallparkDatum;
+                if (fault) Report(*fault, segment.feature, PointText(at), 0, summary_.pointsWritten);
+                points_->Add(at.latitude, at.longitude);
+            }
+            ++summary_.pointsWritten;
+            ++position_.segmentPoints;
+            ++position_.totalPoints;
+            if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(point());
+        }
+        if (!EndSegment(point())) return;
     }
 }
 
@@ -267,11 +310,16 @@ std::int64_t ConversionRun::CountPoint()
 
 bool ConversionRun::EndSegment(const TextInput& input)
 {
+    return EndSegment(input.BytesConsumed());
+}
+
+bool ConversionRun::EndSegment(std::uint64_t done)
+{
     points_->EndSegment();
     ++summary_.markersWritten;
     progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
                                   std::to_string(position_.segmentPoints) + " Grid References converted");
-    Tick(input);
+    Tick(done);
     if (progress_.Cancelled()) {
         summary_.end = RunEnd::Cancelled;
         return false;
@@ -283,6 +331,11 @@ bool ConversionRun::EndSegment(const TextInput& input)
 
 void ConversionRun::Tick(const TextInput& input)
 {
-    position_.bytesRead = input.BytesConsumed();
+    Tick(input.BytesConsumed());
+}
+
+void ConversionRun::Tick(std::uint64_t done)
+{
+    position_.bytesRead = done;
     observer_.Tick(position_);
 }

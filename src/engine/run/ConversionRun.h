@@ -27,6 +27,7 @@
 #include "engine/run/MessageBox.h"
 #include "engine/run/RunSettings.h"
 #include "engine/run/RunSteps.h"
+#include "engine/run/PointSource.h"
 
 struct GridSystemParams;
 class TransverseMercator;
@@ -55,6 +56,8 @@ struct RunSummary {
     // With WGS 84 input: which datum transformation PROJ used, and its
     // accuracy. Empty otherwise.
     std::string transformation;
+    // With a GIS file: what was read and how its CRS was taken.
+    std::string source;
     ConversionSettings settings;  // as read, once they passed their tests
 };
 
@@ -100,9 +103,14 @@ private:
     void Convert();
     // The forward direction: latitude+longitude tokens in, grid references out.
     void ConvertBoundaryFile(TextInput& input);
+    // The same from points read elsewhere.
+    void ConvertSource(const PointSource& source);
     // plus: where the token's first "+" stands.
     void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
     void ReportLoss(const Text80& token, const TokenLoss& loss);
+    // done: how far the input is read, out of position_.totalBytes.
+    bool EndSegment(std::uint64_t done);
+    void Tick(std::uint64_t done);
 
     // The steps both directions share.
     void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,

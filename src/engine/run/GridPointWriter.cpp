@@ -119,18 +119,23 @@ void GridPointWriter::WriteMarker()
 void GridPointWriter::Write(double latitude, double longitude)
 {
     const GridMetres metres = projection_.Forward(latitude, longitude);
-    const GridRef ref{TruncateToMetres(metres.easting), TruncateToMetres(metres.northing)};
+    WriteMetres(metres.easting, metres.northing);
+}
+
+void GridPointWriter::WriteMetres(double easting, double northing)
+{
+    const GridRef ref{TruncateToMetres(easting), TruncateToMetres(northing)};
 
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
-    const std::int64_t easting = std::int64_t{ref.Easting} + eastShift_;
-    const std::int64_t northing = std::int64_t{ref.Northing} + northShift_;
-    const Text80 east = CoordinateText(easting);
-    const Text80 north = CoordinateText(northing);
+    const std::int64_t shiftedEast = std::int64_t{ref.Easting} + eastShift_;
+    const std::int64_t shiftedNorth = std::int64_t{ref.Northing} + northShift_;
+    const Text80 east = CoordinateText(shiftedEast);
+    const Text80 north = CoordinateText(shiftedNorth);
     char line[2 * Text80::Capacity + 1];
     std::size_t length = 0;
     for (char c : east.view()) line[length++] = c;
     line[length++] = ',';
     for (char c : north.view()) line[length++] = c;
     output_.WriteLine({line, length});
-    observer_.PointWritten(easting, northing);
+    observer_.PointWritten(shiftedEast, shiftedNorth);
 }

@@ -39,6 +39,9 @@ public:
         filling_.points.push_back({latitude, longitude});
         if (filling_.points.size() == BlockSize) Dispatch();
     }
+    // A point already in grid metres: truncated and shifted as a projected
+    // one is. Only for a writer without a datum step, which writes at once.
+    void AddMetres(double easting, double northing) { WriteMetres(easting, northing); }
     void EndSegment();
     void Flush();
 
@@ -53,6 +56,7 @@ private:
     static void Clear(Block& block);
     void WriteBlock(const Block& block);
     void Write(double latitude, double longitude);
+    void WriteMetres(double easting, double northing);
     void WriteMarker();
 
     static constexpr std::size_t BlockSize = ProjBlockSize;

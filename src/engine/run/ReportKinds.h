@@ -22,6 +22,10 @@ enum class ReportKind : std::uint8_t {
     OutsideArea,      // a point outside the area where its grid is meant to be used
     BallparkDatum,    // a point for which only a ballpark datum transformation exists
     UnreadableLine,   // a line of a grid-reference file that could not be read
+    // Read from a GIS file; their line is the feature's number.
+    RingClosed,      // a polygon ring whose last point did not repeat its first: the first was added
+    FeatureSkipped,  // a feature with an empty or invalid geometry, or no line in it
+    HeightDropped,   // a feature whose points have heights or measures, which a grid reference has not
 };
 
 struct ReportKindTexts {
@@ -34,6 +38,7 @@ struct ReportKindTexts {
 };
 
 inline constexpr std::string_view FirstIsToken = "; the first is {token} on line {line}";
+inline constexpr std::string_view FirstIsFeature = "; the first is feature {line}";
 
 inline constexpr std::array ReportKinds{
     ReportKindTexts{ReportKind::UnreadableAngle,
@@ -76,7 +81,24 @@ inline constexpr std::array ReportKinds{
                     "{n} {line|lines} that could not be read as a grid reference",
                     "{n} {line was|lines were} not read as a grid reference and {was|were} skipped", FirstIsToken,
                     10},
+    ReportKindTexts{ReportKind::RingClosed, "a ring of {token} was not closed; its first point was added at its end",
+                    "{n} {ring|rings} closed by repeating {its|their} first point",
+                    "{n} polygon {ring was|rings were} not closed and {was|were} closed by repeating {its|their} "
+                    "first point",
+                    FirstIsFeature, 10},
+    ReportKindTexts{ReportKind::FeatureSkipped, "{token} was skipped: its geometry is empty, invalid or not a line",
+                    "{n} {feature|features} skipped", "{n} {feature was|features were} skipped: empty, invalid or "
+                    "not a line", FirstIsFeature, 10},
+    ReportKindTexts{ReportKind::HeightDropped, "{token} has heights or measures; only latitude and longitude are used",
+                    "{n} {feature|features} whose heights or measures were dropped",
+                    "{n} {feature has|features have} heights or measures, which were dropped", FirstIsFeature, 10},
 };
+
+// Whether a kind's line is a feature's number rather than a line's.
+constexpr bool CountsFeatures(ReportKind kind)
+{
+    return kind == ReportKind::RingClosed || kind == ReportKind::FeatureSkipped || kind == ReportKind::HeightDropped;
+}
 
 inline constexpr std::size_t ReportKindCount = ReportKinds.size();
 

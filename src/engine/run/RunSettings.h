@@ -7,6 +7,8 @@
 #include "engine/datum/DatumSetting.h"
 #include "engine/grid/GridTypes.h"
 
+class PointSource;
+
 // Latitude+longitude points to grid references, or grid references back
 // to latitude+longitude points.
 enum class RunDirection : std::uint8_t { ToGrid, ToLatLong };
@@ -21,6 +23,9 @@ struct SettingsTexts {
     std::string meridianText = "0";
     Datum datum = Datum::Local;  // the datum of the input's latitudes and longitudes
     RunDirection direction = RunDirection::ToGrid;
+    // Points read from a GIS file at inPath, converted in place of a KRYN
+    // file's; their own datum replaces `datum`. Not owned.
+    const PointSource* source = nullptr;
 };
 
 // The settings of one run once they are read.
@@ -33,4 +38,5 @@ struct ConversionSettings {
     std::int32_t northShift = 0;
     Datum datum = Datum::Local;
     RunDirection direction = RunDirection::ToGrid;
+    const PointSource* source = nullptr;
 };

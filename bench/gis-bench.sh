@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# GIS files in and out at a million points, beside GDAL's own ogr2ogr.
+#
+# In: the benchmark boundary (1000 segments of 1000 points, WGS 84) as a
+# GPX file of tracks and as a GeoPackage, both written by ogr2ogr;
+# griva-convert reads each to a grid file. Its time is set beside the
+# same points from the KRYN file with --datum wgs84 plus ogr2ogr reading
+# the GIS file into memory: the target is within 1.2 times that sum.
+#
+# Out: griva-convert --export in each format, its export time being the
+# run's time less the same run without --export; against ogr2ogr writing
+# the same format from the same features (the GeoPackage griva wrote,
+# reprojected to WGS 84 for GeoJSON, KML and GPX). Target: within 1.2
+# times ogr2ogr. Each time is the best of three runs.
+#
+#   bash bench/gis-bench.sh BUILD_DIR
+set -euo pipefail
+build="${1:-build-bench}"
+cd "$(dirname "$0")/.."
+export LC_ALL=C
+
+griva="$build/griva-convert"
+segments=1000
+points_per_segment=1000
+runs=3
+max_ratio=1.2
+for tool in "$griva" ogr2ogr awk; do
+  command -v "$tool" > /dev/null || { echo "gis-bench: $tool is missing" >&2; exit 2; }
+done
+
+work="$build/gis-bench"
+mkdir -p "$work"
+bdy="$work/points-1M.bdy"
+lonlat="$work/points-1M.lonlat"
+csv="$work/tracks.csv"
+if [ ! -s "$bdy" ] || [ bench/make-boundary-file.awk -nt "$bdy" ]; then
+  awk -v segments="$segments" -v points="$points_per_segment" -v bdy="$bdy" -v lonlat="$lonlat" \
+      -f bench/make-boundary-file.awk
+  # One multi-line a segment, as a GPX track of one track segment.
+  awk -v n="$points_per_segment" 'BEGIN { print "id,WKT" }
+    { line = line (NR % n == 1 ? "" : ",") $1 " " $2 }
+    NR % n == 0 { printf "%d,\"MULTILINESTRING ((%s))\"\n", NR / n, line; line = "" }' "$lonlat" > "$csv"
+  rm -f "$work/in.gpx" "$work/in.gpkg"
+  ogr2ogr -f GPX -a_srs EPSG:4326 -nlt MULTILINESTRING "$work/in.gpx" "$csv" -nln tracks
+  ogr2ogr -f GPKG -a_srs EPSG:4326 -nlt LINESTRING -explodecollections "$work/in.gpkg" "$csv" -nln boundary
+fi
+
+# Best of $runs wall-clock seconds of a command.
+best() {
+  local best_time="" start end t
+  for _ in $(seq "$runs"); do
+    start=$(date +%s.%N)
+    "$@" > /dev/null 2>&1 || { echo "gis-bench: failed: $*" >&2; exit 1; }
+    end=$(date +%s.%N)
+    t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
+    if [ -z "$best_time" ] || awk -v t="$t" -v b="$best_time" 'BEGIN { exit !(t < b) }'; then best_time=$t; fi
+  done
+  echo "$best_time"
+}
+
+failed=0
+# Prints a line and marks a miss: what, time, reference, reference's name.
+judge() {
+  local ratio verdict=ok
+  ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
+  if awk -v r="$ratio" -v m="$max_ratio" 'BEGIN { exit !(r > m) }'; then verdict=MISSED; failed=1; fi
+  printf "%-28s %7.3f s   %-34s %7.3f s   %5sx  %s\n" "$1" "$2" "$4" "$3" "$ratio" "$verdict"
+}
+
+kryn=$(best "$griva" -q -y -g britain --datum wgs84 "$bdy" "$work/out.BDY")
+echo "gis-bench: KRYN file, --datum wgs84: $kryn s"
+for input in in.gpx in.gpkg; do
+  gdal_read=$(best ogr2ogr -f Memory "$work/mem" "$work/$input")
+  reference=$(awk -v a="$kryn" -v b="$gdal_read" 'BEGIN { printf "%.3f", a + b }')
+  t=$(best "$griva" -q -y -g britain "$work/$input" "$work/out.BDY")
+  judge "read $input" "$t" "$reference" "KRYN run + ogr2ogr reading"
+done
+
+plain=$(best "$griva" -q -y -g britain "$bdy" "$work/out.BDY")
+"$griva" -q -y -g britain --export "$work/from.gpkg" "$bdy" "$work/out.BDY"
+for format in gpkg shp geojson kml gpx; do
+  with=$(best "$griva" -q -y -g britain --export "$work/griva.$format" "$bdy" "$work/out.BDY")
+  t=$(awk -v a="$with" -v b="$plain" 'BEGIN { printf "%.3f", a - b }')
+  case $format in
+  gpkg) args=(-f GPKG) ;;
+  shp) args=(-f "ESRI Shapefile") ;;
+  geojson) args=(-f GeoJSON -t_srs EPSG:4326 -lco RFC7946=YES) ;;
+  kml) args=(-f KML -t_srs EPSG:4326) ;;
+  gpx) args=(-f GPX -t_srs EPSG:4326 -nlt MULTILINESTRING) ;;
+  esac
+  rm -rf "$work/ogr.$format" "$work"/ogr.{shx,dbf,prj,cpg}
+  reference=$(best bash -c 'rm -f "$0" "${0%.*}".{shx,dbf,prj,cpg}; exec ogr2ogr "$@" "$0" "$1"' \
+      "$work/ogr.$format" "$work/from.gpkg" "${args[@]}")
+  judge "export .$format" "$t" "$reference" "ogr2ogr from the same features"
+done
+exit "$failed"
