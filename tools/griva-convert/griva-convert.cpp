@@ -141,7 +141,7 @@ std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request)
     auto loader = OutputsLoader::Load(why);
     if (!loader) throw SetupError{"--plot and --export need griva-outputs.so, which cannot be loaded: " + why};
     const OutputsProblems problems = loader->Check(request);
-    if (!problems.empty()) throw UsageError{problems.front()};
+    if (!problems.errors.empty()) throw UsageError{problems.errors.front()};
     return loader;
 }
 
@@ -154,7 +154,18 @@ int WriteOutputs(ConsoleHost& host, const OutputsLoader& loader, const OutputsRe
         return summary.end == RunEnd::Cancelled ? ExitCancelled : ExitFailed;
     }
     const OutputsProblems problems = loader.Write(collector.Take(FrameOf(summary.settings)), request);
-    for (const auto& problem : problems) host.ReportError(problem);
+    for (const auto& warning : problems.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
+    for (const auto& problem : problems.errors) host.ReportError(problem);
+    if (problems.stopSignal == SIGINT) {
+        host.MessageDlg("cancelled: the picture or export being written was not kept", MsgKind::Warning,
+                        MsgButtons::Ok);
+        return ExitCancelled;
+    }
+    if (problems.stopSignal != 0) {
+        host.ReportError(std::string("stopped by ") + StopSignals::SignalName(problems.stopSignal) +
+                         "; the picture or export being written was not kept");
+        return ExitSignalBase + problems.stopSignal;
+    }
     return problems.empty() ? ExitDone : ExitFailed;
 }
 

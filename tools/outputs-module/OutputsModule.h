@@ -15,8 +15,15 @@ struct OutputsRequest {
     std::string exportPath;  // empty: no GIS file
 };
 
-// One line per problem, each naming its option: "--plot: ...".
-using OutputsProblems = std::vector<std::string>;
+// What went wrong: one line per error and per warning, each naming its
+// option ("--plot: ..."), and the signal that stopped the writing, if one
+// did (the files are then as they were).
+struct OutputsProblems {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    int stopSignal = 0;
+    bool empty() const { return errors.empty() && stopSignal == 0; }
+};
 
 // The module's two entry points. The module defines them and the loader
 // looks them up by name; declared here once so that a changed signature
