@@ -188,7 +188,7 @@ void PrintPoint(const PointAnswer& answer, bool quiet)
 
 int ConvertFile(const Arguments& args, GridSystem system)
 {
-    const OutputsRequest outputs{args.plot, args.exportPath};
+    const OutputsRequest outputs{args.plot, args.exportPath, args.files[0], args.files[1]};
     const std::optional<OutputsLoader> loader = LoadOutputs(outputs);
     ConsoleHost host({args.yes, args.quiet});
     StopSignals::Install();

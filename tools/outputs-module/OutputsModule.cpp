@@ -9,6 +9,7 @@
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
 #include "export/BoundaryExport.h"
+#include "outputs-module/NameClashes.h"
 #include "picture/PictureFile.h"
 
 namespace {
@@ -41,6 +42,7 @@ extern "C" __attribute__((visibility("default"))) void GrivaCheckOutputs(const O
         problems->errors.push_back("--plot: '" + request->plotPath + "' must end in .svg or .png");
     if (!request->exportPath.empty() && !ExportFormatOf(request->exportPath))
         problems->errors.push_back("--export: '" + request->exportPath + "' must end in " + ExportExtensions);
+    for (auto& clash : NameClashes(*request)) problems->errors.push_back(std::move(clash));
 }
 
 extern "C" __attribute__((visibility("default"))) void GrivaWriteOutputs(const Boundary* boundary,

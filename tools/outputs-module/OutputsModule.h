@@ -13,6 +13,8 @@
 struct OutputsRequest {
     std::string plotPath;    // empty: no picture
     std::string exportPath;  // empty: no GIS file
+    std::string inPath;      // the run's INPUT and OUTPUT, which neither
+    std::string outPath;     // may write over
 };
 
 // What went wrong: one line per error and per warning, each naming its
