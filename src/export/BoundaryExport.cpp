@@ -10,10 +10,21 @@
 #include <memory>
 #include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <vector>
+#include <cpl_vsi.h>
 #include <mutex>
 #include <system_error>
 
+#include "engine/io/FileSystem.h"
+#include "engine/io/InOutError.h"
+#include "engine/io/OutputFileSet.h"
+#include "engine/io/StopSignals.h"
 #include "export/GridCrs.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +61,13 @@ std::string Lower(std::string text)
     return text;
 }
 
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 std::string LastGdalError(const char* fallback)
 {
     const char* message = CPLGetLastErrorMsg();
@@ -69,37 +87,80 @@ struct TransformDeleter {
     }
 };
 
-// A folder of its own beside the target, removed with what is left in it.
-class ScratchFolder {
+// GDAL writes into memory: its KML, GPX and GeoJSON writers do not tell
+// of a write that failed, so the bytes are written out by the engine's
+// file layer, which checks every write, the sync and the close.
+class MemoryFolder {
 public:
-    explicit ScratchFolder(const fs::path& beside)
+    explicit MemoryFolder(const void* owner)
+        : path_("/vsimem/griva-export-" + std::to_string(reinterpret_cast<std::uintptr_t>(owner)))
     {
-        std::string pattern = (beside.parent_path() / ".griva-export-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
+        VSIMkdir(path_.c_str(), 0700);
     }
-    ~ScratchFolder()
+    ~MemoryFolder() { VSIRmdirRecursive(path_.c_str()); }
+    MemoryFolder(const MemoryFolder&) = delete;
+    MemoryFolder& operator=(const MemoryFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+    // The names GDAL wrote (a Shapefile's several files).
+    std::vector<std::string> Names() const
     {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
+        std::vector<std::string> names;
+        char** list = VSIReadDir(path_.c_str());
+        for (char** each = list; each && *each; ++each)
+            if (std::string(*each) != "." && std::string(*each) != "..") names.emplace_back(*each);
+        CSLDestroy(list);
+        return names;
     }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return path_; }
+    std::string_view Bytes(const std::string& name) const
+    {
+        vsi_l_offset length = 0;
+        const GByte* data = VSIGetMemFileBuffer((path_ + "/" + name).c_str(), &length, FALSE);
+        return data ? std::string_view(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length))
+                    : std::string_view();
+    }
+    // Copies a file on disk in, for GDAL to update.
+    bool Take(const std::string& from, const std::string& name) const
+    {
+        std::ifstream in(from, std::ios::binary);
+        if (!in) return false;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.eof() && in.fail()) return false;
+        VSILFILE* out = VSIFOpenL((path_ + "/" + name).c_str(), "wb");
+        if (!out) return false;
+        const bool written = VSIFWriteL(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        return VSIFCloseL(out) == 0 && written;
+    }
 
 private:
-    fs::path path_;
+    std::string path_;
 };
 
 class Writer {
 public:
-    Writer(const Boundary& boundary, const FormatInfo& info) : boundary_(boundary), info_(info) {}
+    Writer(const Boundary& boundary, const FormatInfo& info, std::vector<std::string>& warnings)
+        : boundary_(boundary), info_(info), warnings_(warnings)
+    {
+    }
 
-    std::string Write(const fs::path& file)
+    // existing: a GeoPackage to write into, keeping its other layers.
+    std::string Write(const fs::path& file, bool existing)
     {
         GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(info_.driver);
         if (!driver) return std::string("GDAL has no ") + info_.driver + " driver";
-        Dataset dataset(driver->Create(file.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
+        if (info_.wgs84Only && !ProjDatabaseUsable())
+            return "PROJ's database cannot be read, so the grid cannot be taken to WGS 84";
+        Dataset dataset;
+        if (existing) {
+            const char* drivers[] = {info_.driver, nullptr};
+            dataset.reset(GDALDataset::Open(file.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers));
+        }
+        if (!dataset) dataset.reset(driver->Create(file.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
         if (!dataset) return LastGdalError("the file could not be created");
+        const std::string layerName = file.stem().string();
+        for (int i = 0; i < dataset->GetLayerCount(); ++i)
+            if (layerName == dataset->GetLayer(i)->GetName() && dataset->DeleteLayer(i) != OGRERR_NONE)
+                return LastGdalError("its old layer could not be replaced");
 
         OGRSpatialReference grid = GridSpatialReference(boundary_.frame);
         OGRSpatialReference target = info_.wgs84Only ? Wgs84LonLat() : grid;
@@ -111,17 +172,19 @@ public:
         if (info_.format == ExportFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
         // GPX writes a layer of multi-lines as tracks, one track segment per
         // part, which GPS units and GIS programs open first; lines would be routes.
-        OGRLayer* layer = dataset->CreateLayer(file.stem().string().c_str(), &target,
-                                               Gpx() ? wkbMultiLineString : wkbLineString, options);
+        OGRLayer* layer =
+            dataset->CreateLayer(layerName.c_str(), &target, Gpx() ? wkbMultiLineString : wkbLineString, options);
         CSLDestroy(options);
         if (!layer) return LastGdalError("the layer could not be created");
 
         if (!CreateFields(*layer)) return LastGdalError("the attributes could not be created");
 
         // A line needs two points: a segment of one is left out (OnePointNote).
-        for (const auto& each : boundary_.segments)
+        for (const auto& each : boundary_.segments) {
+            StopSignals::ThrowIfStopped(true);
             if (each.points.size() > 1)
                 if (std::string error = WriteSegment(*layer, each); !error.empty()) return error;
+        }
 
         // Closing writes what is still buffered; a failure shows only here.
         CPLErrorReset();
@@ -151,14 +214,36 @@ private:
     std::string WriteSegment(OGRLayer& layer, const BoundarySegment& segment)
     {
         const BoundaryFrame& frame = boundary_.frame;
+        std::vector<double> x, y;
+        x.reserve(segment.points.size());
+        y.reserve(segment.points.size());
+        for (const auto& point : segment.points) {
+            x.push_back(static_cast<double>(point.easting - frame.eastShift));
+            y.push_back(static_cast<double>(point.northing - frame.northShift));
+        }
+        if (transform_) {
+            // A point too far from the grid's area for WGS 84 is left out;
+            // the rest of the segment is still the user's boundary.
+            std::vector<int> taken(x.size(), FALSE);
+            transform_->Transform(static_cast<int>(x.size()), x.data(), y.data(), nullptr, taken.data());
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < x.size(); ++i)
+                if (taken[i] && std::isfinite(x[i]) && std::isfinite(y[i])) {
+                    x[kept] = x[i];
+                    y[kept] = y[i];
+                    ++kept;
+                }
+            if (kept < x.size())
+                warnings_.push_back("segment " + std::to_string(segment.number) + ": " +
+                                    std::to_string(x.size() - kept) +
+                                    " point(s) cannot be taken to WGS 84 and are left out");
+            x.resize(kept);
+            y.resize(kept);
+        }
+        // What is left of a line must still be one.
+        if (x.size() < 2) return {};
         OGRLineString line;
-        line.setNumPoints(static_cast<int>(segment.points.size()));
-        int i = 0;
-        for (const auto& point : segment.points)
-            line.setPoint(i++, static_cast<double>(point.easting - frame.eastShift),
-                          static_cast<double>(point.northing - frame.northShift));
-        if (transform_ && line.transform(transform_.get()) != OGRERR_NONE)
-            return "segment " + std::to_string(segment.number) + " could not be taken to WGS 84";
+        line.setPoints(static_cast<int>(x.size()), x.data(), y.data());
 
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField("name", ("Segment " + std::to_string(segment.number)).c_str());
@@ -177,19 +262,27 @@ private:
 
     const Boundary& boundary_;
     const FormatInfo& info_;
+    std::vector<std::string>& warnings_;
     std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
 };
 
-// Moves every file of the scratch folder to the target's folder; the
-// shapefile is several files of the target's stem.
-std::string MoveInto(const fs::path& scratch, const fs::path& folder)
+bool IsGeoPackage(const std::string& path)
 {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(scratch, error)) {
-        fs::rename(entry.path(), folder / entry.path().filename(), error);
-        if (error) return error.message();
+    const char* drivers[] = {"GPKG", nullptr};
+    Dataset dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR, drivers));
+    return dataset != nullptr;
+}
+
+// Index files of a Shapefile that other programs make; an old one would
+// describe the new file wrongly, so it goes when the new file comes.
+void RemoveOldIndexes(OutputFileSet& files, const fs::path& shapefile)
+{
+    const bool upper = shapefile.extension() == ".SHP";
+    for (const char* extension : {".qix", ".sbn", ".sbx"}) {
+        fs::path index = shapefile;
+        index.replace_extension(upper ? Upper(extension) : std::string(extension));
+        files.RemoveWith(index.string());
     }
-    return error ? error.message() : std::string();
 }
 
 }  // namespace
@@ -215,22 +308,52 @@ std::string OnePointNote(const Boundary& boundary)
            " a single point, which no GIS line can hold: left out of the export";
 }
 
-std::string ExportBoundary(const Boundary& boundary, const std::string& path)
+std::string ExportBoundary(const Boundary& boundary, const std::string& path, std::vector<std::string>* warnings)
 {
     const auto format = ExportFormatOf(path);
     if (!format) return std::string("the export's name must end in ") + ExportExtensions;
+    try {
+        WriteExport(boundary, path, *format, warnings);
+    } catch (const Interrupted&) {
+        throw;
+    } catch (const InOutError& error) {
+        return error.reason().empty() ? error.what() : std::string(error.what()) + " (" + error.reason() + ")";
+    }
+    return {};
+}
+
+void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat format,
+                 std::vector<std::string>* warnings)
+{
     static std::once_flag registered;
     std::call_once(registered, [] { GDALAllRegister(); });
 
-    const fs::path target = fs::absolute(path);
-    if (fs::is_directory(target)) return "it is a folder";
-    ScratchFolder scratch(target);
-    if (scratch.Path().empty()) return "no folder could be made beside it: " + std::error_code(errno, std::generic_category()).message();
+    if (IsDirectory(path)) throw InOutError(InvalidFilenameCode, path, "it is a folder");
+    std::vector<std::string> ignored;
+    const FormatInfo& info = InfoOf(format);
+    const fs::path target = path;
+    const std::string name = target.filename().string();
+    Writer writer(boundary, info, warnings ? *warnings : ignored);
+    const MemoryFolder memory(&writer);
+    const bool update = format == ExportFormat::GeoPackage && IsGeoPackage(path) && memory.Take(path, name);
 
     CPLErrorReset();
     CPLPushErrorHandler(CPLQuietErrorHandler);
-    const std::string error = Writer(boundary, InfoOf(*format)).Write(scratch.Path() / target.filename());
+    std::string error;
+    try {
+        error = writer.Write(fs::path(memory.Path()) / name, update);
+    } catch (...) {
+        CPLPopErrorHandler();
+        throw;
+    }
     CPLPopErrorHandler();
-    if (!error.empty()) return error;
-    return MoveInto(scratch.Path(), target.parent_path());
+    if (!error.empty()) throw InOutError(SystemCodeBase + EIO, path, error);
+
+    // GDAL names a Shapefile's side files after the name given; they go
+    // beside it.
+    OutputFileSet files;
+    const fs::path folder = target.parent_path();
+    for (const auto& each : memory.Names()) files.Add((folder / each).string()).Write(memory.Bytes(each));
+    if (format == ExportFormat::Shapefile) RemoveOldIndexes(files, target);
+    files.Commit();
 }

@@ -5,11 +5,13 @@
 // grid coordinates (the run's shifts taken off again) in the grid's CRS;
 // GeoJSON, KML and GPX, which hold WGS 84 longitude and latitude only,
 // are reprojected by PROJ through GDAL. The files appear whole or not at
-// all: they are written in a folder beside their place and moved there.
+// all: GDAL writes them in memory, and the engine's file layer writes
+// them beside their place and moves them there.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/boundary/Boundary.h"
 
@@ -24,5 +26,16 @@ inline constexpr const char* ExportExtensions = ".gpkg, .shp, .geojson, .json, .
 // leaves out, for a warning; empty when there are none.
 std::string OnePointNote(const Boundary& boundary);
 
-// An empty text when written, else why it was not.
-std::string ExportBoundary(const Boundary& boundary, const std::string& path);
+// An empty text when written, else why it was not: the file and the
+// reason. A point that cannot be taken to WGS 84 is left out and told of
+// in warnings, when given. A stop asked for by a signal raises
+// Interrupted.
+std::string ExportBoundary(const Boundary& boundary, const std::string& path,
+                           std::vector<std::string>* warnings = nullptr);
+
+// The same, raising InOutError. The files are replaced as the engine's
+// output is (OutputFileSet): all together or not at all, each keeping its
+// mode, owner and links. A GeoPackage that exists keeps its other layers;
+// the layer of the export's name is replaced.
+void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat format,
+                 std::vector<std::string>* warnings = nullptr);

@@ -68,3 +68,8 @@ OGRSpatialReference Wgs84LonLat()
     srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     return srs;
 }
+
+bool ProjDatabaseUsable()
+{
+    return KnownToProj(4326);
+}

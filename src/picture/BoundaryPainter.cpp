@@ -91,7 +91,8 @@ void PaintGridLabels(QPainter& painter, const GridDrawing& grid)
 // only time to the drawing and bytes to an SVG file.
 constexpr double SmallestStep = 0.25;
 
-void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureView& view)
+void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureView& view,
+                   const std::function<void()>& checkStop)
 {
     QPen pen(SegmentColour, 1.5);
     pen.setCapStyle(Qt::RoundCap);
@@ -100,6 +101,7 @@ void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureVie
     painter.setBrush(Qt::NoBrush);
     QPolygonF line;
     for (const auto& segment : boundary.segments) {
+        if (checkStop) checkStop();
         if (segment.points.empty()) continue;
         line.clear();
         for (const auto& point : segment.points) {
@@ -179,7 +181,8 @@ double GridStep(double span, int lines)
     return 10 * power;
 }
 
-void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& picture, const PictureView& view)
+void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& picture, const PictureView& view,
+                   const std::function<void()>& checkStop)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -192,7 +195,7 @@ void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& pi
     painter.setPen(QPen(GridColour, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(grid.lines);
-    PaintSegments(painter, boundary, view);
+    PaintSegments(painter, boundary, view, checkStop);
     PaintMarks(painter, boundary, view);
     painter.restore();
 

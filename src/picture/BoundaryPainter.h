@@ -4,6 +4,8 @@
 // points in red. One drawing for the preview window and the --plot files.
 #pragma once
 
+#include <functional>
+
 #include <QRectF>
 
 #include "engine/boundary/Boundary.h"
@@ -11,7 +13,10 @@
 
 class QPainter;
 
-void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& picture, const PictureView& view);
+// checkStop, when given, is called between segments and may raise to
+// end the drawing early.
+void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& picture, const PictureView& view,
+                   const std::function<void()>& checkStop = {});
 
 // The grid line spacing in metres for a plot `span` metres across: 1, 2
 // or 5 times a power of ten, giving about `lines` lines.

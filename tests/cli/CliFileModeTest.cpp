@@ -148,3 +148,15 @@ TEST(CliFileMode, SettingsAndPathProblemsAndTheirExitStatus)
 }
 
 }  // namespace
+
+// An escape sequence in a line of the input is shown escaped: it does not
+// reach the terminal, where it could clear the screen.
+TEST(CliFileMode, ControlBytesInMessagesAreShownEscaped)
+{
+    TempDir dir;
+    const std::string in = dir.Write("IN.BDY", "abc\x1b[2Jdef,1\r\n");
+    const ProgramResult result = RunConvert({"-q", "--yes", "--reverse", in, dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+    EXPECT_NE(result.err.find("abc\\x1b[2Jdef,1"), std::string::npos) << result.err;
+}

@@ -132,3 +132,43 @@ TEST(CliOutputs, TheReverseDirectionDrawsAndExportsTheGridFileItRead)
     EXPECT_EQ(Occurrences(gis, "\"type\": \"Feature\""), 3u);
     EXPECT_NE(gis.find("\"segment\": 3"), std::string::npos);
 }
+
+// A picture or export that would write over INPUT, OUTPUT or a file of the
+// other is refused before anything is written, through links too.
+TEST(CliOutputs, NamesThatClashAreRefusedBeforeAnythingIsWritten)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--plot", "{dir}/OUT.svg", "{dir}/IN.BDY", "{dir}/OUT.svg"},
+         "--plot: {dir}/OUT.svg is the same file as OUTPUT"},
+        {{"--plot", "{dir}/IN.svg", "{dir}/IN.svg", "{dir}/OUT.BDY"},
+         "--plot: {dir}/IN.svg is the same file as INPUT"},
+        {{"--export", "{dir}/b.shp", "{dir}/IN.BDY", "{dir}/b.dbf"},
+         "--export: {dir}/b.shp writes {dir}/b.dbf, which is the same file as OUTPUT"},
+        {{"--export", "{dir}/B.SHP", "{dir}/IN.BDY", "{dir}/B.QIX"},
+         "--export: {dir}/B.SHP writes {dir}/B.QIX, which is the same file as OUTPUT"},
+        {{"--plot", "{dir}/link.svg", "{dir}/IN.BDY", "{dir}/OUT.svg"},
+         "--plot: {dir}/link.svg is the same file as OUTPUT"},
+        {{"--export", "{dir}/sub/../b.kml", "{dir}/IN.BDY", "{dir}/b.kml"},
+         "--export: {dir}/sub/../b.kml is the same file as OUTPUT"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string input = ReadBytes(Sample);
+        WriteBytes(dir.Path("IN.BDY"), input);
+        WriteBytes(dir.Path("IN.svg"), input);
+        std::filesystem::create_directory(dir.Path("sub"));
+        std::filesystem::create_symlink("OUT.svg", dir.Path("link.svg"));
+        const auto args = Expand(c.args, {{"dir", dir.path()}});
+        SCOPED_TRACE(args[1]);
+        const ProgramResult result = RunConvert(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(Expand({c.message}, {{"dir", dir.path()}})[0]), std::string::npos) << result.err;
+        EXPECT_EQ(ReadBytes(dir.Path("IN.BDY")), input);
+        EXPECT_EQ(ReadBytes(dir.Path("IN.svg")), input);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("OUT.svg")));
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("b.dbf")));
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
+#include "engine/text/EscapeControls.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ void ConsoleHost::PrintLine(const char* label, const std::string& text)
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        if (end > start) std::cerr << "griva-convert: " << label << ": " << text.substr(start, end - start) << '\n';
+        // Input lines and paths may hold control bytes; they are shown, not obeyed.
+        if (end > start)
+            std::cerr << "griva-convert: " << label << ": " << EscapeControls(text.substr(start, end - start)) << '\n';
         start = end + 1;
     }
     std::cerr.flush();
@@ -116,7 +119,8 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
 
 void ConsoleHost::ReportError(const std::string& text)
 {
-    PrintLine("error", text);
+    // One line: a newline in it belongs to a path and is shown as "\n".
+    PrintLine("error", EscapeControls(text));
 }
 
 void ConsoleHost::Tick(const RunProgress& progress)

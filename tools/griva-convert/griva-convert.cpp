@@ -152,7 +152,7 @@ std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request, bool gis
     auto loader = OutputsLoader::Load(why);
     if (!loader) throw SetupError{what + (gisInput ? " needs" : " need") + " griva-outputs.so, which cannot be loaded: " + why};
     const OutputsProblems problems = loader->Check(request);
-    if (!problems.empty()) throw UsageError{problems.front()};
+    if (!problems.errors.empty()) throw UsageError{problems.errors.front()};
     return loader;
 }
 
@@ -165,7 +165,18 @@ int WriteOutputs(ConsoleHost& host, const OutputsLoader& loader, const OutputsRe
         return summary.end == RunEnd::Cancelled ? ExitCancelled : ExitFailed;
     }
     const OutputsProblems problems = loader.Write(collector.Take(FrameOf(summary.settings)), request);
-    for (const auto& problem : problems) host.ReportError(problem);
+    for (const auto& warning : problems.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
+    for (const auto& problem : problems.errors) host.ReportError(problem);
+    if (problems.stopSignal == SIGINT) {
+        host.MessageDlg("cancelled: the picture or export being written was not kept", MsgKind::Warning,
+                        MsgButtons::Ok);
+        return ExitCancelled;
+    }
+    if (problems.stopSignal != 0) {
+        host.ReportError(std::string("stopped by ") + StopSignals::SignalName(problems.stopSignal) +
+                         "; the picture or export being written was not kept");
+        return ExitSignalBase + problems.stopSignal;
+    }
     return problems.empty() ? ExitDone : ExitFailed;
 }
 
@@ -205,7 +216,7 @@ bool ReadSource(const Arguments& args, GridSystem system, const OutputsLoader& l
                                args.datumGiven, DatumOf(args)};
     const OutputsProblems problems = loader.Read(request, source);
     if (!problems.empty()) {
-        host.ReportError(problems.front());
+        host.ReportError(problems.errors.front());
         return false;
     }
     for (const std::string& warning : source.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
@@ -219,7 +230,7 @@ int ConvertFile(const Arguments& args, GridSystem system)
     const bool gisInput = GisInput(args);
     if (!args.layer.empty() && !gisInput)
         throw UsageError{"--layer: only a GIS file as INPUT (" + GisInputPatterns() + ") has layers"};
-    const OutputsRequest outputs{args.plot, args.exportPath};
+    const OutputsRequest outputs{args.plot, args.exportPath, args.files[0], args.files[1]};
     const std::optional<OutputsLoader> loader = LoadOutputs(outputs, gisInput);
     ConsoleHost host({args.yes, args.quiet});
     StopSignals::Install();

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
 #include "export/BoundaryExport.h"
 #include "export/GisImport.h"
+#include "outputs-module/NameClashes.h"
 #include "picture/PictureFile.h"
 
 namespace {
@@ -37,25 +40,36 @@ extern "C" __attribute__((visibility("default"))) void GrivaCheckOutputs(const O
                                                                          OutputsProblems* problems)
 {
     if (!request->plotPath.empty() && !PictureFormatOf(request->plotPath))
-        problems->push_back("--plot: '" + request->plotPath + "' must end in .svg or .png");
+        problems->errors.push_back("--plot: '" + request->plotPath + "' must end in .svg or .png");
     if (!request->exportPath.empty() && !ExportFormatOf(request->exportPath))
-        problems->push_back("--export: '" + request->exportPath + "' must end in " + ExportExtensions);
+        problems->errors.push_back("--export: '" + request->exportPath + "' must end in " + ExportExtensions);
+    for (auto& clash : NameClashes(*request)) problems->errors.push_back(std::move(clash));
 }
 
 extern "C" __attribute__((visibility("default"))) void GrivaWriteOutputs(const Boundary* boundary,
                                                                          const OutputsRequest* request,
                                                                          OutputsProblems* problems)
 {
-    if (!request->plotPath.empty()) {
-        const auto application = OffscreenApplication();
-        if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())
-            problems->push_back("--plot: cannot write " + request->plotPath + ": " + error);
-    }
-    if (!request->exportPath.empty()) {
-        if (const std::string note = OnePointNote(*boundary); !note.empty())
-            std::fprintf(stderr, "griva-convert: warning: --export: %s\n", note.c_str());
-        if (const std::string error = ExportBoundary(*boundary, request->exportPath); !error.empty())
-            problems->push_back("--export: cannot write " + request->exportPath + ": " + error);
+    // The module has its own copy of the engine, and so of the flags the
+    // signal handlers set: its handlers take over while it writes.
+    StopSignals::Install();
+    try {
+        if (!request->plotPath.empty()) {
+            const auto application = OffscreenApplication();
+            if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())
+                problems->errors.push_back("--plot: cannot write " + request->plotPath + ": " + error);
+        }
+        if (!request->exportPath.empty()) {
+            std::vector<std::string> warnings;
+            if (std::string note = OnePointNote(*boundary); !note.empty()) warnings.push_back(std::move(note));
+            const std::string error = ExportBoundary(*boundary, request->exportPath, &warnings);
+            for (const auto& warning : warnings) problems->warnings.push_back("--export: " + warning);
+            if (!error.empty())
+                problems->errors.push_back("--export: cannot write " + request->exportPath + ": " + error);
+        }
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        problems->stopSignal = stop.signal();
     }
 }
 
@@ -66,5 +80,5 @@ extern "C" __attribute__((visibility("default"))) void GrivaReadInput(const Inpu
     GisImportRequest import{request->path, request->layer, request->frame, std::nullopt};
     if (request->datumGiven) import.datum = request->datum;
     if (const std::string error = ImportGisFile(import, *source); !error.empty())
-        problems->push_back(request->path + ": " + error);
+        problems->errors.push_back(request->path + ": " + error);
 }

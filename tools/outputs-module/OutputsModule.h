@@ -15,6 +15,18 @@
 struct OutputsRequest {
     std::string plotPath;    // empty: no picture
     std::string exportPath;  // empty: no GIS file
+    std::string inPath;      // the run's INPUT and OUTPUT, which neither
+    std::string outPath;     // may write over
+};
+
+// What went wrong: one line per error and per warning, each naming its
+// option ("--plot: ..."), and the signal that stopped the writing, if one
+// did (the files are then as they were).
+struct OutputsProblems {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    int stopSignal = 0;
+    bool empty() const { return errors.empty() && stopSignal == 0; }
 };
 
 // A GIS file as the run's input (GisInputName.h), read before the run.
@@ -25,9 +37,6 @@ struct InputRequest {
     bool datumGiven = false;  // --datum was given: a file without a CRS is on `datum`
     Datum datum = Datum::Local;
 };
-
-// One line per problem, each naming its option: "--plot: ...".
-using OutputsProblems = std::vector<std::string>;
 
 // The module's two entry points. The module defines them and the loader
 // looks them up by name; declared here once so that a changed signature

@@ -19,20 +19,6 @@ constexpr std::size_t SuffixLength = 6;
 // "." before the name, "." and the suffix after it, within NAME_MAX.
 constexpr std::size_t MaxNameKept = NAME_MAX - 2 - SuffixLength;
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Six letters or digits that differ from run to run and call to call;
 // O_EXCL settles any clash.
 std::string RandomSuffix()
@@ -64,6 +50,47 @@ void SyncFolder(const std::string& folder) noexcept
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& target)
+{
+    const std::string stem = "." + NameOf(target).substr(0, MaxNameKept) + ".";
+    if (name.size() != stem.size() + SuffixLength || !name.starts_with(stem)) return false;
+    for (std::size_t i = stem.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+void RemoveLeftTemporaries(const std::string& target) noexcept
+{
+    namespace fs = std::filesystem;
+    constexpr auto OldEnough = std::chrono::minutes(1);
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(FolderOf(target), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryNameOf(name, target)) continue;
+        std::error_code ignored;
+        if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
+        const auto written = entry.last_write_time(ignored);
+        if (!ignored && now - written > OldEnough) ::unlink(entry.path().c_str());
+    }
+}
 
 std::optional<std::string> FollowLinks(const std::string& path)
 {
@@ -111,13 +138,28 @@ TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat
 
 void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath)
 {
+    Seal(temporary, reportedPath);
+    MoveIn(temporary, target, reportedPath);
+}
+
+void Seal(TemporaryFile& temporary, const std::string& reportedPath)
+{
+    if (temporary.fd < 0) return;
     int error = 0;
     if (::fsync(temporary.fd) != 0) error = errno;
     const int fd = temporary.fd;
     temporary.fd = -1;
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (error == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
+        Discard(temporary);
+        RaiseInOutError(error, reportedPath);
+    }
+}
+
+void MoveIn(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath)
+{
+    if (::rename(temporary.path.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         Discard(temporary);
         RaiseInOutError(error, reportedPath);
     }

@@ -36,5 +36,25 @@ TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat
 // reportedPath; the target is then as it was.
 void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath);
 
+// The two halves of PutInPlace, for files that must all be complete
+// before any is moved in: Seal syncs and closes (a full disk shows here
+// at the latest), MoveIn renames. Both remove the temporary file and
+// raise on failure.
+void Seal(TemporaryFile& temporary, const std::string& reportedPath);
+void MoveIn(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath);
+
+// The name's folder and its last part ("." and the whole for a bare name).
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// True when name is one of the temporary names CreateTemporaryBeside
+// makes for a file called target: "." + target + "." + six letters.
+bool IsTemporaryNameOf(const std::string& name, const std::string& target);
+
+// Removes what a run killed before it could clean up left beside target:
+// files of the temporary naming pattern for that name only, and only
+// ones older than a minute, so that another run's file in use is left.
+void RemoveLeftTemporaries(const std::string& target) noexcept;
+
 // Closes and removes the temporary file; never raises.
 void Discard(TemporaryFile& temporary) noexcept;

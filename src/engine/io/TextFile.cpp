@@ -162,6 +162,12 @@ void TextOutput::Flush()
 
 void TextOutput::Close()
 {
+    Seal();
+    MoveIn();
+}
+
+void TextOutput::Seal()
+{
     if (fd_ < 0) return;
     try {
         Flush();
@@ -169,29 +175,36 @@ void TextOutput::Close()
         Abandon();
         throw;
     }
+    const int fd = fd_;
+    fd_ = -1;
     if (placement_ == Placement::InPlace) {
-        const int fd = fd_;
-        fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR) RaiseInOutError(errno, path_);
         return;
     }
-    fd_ = -1;  // PutInPlace closes it, whatever happens
-    PutInPlace(temporary_, target_, path_);
+    ::Seal(temporary_, path_);  // closes it, whatever happens
+}
+
+void TextOutput::MoveIn()
+{
+    if (placement_ == Placement::InPlace || temporary_.path.empty()) return;
+    ::MoveIn(temporary_, target_, path_);
+    RemoveLeftTemporaries(target_);
 }
 
 void TextOutput::Abandon() noexcept
 {
-    if (fd_ < 0) return;
-    if (placement_ == Placement::InPlace) {
-        // What the run wrote before the failure is the user's: let it out.
-        try {
-            Flush();
-        } catch (...) {
-        }
-        ::close(fd_);
-    } else {
-        Discard(temporary_);
+    if (placement_ != Placement::InPlace) {
+        Discard(temporary_);  // also once sealed and not yet moved in
+        fd_ = -1;
+        used_ = 0;
     }
+    if (fd_ < 0) return;
+    // What the run wrote before the failure is the user's: let it out.
+    try {
+        Flush();
+    } catch (...) {
+    }
+    ::close(fd_);
     fd_ = -1;
     used_ = 0;
 }

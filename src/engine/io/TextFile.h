@@ -118,6 +118,14 @@ public:
     // Writes what is buffered, closes and puts the file in place; raises
     // on a failure, leaving what was at the path as it was.
     void Close();
+    // Close() in two steps, for outputs that go in together: Seal writes
+    // what is buffered and syncs and closes the file (raising, and leaving
+    // the path as it was, on any failure); MoveIn then puts it in place.
+    // An output written in place is complete once sealed.
+    void Seal();
+    void MoveIn();
+    // The file a replacing output is put in place of, past links.
+    const std::string& Target() const { return target_; }
     // Gives the output up without raising: a file that was to be put in
     // place is removed, and what was at the path stays as it was; an
     // output written in place keeps what reached it.

@@ -18,6 +18,14 @@ constexpr unsigned char DegreeByte = 0xB0;       // ° alone (Latin-1), or after
 constexpr unsigned char OrdinalByte = 0xBA;      // º alone (Latin-1), or after 0xC2 (UTF-8)
 constexpr unsigned char PrimeByte = 0xB2;        // ′ after 0xE2 0x80 (UTF-8)
 constexpr unsigned char DoublePrimeByte = 0xB3;  // ″ after 0xE2 0x80 (UTF-8)
+// What word processors type for ' and ": ’ and ” after 0xE2 0x80 (UTF-8)
+// or alone (Windows-1252), ´ alone (Latin-1) or after 0xC2 (UTF-8), and
+// ˝ after 0xCB (UTF-8).
+constexpr unsigned char RightQuoteByte = 0x99;        // ’ U+2019
+constexpr unsigned char RightDoubleQuoteByte = 0x9D;  // ” U+201D; ˝ U+02DD after 0xCB
+constexpr unsigned char WindowsQuoteByte = 0x92;      // ’
+constexpr unsigned char WindowsDoubleQuoteByte = 0x94;  // ”
+constexpr unsigned char AcuteByte = 0xB4;             // ´
 
 // One look-up per character instead of a chain of comparisons.
 constexpr std::array<CharKind, 256> CharKinds = [] {
@@ -27,7 +35,9 @@ constexpr std::array<CharKind, 256> CharKinds = [] {
     kinds[':'] = kinds[';'] = kinds['\''] = kinds['"'] = CharKind::Separator;
     // The last bytes of the signs; whether one ends a sign depends on the
     // bytes before it (EndsAngleSign).
-    kinds[DegreeByte] = kinds[OrdinalByte] = kinds[PrimeByte] = kinds[DoublePrimeByte] = CharKind::Separator;
+    for (const unsigned char c : {DegreeByte, OrdinalByte, PrimeByte, DoublePrimeByte, RightQuoteByte,
+                                  RightDoubleQuoteByte, WindowsQuoteByte, WindowsDoubleQuoteByte, AcuteByte})
+        kinds[c] = CharKind::Separator;
     for (const char c : {'-', 'S', 'W', 's', 'w'}) kinds[static_cast<unsigned char>(c)] = CharKind::Sign;
     return kinds;
 }();
@@ -51,12 +61,18 @@ unsigned char ByteAt(std::string_view text, std::size_t i)
 bool EndsAngleSign(std::string_view text, std::size_t i)
 {
     const unsigned char c = ByteAt(text, i);
-    if (c == DegreeByte || c == OrdinalByte) {
-        if (i == 0) return true;
-        const unsigned char before = ByteAt(text, i - 1);
-        return before < 0x80 || before == 0xC2;
+    const unsigned char before = i == 0 ? 0 : ByteAt(text, i - 1);
+    const bool alone = before < 0x80;
+    const bool afterE280 = i >= 2 && ByteAt(text, i - 2) == 0xE2 && before == 0x80;
+    switch (c) {
+    case DegreeByte:
+    case OrdinalByte:
+    case AcuteByte: return alone || before == 0xC2;
+    case WindowsQuoteByte:
+    case WindowsDoubleQuoteByte: return alone;
+    case RightDoubleQuoteByte: return afterE280 || before == 0xCB;
+    default: return afterE280;
     }
-    return i >= 2 && ByteAt(text, i - 2) == 0xE2 && ByteAt(text, i - 1) == 0x80;
 }
 
 // The slow and sure way: the field's text, "0" and then its digits and

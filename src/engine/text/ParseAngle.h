@@ -2,7 +2,9 @@
 //
 // Syntax: up to three numbers (degrees, minutes, seconds) separated by ":"
 // or ";", or followed by their signs: ° and º (UTF-8, or the single bytes
-// of Latin-1 and Windows-1252), ′ and ″ (UTF-8), ' and ". So 51°30′15″N,
+// of Latin-1 and Windows-1252), ′ and ″ (UTF-8), ' and ", and what word
+// processors put for them: ’ and ” (UTF-8, or Windows-1252's single
+// bytes), ´ (UTF-8 or Latin-1) and ˝ (UTF-8). So 51°30′15″N, 51°30’15”N,
 // 51°30'15"N and 51:30:15N are one angle. Sign letters stand anywhere.
 // Digits and "." go to the current field; "-", "S", "W", "s" and "w"
 // negate the result (once, however many there are); every other

@@ -51,6 +51,15 @@ const AngleCase kAngleCases[] = {
     {"51\xC2\xBA" "30", 51.5},                 // UTF-8 º
     {"0\xB0" "30'W", -0.5},
     {"51'30\"15", 51.50416666666667},
+    // what word processors type for ' and " ends a field the same way
+    {"50\xC2\xB0" "01\xE2\x80\x99" "30\xE2\x80\x9D" "N", 50.025},  // UTF-8 ’ ”
+    {"50\xB0" "01\x92" "30\x94" "N", 50.025},                        // Windows-1252 ’ ”
+    {"50\xB0" "01\xB4" "30\xB4\xB4", 50.025},                         // Latin-1 ´, ´´
+    {"50\xC2\xB0" "01\xC2\xB4" "30\xCB\x9D", 50.025},               // UTF-8 ´ ˝
+    // the same last bytes of other characters are skipped whole
+    {"5\xE2\x80\x92" "1", 51},                                        // ‒ figure dash
+    {"5\xC3\xB4" "1", 51},                                             // ô
+    {"5\xE2\x80\x94" "1", 51},                                        // — em dash
     // other characters ending in the same bytes are skipped whole
     {"5\xC3\xB0" "1", 51},                     // ð
     {"5\xE2\x80\xB0" "1", 51},                 // ‰
