@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 #include "engine/run/GridPointWriter.h"
 #include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
@@ -105,7 +105,7 @@ bool ConversionRun::OpenDatumShift()
     datum_.reset();
     if (settings_.datum != Datum::Wgs84) return true;
     try {
-        datum_ = std::make_unique<DatumShift>(*grid_);
+        datum_ = std::make_unique<DatumStep>(*grid_);
     } catch (const DatumError& error) {
         boxes_.MessageDlg(RunText::NoDatumShift + std::string(error.what()), MsgKind::Error, MsgButtons::Ok);
         return false;
