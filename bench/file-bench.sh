@@ -9,7 +9,8 @@
 # resident memory comes from GNU time.
 #
 # Targets: at least 10 times the points per second of proj, and a peak
-# resident memory under 16 MB whatever the file's size; with --datum wgs84
+# resident memory of 5 MB or less whatever the file's size (a plain run
+# opens no PROJ library); with --datum wgs84
 # at least 3 times the points per second of cs2cs, and a peak no more than
 # 4 MB above PROJ's own footprint (griva-convert converting one point with
 # --datum wgs84: PROJ's library and database opened). Exits non-zero when
@@ -32,7 +33,7 @@ points=$((segments * points_per_segment))
 runs=3
 min_ratio=10
 min_reverse_ratio=4
-max_rss_kb=$((16 * 1024))
+max_rss_kb=$((5 * 1024))
 min_wgs84_ratio=3
 max_wgs84_extra_kb=$((4 * 1024))
 
@@ -149,23 +150,23 @@ awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$m
     -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" '
 function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
 function row(name, n, ms, cpu, rss) {
-  printf "%-14s %9d %9.3f %9.3f %14.0f %9.1f\n", name, n, ms / 1000, cpu / 1000, rate(n, ms), rss / 1024
+  printf "%-14s %9d %9.3f %9.3f %14.0f %9.0f %9.1f\n", name, n, ms / 1000, cpu / 1000, rate(n, ms), cpu * 1e6 / n, rss / 1024
 }
 function verdict(ok) { failed += !ok; return ok ? "PASS" : "FAIL" }
 BEGIN {
   printf "Whole-file conversion, British National Grid (best of %d runs)\n", runs
-  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"
   row("griva-convert", points, g, gc, grss)
   row("proj", points, p, pc, prss)
   row("griva-convert", 4 * points, g4, g4c, g4rss)
   ratio = rate(points, g) / rate(points, p)
   printf "speed:  %.1f times the points/s of proj (by cpu time %.1f; target >= %d)  %s\n",
          ratio, rate(points, gc) / rate(points, pc), min_ratio, verdict(ratio >= min_ratio)
-  printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target < %d MB)  %s\n",
-         grss / 1024, g4rss / 1024, max_rss / 1024, verdict(grss < max_rss && g4rss < max_rss)
+  printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target <= %d MB)  %s\n",
+         grss / 1024, g4rss / 1024, max_rss / 1024, verdict(grss <= max_rss && g4rss <= max_rss)
   printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, verdict(diff < 1.01)
   printf "\nThe same points as GPS data: WGS 84 to the British National Grid (best of %d runs)\n", runs
-  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"
   row("griva --datum", points, w, wc, wrss)
   row("cs2cs", points, c, cc, crss)
   row("griva --datum", 4 * points, w4, w4c, w4rss)
@@ -176,7 +177,7 @@ BEGIN {
          wrss / 1024, w4rss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= prss + extra84 && w4rss <= prss + extra84)
   printf "check:  griva-convert --datum wgs84 and cs2cs agree within %s m on every point  %s\n", diff84, verdict(diff84 < 1.01)
   printf "\nBack to latitude and longitude (best of %d runs)\n", runs
-  printf "%-14s %9s %9s %9s %14s %9s\n", "", "points", "wall s", "cpu s", "points/s", "peak MB"
+  printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"
   row("--reverse", points, b, bc, brss)
   row("invproj", points, i, ic, irss)
   back_ratio = rate(points, b) / rate(points, i)

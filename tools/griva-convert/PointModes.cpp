@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 #include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-std::unique_ptr<DatumShift> OpenDatum(const GridSystemParams& grid, Datum datum)
+std::unique_ptr<DatumStep> OpenDatum(const GridSystemParams& grid, Datum datum)
 {
-    return datum == Datum::Wgs84 ? std::make_unique<DatumShift>(grid) : nullptr;
+    return datum == Datum::Wgs84 ? std::make_unique<DatumStep>(grid) : nullptr;
 }
 
 // The warnings for one point, in the order the file mode reports them.

@@ -20,7 +20,7 @@
 #include "engine/run/RunObserverFanOut.h"
 #include "OutputsLoader.h"
 #include "PointModes.h"
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 #include "engine/grid/GridChoice.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/text/ParseAngle.h"

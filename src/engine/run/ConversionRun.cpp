@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 #include "engine/run/GridPointWriter.h"
 #include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
@@ -117,7 +117,7 @@ bool ConversionRun::OpenDatumShift()
     if (settings_.datum != Datum::Wgs84) return true;
     if (settings_.source && settings_.source->coordinates == SourceCoordinates::GridMetres) return true;
     try {
-        datum_ = std::make_unique<DatumShift>(*grid_);
+        datum_ = std::make_unique<DatumStep>(*grid_);
     } catch (const DatumError& error) {
         boxes_.MessageDlg(RunText::NoDatumShift + std::string(error.what()), MsgKind::Error, MsgButtons::Ok);
         return false;

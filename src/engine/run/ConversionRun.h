@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 #include "engine/grid/GridTypes.h"
 #include "engine/text/Text80.h"
 #include "engine/run/RunObserver.h"
@@ -125,7 +125,7 @@ private:
     RunObserver& observer_;
     ConversionSettings settings_;
     const GridSystemParams* grid_ = nullptr;
-    std::unique_ptr<DatumShift> datum_;  // only with WGS 84 input
+    std::unique_ptr<DatumStep> datum_;  // only with WGS 84 input
     GridPointWriter* points_ = nullptr;  // during Convert
     RunSummary summary_;
     RunProgress position_;

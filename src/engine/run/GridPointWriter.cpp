@@ -33,7 +33,7 @@ private:
 
 GridPointWriter::GridPointWriter(const TransverseMercator& projection, std::int32_t eastShift,
                                  std::int32_t northShift, TextOutput& output, RunObserver& observer,
-                                 DatumShift* datum)
+                                 DatumStep* datum)
     : projection_(projection),
       eastShift_(eastShift),
       northShift_(northShift),

@@ -14,7 +14,7 @@
 #include <future>
 #include <vector>
 
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 
 class RunObserver;
 class TextOutput;
@@ -24,7 +24,7 @@ class GridPointWriter {
 public:
     // datum may be null: the points are on the grid's own datum.
     GridPointWriter(const TransverseMercator& projection, std::int32_t eastShift, std::int32_t northShift,
-                    TextOutput& output, RunObserver& observer, DatumShift* datum);
+                    TextOutput& output, RunObserver& observer, DatumStep* datum);
     // Waits for PROJ; drops what was not flushed.
     ~GridPointWriter();
     GridPointWriter(const GridPointWriter&) = delete;
@@ -65,7 +65,7 @@ private:
     std::int32_t northShift_;
     TextOutput& output_;
     RunObserver& observer_;
-    DatumShift* datum_;
+    DatumStep* datum_;
     Block filling_;
     Block pending_;  // in PROJ's hands while transformed_ is valid
     Block done_;     // back from PROJ, being written

@@ -13,7 +13,7 @@ std::optional<ReportKind> JudgePosition(const GridSystemParams& grid, std::int32
 }
 
 JudgedPoint ReadPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
-                      std::int32_t meridian, const DatumShift* datum)
+                      std::int32_t meridian, const DatumStep* datum)
 {
     const auto lat = ReadAngle(latitude);
     const auto lon = ReadAngle(longitude);

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 #include "engine/run/RunReport.h"
 
 struct GridSystemParams;
@@ -33,4 +33,4 @@ std::optional<ReportKind> JudgePosition(const GridSystemParams& grid, std::int32
 // Reads the two halves of a point with ReadAngle and judges it. datum is
 // null for input on the grid's own datum.
 JudgedPoint ReadPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
-                      std::int32_t meridian, const DatumShift* datum);
+                      std::int32_t meridian, const DatumStep* datum);

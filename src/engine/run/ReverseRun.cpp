@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/datum/DatumShift.h"
+#include "engine/datum/DatumStep.h"
 #include "engine/run/RunObserver.h"
 #include "engine/bdy/CoordinateText.h"
 #include "engine/grid/TransverseMercator.h"

@@ -16,7 +16,7 @@
 #include "engine/run/RunSettings.h"
 #include "engine/run/RunSteps.h"
 
-class DatumShift;
+class DatumStep;
 class RunObserver;
 class TextInput;
 class TextOutput;
@@ -29,7 +29,7 @@ class ReversePass {
 public:
     // datum: null unless the points go on to WGS 84.
     ReversePass(RunSteps& steps, RunObserver& observer, const ConversionSettings& settings,
-                const GridSystemParams& grid, const TransverseMercator& projection, DatumShift* datum)
+                const GridSystemParams& grid, const TransverseMercator& projection, DatumStep* datum)
         : steps_(steps), observer_(observer), settings_(settings), grid_(grid), projection_(projection),
           datum_(datum)
     {
@@ -50,5 +50,5 @@ private:
     const ConversionSettings& settings_;
     const GridSystemParams& grid_;
     const TransverseMercator& projection_;
-    DatumShift* datum_;
+    DatumStep* datum_;
 };

@@ -1,0 +1,30 @@
+// The datum step as the run and the point modes use it: DatumShift's
+// interface, with PROJ behind it in griva-datum.so, loaded when the first
+// step is opened (beside the program first, then where it is installed)
+// and kept to the end of the process, as PROJ keeps state until exit.
+// A plain conversion never opens it, nor PROJ.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/datum/DatumModule.h"
+
+class DatumStep {
+public:
+    // Throws DatumError, also where the module cannot be loaded.
+    explicit DatumStep(const GridSystemParams& grid);
+    ~DatumStep();
+    DatumStep(const DatumStep&) = delete;
+    DatumStep& operator=(const DatumStep&) = delete;
+
+    // As DatumShift's.
+    void ToGridDatum(std::span<LatLon> points) { entries_.toGridDatum(shift_, points.data(), points.size()); }
+    void ToWgs84(std::span<LatLon> points) { entries_.toWgs84(shift_, points.data(), points.size()); }
+    bool Published(const LatLon& wgs84) const { return entries_.published(shift_, &wgs84); }
+    std::string Description() const;
+
+private:
+    DatumModuleEntries entries_;
+    DatumShift* shift_;
+};
