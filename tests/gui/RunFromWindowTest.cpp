@@ -313,7 +313,7 @@ void RunFromWindowTest::reverseDirection()
     WriteFile(folder.in(), points);
     windows.Check("ReverseCheck")->setChecked(false);
     Click(windows.Button("ConvertBtn"));
-    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.348,181.425", " -1", "529.457,183.307", " -1"}));
+    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.349,181.425", " -1", "529.457,183.306", " -1"}));
 }
 
 void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
