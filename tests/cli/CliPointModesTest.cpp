@@ -19,9 +19,9 @@ TEST(CliPointModes, ConvertOnePointEitherWay)
         {{"--grid", "britain", "--point", "52:39:27.2531N", "1:43:4.5177E"}, "651409 313177\n"},
         {{"--grid", "utm-wgs84", "--meridian", "153", "--point", "-33.8667", "151.2"}, "333504 -3748833\n"},
         {{"--grid", "utm-international", "--meridian", "-177", "--point", "0", "-177"}, "500000 0\n"},
-        {{"--grid", "britain", "--inverse", "651410", "313177"}, "52.65757 1.71791\n"},
-        {{"--grid", "utm-wgs84", "--meridian", "3", "--inverse", "500000", "-1000000"}, "-9.04656 3.00000\n"},
-        {{"--grid", "4", "--meridian", "-177", "--inverse", "500000", "-1000000"}, "-9.04656 -177.00000\n"},
+        {{"--grid", "britain", "--inverse", "651410", "313177"}, "52.6575678 1.7179228\n"},
+        {{"--grid", "utm-wgs84", "--meridian", "3", "--inverse", "500000", "-1000000"}, "-9.0465625 3.0000000\n"},
+        {{"--grid", "4", "--meridian", "-177", "--inverse", "500000", "-1000000"}, "-9.0465625 -177.0000000\n"},
     };
     for (const auto& c : cases) {
         const ProgramResult result = RunConvert(c.args);
@@ -50,7 +50,7 @@ TEST(CliPointModes, MeridianRulesAreTheFileModes)
         {{"--grid", "3", "--meridian", "3.5", "--point", "0", "3"}, 2, "", refused + "'3.5'"},
         {{"--grid", "4", "--meridian", " 3 ", "--point", "0", "3"}, 2, "", refused + "' 3 '"},
         {{"--grid", "utm-wgs84", "--meridian", "180", "--point", "0", "180"}, 0, "500000 0\n", warning},
-        {{"--grid", "utm-wgs84", "--meridian", "-180", "--inverse", "500000", "0"}, 0, "0.00000 -180.00000\n",
+        {{"--grid", "utm-wgs84", "--meridian", "-180", "--inverse", "500000", "0"}, 0, "0.0000000 -180.0000000\n",
          warning},
         {{"--grid", "utm-wgs84", "--meridian", "0", "--point", "0", "0"}, 0, "500000 0\n", warning},
         {{"--grid", "utm-wgs84", "--meridian", "-177", "--point", "0", "-177"}, 0, "500000 0\n", ""},
@@ -58,7 +58,7 @@ TEST(CliPointModes, MeridianRulesAreTheFileModes)
         {{"--grid", "britain", "--meridian", "9999", "--point", "49", "-2"}, 0, "400000 -100000\n",
          "griva-convert: warning: 49+-2 lies outside the area where the grid is meant to be used\n"},
         {{"--grid", "ireland", "--meridian", "abc", "--point", "53:21:00", "6:15:00W"}, 0, "316521 234735\n", ""},
-        {{"--grid", "finland", "--meridian", "", "--inverse", "500000", "0"}, 0, "0.00000 27.00000\n",
+        {{"--grid", "finland", "--meridian", "", "--inverse", "500000", "0"}, 0, "0.0000000 27.0000000\n",
          "griva-convert: warning: 500000,0 lies outside the area where the grid is meant to be used\n"},
     };
     for (const auto& c : cases) {
@@ -75,8 +75,9 @@ TEST(CliPointModes, MeridianRulesAreTheFileModes)
 
 // A point given on the command line gets the warnings the file mode gives
 // the same point on line 1 of a file, in the same order: read, then its
-// range, then its grid's area, then its datum step. "{p}" stands for the
-// point as each mode shows it.
+// range, then its grid's area, then its datum step; one out of range,
+// which the file mode converts as read, the point modes refuse. "{p}"
+// stands for the point as each mode shows it.
 TEST(CliPointModes, WarnAsTheFileModeDoes)
 {
     const std::string outOfRange = "{p}: latitude beyond 90 degrees or longitude beyond 180 degrees; converted as read";
@@ -113,8 +114,17 @@ TEST(CliPointModes, WarnAsTheFileModeDoes)
         std::erase(pointArgs, "--reverse");
         pointArgs.insert(pointArgs.end(), {"--quiet", c.point[0], c.point[1], c.point[2]});
         const ProgramResult point = RunConvert(pointArgs);
-        EXPECT_EQ(point.status, 0) << shownPoint;
-        EXPECT_EQ(point.err, pointErr) << shownPoint;
+        if (c.warnings == std::vector<std::string>{outOfRange}) {
+            // No place on the earth: the point modes refuse it in the same words.
+            EXPECT_EQ(point.status, 1) << shownPoint;
+            EXPECT_EQ(point.out, "") << shownPoint;
+            EXPECT_EQ(point.err, "griva-convert: error: " + shownPoint +
+                                     ": latitude beyond 90 degrees or longitude beyond 180 degrees\n")
+                << shownPoint;
+        } else {
+            EXPECT_EQ(point.status, 0) << shownPoint;
+            EXPECT_EQ(point.err, pointErr) << shownPoint;
+        }
 
         TempDir dir;
         std::vector<std::string> fileArgs = c.options;
@@ -123,6 +133,64 @@ TEST(CliPointModes, WarnAsTheFileModeDoes)
         const ProgramResult file = RunConvert(fileArgs);
         EXPECT_EQ(file.status, 0) << c.fileLine;
         EXPECT_EQ(file.err, fileErr) << c.fileLine;
+    }
+}
+
+// Texts that are no angle, values beyond ±90/±180 (the issue's own
+// examples among them), grid references whose inverse lies beyond them:
+// refused with nothing on standard output. A text that is no angle is a
+// usage error (2), a value that is no place a failure (1).
+TEST(CliPointModes, RefuseWhatIsNoPlace)
+{
+    const std::string noAngle = "griva-convert: --point: cannot read the latitude or longitude of ";
+    const std::string beyond = ": latitude beyond 90 degrees or longitude beyond 180 degrees\n";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;  // 2: the start of the message
+    } cases[] = {
+        {{"--point", "abc", "1"}, 2, noAngle + "abc+1"},
+        {{"--point", "", ""}, 2, noAngle + "+"},
+        {{"--point", "N", "E"}, 2, noAngle + "N+E"},
+        {{"--point", "52,5", "1,7"}, 1, "griva-convert: error: 52,5+1,7" + beyond},
+        {{"--point", "91", "1"}, 1, "griva-convert: error: 91+1" + beyond},
+        {{"--point", "-90.0001", "0"}, 1, "griva-convert: error: -90.0001+0" + beyond},
+        {{"--grid", "utm-wgs84", "--meridian", "3", "--point", "0", "180.5"}, 1,
+         "griva-convert: error: 0+180.5" + beyond},
+        {{"--grid", "sweden", "--inverse", "1500000", "10100000"}, 1,
+         "griva-convert: error: 1500000,10100000" + beyond},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = RunConvert(c.args);
+        const std::string shown = c.args[c.args.size() - 2] + " " + c.args.back();
+        EXPECT_EQ(result.status, c.status) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+        if (c.status == 1)
+            EXPECT_EQ(result.err, c.err) << shown;
+        else
+            EXPECT_EQ(result.err.rfind(c.err, 0), 0u) << shown << ": " << result.err;
+    }
+}
+
+// Across 180°: zones 1 and 60 take points on the far side as the near
+// side's neighbours, both ways, and the inverse gives longitudes within
+// -180..180. Expected: PROJ's tmerc on the zone's parameters (forward
+// 824779.911 -1882084.136 and 175220.089 -1882084.136, cut to metres).
+TEST(CliPointModes, AcrossTheAntimeridian)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"--grid", "utm-wgs84", "--meridian", "177", "--point", "-17", "-179.95"}, "824779 -1882084\n"},
+        {{"--grid", "utm-wgs84", "--meridian", "-177", "--point", "-17", "179.95"}, "175220 -1882084\n"},
+        {{"--grid", "utm-wgs84", "--meridian", "177", "--inverse", "824779", "-1882084"}, "-16.9999989 -179.9500086\n"},
+        {{"--grid", "utm-wgs84", "--meridian", "-177", "--inverse", "175220", "-1882084"}, "-16.9999988 179.9499992\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = RunConvert(c.args);
+        EXPECT_EQ(result.status, 0) << c.args[4] << " " << c.args[5] << ": " << result.err;
+        EXPECT_EQ(result.out, c.out) << c.args[4] << " " << c.args[5];
     }
 }
 

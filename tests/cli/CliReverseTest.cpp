@@ -73,7 +73,7 @@ TEST(CliReverse, BackToWgs84)
     ASSERT_EQ(RunConvert({"-q", "--datum", "wgs84", gps, dir.Path("GRID.BDY")}).status, 0);
     const ProgramResult result = RunConvert({"-r", "--datum", "wgs84", dir.Path("GRID.BDY"), dir.Path("BACK.BDY")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.65757+1.71789\r\n52.99999+-1.50000\r\n -1\r\n");
+    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.6575674+1.7178971\r\n52.9999921+-1.5000045\r\n -1\r\n");
     EXPECT_NE(result.err.find("griva-convert: info: OSGB36 to WGS 84 by the reverse of \"Inverse of OSGB36 to WGS 84 "
                               "(6)\" (EPSG:1314), accuracy 2 m\n"),
               std::string::npos)

@@ -308,7 +308,8 @@ void RunFromWindowTest::reverseDirection()
     windows.Check("ReverseCheck")->setChecked(true);
     Click(windows.Button("ConvertBtn"));
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
-    const QByteArray points = CrLfLines({"51.49999+-0.16668", "51.51667+-0.15001", " -1", "51.53333+-0.13334", " -1"});
+    const QByteArray points =
+        CrLfLines({"51.4999920+-0.1666758", "51.5166651+-0.1500057", " -1", "51.5333268+-0.1333382", " -1"});
     QCOMPARE(ReadFile(folder.out()), points);
     QCOMPARE(windows.status.lines.back(), (std::pair<int, std::string>{3, "Segment 2.. 1 Grid References converted"}));
 
@@ -316,7 +317,7 @@ void RunFromWindowTest::reverseDirection()
     WriteFile(folder.in(), points);
     windows.Check("ReverseCheck")->setChecked(false);
     Click(windows.Button("ConvertBtn"));
-    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.348,181.425", " -1", "529.457,183.307", " -1"}));
+    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.349,181.425", " -1", "529.457,183.306", " -1"}));
 }
 
 void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()

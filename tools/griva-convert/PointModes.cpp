@@ -1,5 +1,6 @@
 #include "PointModes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -27,6 +28,19 @@ void AddWarnings(PointAnswer& answer, std::optional<ReportKind> fault, bool ball
     if (ballpark) answer.warnings.push_back({ReportKind::BallparkDatum, 0, shown, 0});
 }
 
+// The point modes print no result for a point that is no place on the
+// earth: the file mode's words for it, without what the file mode then
+// does with it.
+bool Refuse(PointAnswer& answer, std::optional<ReportKind> fault, const std::string& shown)
+{
+    if (fault != ReportKind::UnreadableAngle && fault != ReportKind::OutOfRange) return false;
+    std::string text = DescribeCase({*fault, 0, shown, 0});
+    text.erase(std::min(text.size(), text.find("; converted")));
+    answer.refusal = text;
+    answer.refusedAsUsage = fault == ReportKind::UnreadableAngle;
+    return true;
+}
+
 }  // namespace
 
 PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::string& latitude,
@@ -35,7 +49,8 @@ PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::st
     const GridSystemParams& grid = *FindGridSystem(system);
     const auto shift = OpenDatum(grid, datum);
     PointAnswer answer;
-    const JudgedPoint judged = ReadPoint(latitude, longitude, grid, meridian, shift.get());
+    const JudgedPoint judged = ReadTypedPoint(latitude, longitude, grid, meridian, shift.get());
+    if (Refuse(answer, judged.fault, latitude + "+" + longitude)) return answer;
     AddWarnings(answer, judged.fault, judged.ballpark, latitude + "+" + longitude);
     LatLon point = judged.point;
     if (shift) {
@@ -57,17 +72,19 @@ PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t 
     const GeographicDegrees inverse = GridProjection(grid, meridian).Inverse(easting, northing);
     LatLon point{inverse.latitude, inverse.longitude};
     const auto fault = JudgePosition(grid, meridian, point);
+    const std::string shown = std::to_string(easting) + "," + std::to_string(northing);
 
     PointAnswer answer;
+    if (Refuse(answer, fault, shown)) return answer;
     if (shift) {
         shift->ToWgs84({&point, 1});
         answer.transformation = shift->Description();
     }
-    const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, 5)));
-    const std::string lon(TrimLeadingSpaces(FormatFixed(point.longitude, 10, 5)));
+    // Seven decimals of a degree: a centimetre or better.
+    const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, 7)));
+    const std::string lon(TrimLeadingSpaces(FormatFixed(point.longitude, 10, 7)));
     answer.result = lat + " " + lon;
-    AddWarnings(answer, fault, shift && !shift->Published(point),
-                std::to_string(easting) + "," + std::to_string(northing));
+    AddWarnings(answer, fault, shift && !shift->Published(point), shown);
     return answer;
 }
 

@@ -16,6 +16,12 @@ struct PointAnswer {
     std::string result;
     std::vector<OddInput> warnings;  // as the file mode reports the same point (PointJudgement.h)
     std::string transformation;      // which datum transformation; empty for the local datum
+    // Why the point is refused, in the file mode's words; the result is then
+    // empty. A half that is not an angle is a usage error, as any argument
+    // of the wrong form; a latitude beyond ±90 or a longitude beyond ±180,
+    // read or reached by the inverse, is a point that is no place.
+    std::string refusal;
+    bool refusedAsUsage = false;
 };
 
 // "EASTING NORTHING" in whole metres for one latitude+longitude on the

@@ -73,11 +73,6 @@ GridChoice PointGrid(GridSystem system, const std::string& meridianText)
     return grid;
 }
 
-void CheckAngle(const std::string& what, const std::string& text)
-{
-    if (!ReadAngle(text)) throw UsageError{"--point: the " + what + " '" + text + "' is not an angle"};
-}
-
 HelpText Help()
 {
     HelpText help;
@@ -187,14 +182,37 @@ Datum DatumOf(const Arguments& args)
     return *datum;
 }
 
-// Warnings and the transformation line on standard error, the result on
-// standard output.
-void PrintPoint(const PointAnswer& answer, bool quiet)
+// What the point modes print must arrive: a closed pipe or a full disk
+// behind standard output is an error, not a silent success.
+int FinishOutput()
 {
+    if (std::cout) {  // else a write has failed already, and errno tells why
+        errno = 0;
+        std::cout.flush();
+    }
+    if (std::cout) return ExitDone;
+    const int error = errno;
+    std::cerr << "griva-convert: error: standard output: "
+              << (error != 0 ? InOutError(InOutCodeFromErrno(error), {}, std::strerror(error)).Detail()
+                             : std::string("write failed"))
+              << '\n';
+    return ExitFailed;
+}
+
+// Warnings and the transformation line on standard error, the result on
+// standard output; a refused point has only its error. The exit status.
+int PrintPoint(const PointAnswer& answer, bool quiet)
+{
+    if (!answer.refusal.empty()) {
+        if (answer.refusedAsUsage) throw UsageError{"--point: " + answer.refusal};
+        std::cerr << "griva-convert: error: " << answer.refusal << '\n';
+        return ExitFailed;
+    }
     for (const OddInput& odd : answer.warnings) std::cerr << "griva-convert: warning: " << DescribeCase(odd) << '\n';
     if (!quiet && !answer.transformation.empty())
         std::cerr << "griva-convert: info: " << answer.transformation << '\n';
     std::cout << answer.result << '\n';
+    return FinishOutput();
 }
 
 bool GisInput(const Arguments& args)
@@ -278,22 +296,6 @@ int ConvertFile(const Arguments& args, GridSystem system)
     return ExitFailed;
 }
 
-// What the point modes print must arrive: a closed pipe or a full disk
-// behind standard output is an error, not a silent success.
-int FinishOutput()
-{
-    if (std::cout) {  // else a write has failed already, and errno tells why
-        errno = 0;
-        std::cout.flush();
-    }
-    if (std::cout) return ExitDone;
-    const int error = errno;
-    std::cerr << "griva-convert: error: standard output: "
-              << (error != 0 ? InOutError(InOutCodeFromErrno(error), {}, std::strerror(error)).Detail()
-                             : std::string("write failed"))
-              << '\n';
-    return ExitFailed;
-}
 
 int Dispatch(const Arguments& args)
 {
@@ -306,18 +308,14 @@ int Dispatch(const Arguments& args)
     }
     if (!args.point.empty()) {
         const GridChoice grid = PointGrid(*system, args.meridian);
-        CheckAngle("latitude", args.point[0]);
-        CheckAngle("longitude", args.point[1]);
-        PrintPoint(ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1], DatumOf(args)),
-                   args.quiet);
-        return FinishOutput();
+        return PrintPoint(ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1], DatumOf(args)),
+                          args.quiet);
     }
     if (!args.inverse.empty()) {
         const GridChoice grid = PointGrid(*system, args.meridian);
         const std::int32_t easting = WholeNumber("--inverse: easting", args.inverse[0]);
         const std::int32_t northing = WholeNumber("--inverse: northing", args.inverse[1]);
-        PrintPoint(InversePoint(grid.system, grid.meridian, easting, northing, DatumOf(args)), args.quiet);
-        return FinishOutput();
+        return PrintPoint(InversePoint(grid.system, grid.meridian, easting, northing, DatumOf(args)), args.quiet);
     }
     if (args.files.size() != 2) throw UsageError{"give INPUT and OUTPUT, or one of --point, --inverse, --list-grids"};
     return ConvertFile(args, *system);

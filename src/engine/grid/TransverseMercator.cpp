@@ -4,6 +4,10 @@
 
 #include "engine/grid/GridSystems.h"
 
+namespace {
+constexpr double Pi = 3.141592653589793;
+}  // namespace
+
 TransverseMercator::TransverseMercator(const GridSystemParams& grid)
 {
     c_.aF0 = grid.a * grid.F0;
@@ -94,7 +98,12 @@ ForwardTerms TransverseMercator::ForwardSeries(double latitude, double longitude
     t.eta2 = k.eta2;
     const double nu = k.nu, eta2 = k.eta2;
 
+    // Taken modulo a turn, so that a point just across 180° from a meridian
+    // near it is as near in the series; exact for any difference already
+    // within half a turn, which leaves every such result untouched. A
+    // longitude beyond ±180 is no place and is converted as read.
     t.P = lambda - c_.lambda0;
+    if (std::fabs(longitude) <= 180) t.P = std::remainder(t.P, 2 * Pi);
     const double P = t.P, P2 = P * P, P4 = P2 * P2;
 
     t.I = t.M + c_.N0;
@@ -151,5 +160,35 @@ InverseTerms TransverseMercator::InverseSeries(double easting, double northing) 
 GeographicDegrees TransverseMercator::Inverse(double easting, double northing) const
 {
     const InverseTerms t = InverseSeries(easting, northing);
-    return {t.phi * (1 / DegToRad), t.lambda * (1 / DegToRad)};
+    const Refined refined = Refine(easting, northing, t.phi, t.lambda);
+    const double longitude = std::remainder(refined.lambda * (1 / DegToRad), 360.0);
+    return {refined.phi * (1 / DegToRad), longitude};
+}
+
+TransverseMercator::Refined TransverseMercator::Refine(double easting, double northing, double phi,
+                                                       double lambda) const
+{
+    // A correction this small leaves an error of its square over the
+    // earth's radius: well under a micrometre. A larger one (the series far
+    // from the central meridian) takes another step to mop up.
+    constexpr double SettledStep = 5.0;
+    constexpr int MaxSteps = 4;
+
+    for (int step = 0; step < MaxSteps; ++step) {
+        const ForwardTerms f = ForwardSeries(phi * (1 / DegToRad), lambda * (1 / DegToRad));
+        const double dE = easting - f.E, dN = northing - f.N;
+        // ∂E/∂λ and ∂N/∂λ from the series itself; the two along φ follow
+        // from conformality through the isometric latitude, dψ/dφ = ρ/(ν cos φ).
+        const double P = f.P, P2 = P * P, P4 = P2 * P2;
+        const double eLambda = f.IV + 3 * P2 * f.V + 5 * P4 * f.VI;
+        const double nLambda = 2 * P * f.II + 4 * P2 * P * f.III + 6 * P4 * P * f.IIIA;
+        const double psiPerPhi = f.rho / (f.nu * std::cos(phi));
+        const double ePhi = -psiPerPhi * nLambda, nPhi = psiPerPhi * eLambda;
+        const double det = ePhi * nLambda - nPhi * eLambda;
+        if (!(std::fabs(det) > 0)) break;
+        phi += (dE * nLambda - dN * eLambda) / det;
+        lambda += (ePhi * dN - nPhi * dE) / det;
+        if (!(std::fabs(dE) + std::fabs(dN) >= SettledStep)) break;
+    }
+    return {phi, lambda};
 }

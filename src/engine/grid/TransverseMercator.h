@@ -6,12 +6,21 @@
 // them. Forward: the meridional arc M to third order in n and the terms
 // I, II, III, IIIA (northing) and IV, V, VI (easting). Inverse: the
 // footpoint latitude by iteration on M, then the first two terms of each
-// inverse series (VII, VIII for latitude; X, XI for longitude).
+// inverse series (VII, VIII for latitude; X, XI for longitude) as a first
+// estimate, refined by Newton steps on the forward series until the
+// forward series gives the grid reference back to well under a millimetre.
+// Newton rather than more terms of the inverse: the refined inverse is
+// then the exact inverse of the forward conversion, so a reversed point
+// converts forward to the same reference, and it is as good as the
+// forward series wherever that is.
 //
-// Accuracy: within 3 degrees of the central meridian the forward series
-// agrees with an exact Transverse Mercator to well under a centimetre.
-// The two-term inverse series shows in the fifth decimal of a degree far
-// from the central meridian.
+// Accuracy: over every grid's area of use (UTM: 3°30' either side of the
+// meridian, 80°S to 84°N) the forward series agrees with an exact
+// Transverse Mercator to a few millimetres, and so does the inverse.
+// One Newton step (one forward evaluation) settles points where the
+// series is within a few metres; those far from the meridian take two.
+// The longitude is taken relative to the central meridian modulo 360°;
+// the inverse gives longitudes within -180..180.
 //
 // An object never changes once built. The constructor works out what
 // depends only on the grid (the scaled axes, n, n², n³, e² and the arc's
@@ -94,6 +103,9 @@ private:
     struct Footpoint {
         double phiPrime, M;
     };
+    struct Refined {
+        double phi, lambda;  // radians
+    };
 
     // The meridional arc from φ0 to φ, metres.
     [[nodiscard]] double MeridionalArc(double phi) const;
@@ -102,6 +114,9 @@ private:
     // The latitude whose arc from φ0 is the northing from N0, within a
     // millimetre, and that arc.
     [[nodiscard]] Footpoint FootpointLatitude(double northing) const;
+    // Newton steps from an estimate (radians) towards the point the
+    // forward series takes to the grid reference.
+    [[nodiscard]] Refined Refine(double easting, double northing, double phi, double lambda) const;
 
     ProjectionConstants c_;
 };

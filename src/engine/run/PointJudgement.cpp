@@ -1,5 +1,7 @@
 #include "engine/run/PointJudgement.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/grid/GridArea.h"
@@ -25,4 +27,13 @@ JudgedPoint ReadPoint(std::string_view latitude, std::string_view longitude, con
     judged.fault = JudgePosition(grid, meridian, judged.point);
     if (judged.fault != ReportKind::OutOfRange) judged.ballpark = datum && !datum->Published(judged.point);
     return judged;
+}
+
+JudgedPoint ReadTypedPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
+                           std::int32_t meridian, const DatumStep* datum)
+{
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto hasDigit = [&](std::string_view text) { return std::any_of(text.begin(), text.end(), isDigit); };
+    if (hasDigit(latitude) && hasDigit(longitude)) return ReadPoint(latitude, longitude, grid, meridian, datum);
+    return {{RejectedAngle, RejectedAngle}, ReportKind::UnreadableAngle, false};
 }

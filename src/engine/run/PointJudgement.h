@@ -34,3 +34,9 @@ std::optional<ReportKind> JudgePosition(const GridSystemParams& grid, std::int32
 // null for input on the grid's own datum.
 JudgedPoint ReadPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
                       std::int32_t meridian, const DatumStep* datum);
+
+// The same for a point typed as two arguments: a half without a single
+// digit ("abc", "N", "") is unreadable here, where a file's reader, which
+// skips every character that is not part of an angle, would take it as 0.
+JudgedPoint ReadTypedPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
+                           std::int32_t meridian, const DatumStep* datum);
