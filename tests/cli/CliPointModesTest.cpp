@@ -37,7 +37,7 @@ TEST(CliPointModes, ConvertOnePointEitherWay)
 TEST(CliPointModes, MeridianRulesAreTheFileModes)
 {
     const std::string warning = "griva-convert: warning: Central Meridian is not a UTM Zone Central Meridian\n";
-    const std::string refused = "griva-convert: --meridian: ";
+    const std::string refused = "griva-convert: error: --meridian: ";
     const struct {
         std::vector<std::string> args;
         int status;
@@ -126,11 +126,19 @@ TEST(CliPointModes, WarnAsTheFileModeDoes)
     }
 }
 
+// Within 80 columns by default; --wide keeps the table of one line a grid.
 TEST(CliPointModes, ListsTheEightGrids)
 {
     const ProgramResult result = RunConvert({"--list-grids"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, ReadBytes(DataFile("LIST-GRIDS.txt")));
+    EXPECT_EQ(result.out, ReadBytes(DataFile("LIST-GRIDS-80.txt")));
+    std::size_t start = 0;
+    for (std::size_t end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 80u) << result.out.substr(start, end - start);
+
+    const ProgramResult wide = RunConvert({"--list-grids", "--wide"});
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_EQ(wide.out, ReadBytes(DataFile("LIST-GRIDS.txt")));
 }
 
 TEST(CliUsage, UsageErrorsExitWithTwoAndWriteNothing)

@@ -1,8 +1,11 @@
 #include "ConsoleHost.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
+#include <utility>
 
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
@@ -25,20 +28,28 @@ constexpr int BarWidth = 30;
 
 }  // namespace
 
-ConsoleHost::ConsoleHost(Options options) : options_(options)
+bool TerminalTakesEscapes()
 {
-    showBar_ = !options_.quiet && ::isatty(STDERR_FILENO);
+    const char* term = std::getenv("TERM");
+    return ::isatty(STDERR_FILENO) && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+ConsoleHost::ConsoleHost(Options options) : options_(std::move(options))
+{
+    showBar_ = !options_.quiet && TerminalTakesEscapes();
 }
 
 void ConsoleHost::PrintLine(const char* label, const std::string& text)
 {
     ClearBar();
+    if (std::strcmp(label, "warning") == 0) ++warnings_;
+    const std::string subject = options_.subject.empty() ? "" : options_.subject + ": ";
     // A message of several paragraphs prints as several lines.
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        if (end > start) std::cerr << "griva-convert: " << label << ": " << text.substr(start, end - start) << '\n';
+        if (end > start) std::cerr << "griva-convert: " << label << ": " << subject << text.substr(start, end - start) << '\n';
         start = end + 1;
     }
     std::cerr.flush();
@@ -48,6 +59,12 @@ MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButt
 {
     if (buttons == MsgButtons::YesNo) return AskReplace(text);
     if (kind == MsgKind::Information && options_.quiet) return MsgAnswer::Ok;
+    // A missing input is an error of the command line's, whatever the
+    // run calls it.
+    if (text.starts_with(RunText::FileNotFound)) {
+        PrintLine("error", text.substr(std::strlen(RunText::FileNotFound)) + ": no such file");
+        return MsgAnswer::Ok;
+    }
     PrintLine(LabelOf(kind), text);
     return MsgAnswer::Ok;
 }
@@ -55,7 +72,7 @@ MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButt
 MsgAnswer ConsoleHost::AskReplace(const std::string& question)
 {
     if (options_.assumeYes) return MsgAnswer::Yes;
-    if (!::isatty(STDIN_FILENO)) {
+    if (options_.inputOnStdin || !::isatty(STDIN_FILENO)) {
         PrintLine("error", question + " No: not asked without a terminal; --yes replaces it");
         return MsgAnswer::No;
     }
@@ -88,6 +105,7 @@ void ConsoleHost::Reported(const OddInput& odd)
     std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
     if (shown == TextsOf(odd.kind).casesShown) return;
     ++shown;
+    cases_.push_back(odd);
     PrintLine("warning", "line " + std::to_string(odd.line) + ": " + DescribeCase(odd));
 }
 
@@ -115,6 +133,11 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
 void ConsoleHost::ReportError(const std::string& text)
 {
     PrintLine("error", text);
+}
+
+void ConsoleHost::ReportInfo(const std::string& text)
+{
+    if (!options_.quiet) PrintLine("info", text);
 }
 
 void ConsoleHost::Tick(const RunProgress& progress)
