@@ -62,7 +62,8 @@ MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButt
     // A missing input is an error of the command line's, whatever the
     // run calls it.
     if (text.starts_with(RunText::FileNotFound)) {
-        PrintLine("error", text.substr(std::strlen(RunText::FileNotFound)) + ": no such file");
+        const std::string path = text.substr(std::strlen(RunText::FileNotFound));
+        PrintLine("error", (path == options_.subject ? "" : path + ": ") + "no such file");
         return MsgAnswer::Ok;
     }
     PrintLine(LabelOf(kind), text);
