@@ -12,7 +12,7 @@ packages=(
   libproj-dev proj-data proj-bin time
   xvfb xauth fonts-dejavu-core
   groff-base desktop-file-utils appstream bash-completion dpkg-dev file
-  python3
+  python3 lintian
 )
 
 missing=()
