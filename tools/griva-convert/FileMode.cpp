@@ -1,5 +1,6 @@
 #include "FileMode.h"
 
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -199,7 +200,7 @@ int ConvertManyFiles(const Arguments& args)
             } else {
                 line += "failed";
             }
-            ConsoleHost({false, false, true, {}}).ReportInfo(line);
+            std::cerr << "griva-convert: info: " << line << '\n';
         }
         // A stop by a signal or Ctrl-C ends the whole run, not just this file.
         if (outcome.status >= ExitStatus::Cancelled) break;
