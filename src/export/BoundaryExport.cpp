@@ -25,6 +25,7 @@
 #include "engine/io/InOutError.h"
 #include "engine/io/OutputFileSet.h"
 #include "engine/io/StopSignals.h"
+#include "export/GdalHandles.h"
 #include "export/GridCrs.h"
 
 namespace fs = std::filesystem;
@@ -74,18 +75,6 @@ std::string LastGdalError(const char* fallback)
     return (message && *message) ? message : fallback;
 }
 
-// GDAL closes a dataset, and so flushes it, when its handle is deleted.
-struct DatasetCloser {
-    void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
-
-struct TransformDeleter {
-    void operator()(OGRCoordinateTransformation* transform) const
-    {
-        OGRCoordinateTransformation::DestroyCT(transform);
-    }
-};
 
 // GDAL writes into memory: its KML, GPX and GeoJSON writers do not tell
 // of a write that failed, so the bytes are written out by the engine's

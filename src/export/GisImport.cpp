@@ -9,21 +9,11 @@
 #include <memory>
 #include <mutex>
 
+#include "export/GdalHandles.h"
 #include "export/GridCrs.h"
 
 namespace {
 
-struct DatasetCloser {
-    void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
-
-struct TransformDeleter {
-    void operator()(OGRCoordinateTransformation* transform) const
-    {
-        OGRCoordinateTransformation::DestroyCT(transform);
-    }
-};
 using Transform = std::unique_ptr<OGRCoordinateTransformation, TransformDeleter>;
 
 // These formats hold WGS 84 longitude and latitude and nothing else.
