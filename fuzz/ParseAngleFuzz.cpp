@@ -34,14 +34,19 @@ bool SameBits(double a, double b)
 }
 
 // How many bytes of a degree, minute or second sign start at i, 0 if
-// none does: the UTF-8 forms of °, º, ′ and ″ whole, or the single byte of
-// ° or º (Latin-1) where no other byte above 127 stands before it.
+// none does: the UTF-8 forms of °, º, ′, ″ and of the quotes word
+// processors type for them (’ ” ´ ˝) whole, or the single byte of °, º, ´
+// (Latin-1) or ’, ” (Windows-1252) where no other byte above 127 stands
+// before it.
 std::size_t SignAt(std::string_view text, std::size_t i)
 {
-    for (const std::string_view sign : {"\xC2\xB0", "\xC2\xBA", "\xE2\x80\xB2", "\xE2\x80\xB3"})
+    for (const std::string_view sign : {"\xC2\xB0", "\xC2\xBA", "\xE2\x80\xB2", "\xE2\x80\xB3", "\xE2\x80\x99",
+                                        "\xE2\x80\x9D", "\xC2\xB4", "\xCB\x9D"})
         if (text.substr(i).starts_with(sign)) return sign.size();
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    if ((byte(i) == 0xB0 || byte(i) == 0xBA) && (i == 0 || byte(i - 1) < 0x80)) return 1;
+    const bool alone = i == 0 || byte(i - 1) < 0x80;
+    for (const unsigned char single : {0xB0, 0xBA, 0xB4, 0x92, 0x94})
+        if (byte(i) == single && alone) return 1;
     return 0;
 }
 

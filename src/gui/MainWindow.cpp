@@ -127,6 +127,15 @@ MainWindow::MainWindow(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
 }
 
+// The edits outlive this part of the window: while QWidget's destructor
+// takes them down, Input File losing the focus would still call
+// ProposeOutput on a window that is no longer one.
+MainWindow::~MainWindow()
+{
+    disconnect(inputEdit_, nullptr, this, nullptr);
+    disconnect(reverseCheck_, nullptr, this, nullptr);
+}
+
 void MainWindow::UseWindows(StatusWindow& status, HelpWindow& help)
 {
     status_ = &status;

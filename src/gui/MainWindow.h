@@ -41,6 +41,7 @@ class MainWindow : public QWidget {
 public:
     // Builds the window and fills in its start values; it is still hidden.
     MainWindow(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs);
+    ~MainWindow() override;
 
     // The status window the runs show and the help window Help shows: both
     // are built after this window, as windows of its own that close with

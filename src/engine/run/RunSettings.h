@@ -7,7 +7,7 @@
 #include "engine/datum/DatumSetting.h"
 #include "engine/grid/GridTypes.h"
 
-class PointSource;
+struct PointSource;
 
 // Latitude+longitude points to grid references, or grid references back
 // to latitude+longitude points.
