@@ -45,7 +45,7 @@ std::size_t SignAt(std::string_view text, std::size_t i)
         if (text.substr(i).starts_with(sign)) return sign.size();
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     const bool alone = i == 0 || byte(i - 1) < 0x80;
-    for (const unsigned char single : {0xB0, 0xBA, 0xB4, 0x92, 0x94})
+    for (const int single : {0xB0, 0xBA, 0xB4, 0x92, 0x94})
         if (byte(i) == single && alone) return 1;
     return 0;
 }
