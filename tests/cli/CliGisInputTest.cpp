@@ -193,16 +193,20 @@ const std::string& Expected()
     return expected;
 }
 
+// A GIS file written by GDAL, the options it is converted with, and what
+// griva-convert says on standard error.
+struct GisFileCase {
+    const char* name;
+    std::function<void(const std::string&)> write;
+    std::vector<std::string> options;
+    std::string err;
+};
+
 }  // namespace
 
 TEST(CliGisInput, EachFormatGivesWhatTheKrynFileGives)
 {
-    const struct {
-        const char* name;
-        std::function<void(const std::string&)> write;
-        std::vector<std::string> options;
-        std::string err;
-    } cases[] = {
+    const GisFileCase cases[] = {
         // tracks of several segments; the waypoint is left out, and said so
         {"WALK.gpx", WriteGpx, {}, "griva-convert: warning: the points of waypoints are not part of the boundary\n"},
         {"BOUNDARY.kml", WriteKml, {}, ""},                          // a polygon with a hole, then a line
@@ -284,12 +288,7 @@ TEST(CliGisInput, PointsAloneAreOneSegmentWithAWarning)
 
 TEST(CliGisInput, RefusalsNameWhatIsMissing)
 {
-    const struct {
-        const char* name;
-        std::function<void(const std::string&)> write;
-        std::vector<std::string> options;
-        std::string err;
-    } cases[] = {
+    const GisFileCase cases[] = {
         {"TWO.gpkg", WriteGeoPackage, {}, "it has several layers of lines; --layer chooses one of parish, roads"},
         {"TWO.gpkg", WriteGeoPackage, {"--layer", "rivers"}, "it has no layer rivers; its layers are parish, roads"},
         {"NOPRJ.shp", WriteShapefileWithoutCrs, {}, "it names no coordinate reference system; --datum"},
