@@ -1,5 +1,6 @@
 #include "gui/GisInput.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QStringList>
 #include <filesystem>
@@ -23,7 +24,7 @@ bool ReadGisInput(QWidget* parent, MessageBoxHost& boxes, SettingsTexts& texts, 
         bool chosen = false;
         const QString file = QString::fromStdString(std::filesystem::path(texts.inPath).filename().string());
         const QString layer = QInputDialog::getItem(parent, QStringLiteral("GRIVA"),
-                                                    QStringLiteral("%1 has several layers. Convert:").arg(file),
+                                                    QCoreApplication::translate("GisInput", "%1 has several layers. Convert:").arg(file),
                                                     names, 0, false, &chosen);
         if (!chosen) return false;
         request.layer = layer.toStdString();

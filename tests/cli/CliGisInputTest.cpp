@@ -246,6 +246,24 @@ TEST(CliGisInput, ShapefileInTheGridsOwnCrsIsTakenAsItIs)
     EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), Expected());
 }
 
+// Grid metres are judged where they lie, as the same place in degrees is:
+// a point off Norway's coast in a British-grid file is written and reported.
+TEST(CliGisInput, GridMetresOutsideTheAreaAreReported)
+{
+    TempDir dir;
+    AddLines(*AddLayer(*Create("ESRI Shapefile", dir.Path("GRID.shp")), "GRID", wkbLineString, 27700),
+             {{{400000, 300000}, {410000, 310000}}, {{420000, 320000}, {1100000, 900000}}});
+
+    const ProgramResult result = RunConvert({"-g", "britain", dir.Path("GRID.shp"), dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.err.find("warning: feature 2: 1100000.000,900000.000 lies outside the area where the grid is "
+                              "meant to be used"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("feature 1:"), std::string::npos) << result.err;
+    EXPECT_NE(ReadBytes(dir.Path("OUT.BDY")).find("1100.000,900.000"), std::string::npos);
+}
+
 TEST(CliGisInput, ReportsTellWhatReadingMet)
 {
     TempDir dir;

@@ -1,11 +1,14 @@
 // The help window's history, by mouse and by keyboard (Alt+Left and
-// Alt+Right in the document), and Escape.
+// Alt+Right in the document, Alt+B and Alt+F for the buttons), and Escape.
 #include <QScrollBar>
 #include <QTextBrowser>
 
 #include "GrivaVersion.h"
 #include "GuiTestSupport.h"
 #include "gui/AboutBox.h"
+
+enum class Way { Mouse, AltArrows, AltLetters };
+Q_DECLARE_METATYPE(Way)
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -18,14 +21,15 @@ private slots:
 
 void HelpWindowTest::backAndForwardReturnToThePlaceLeft_data()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("mouse") << false;
-    QTest::newRow("keyboard") << true;
+    QTest::addColumn<Way>("way");
+    QTest::newRow("mouse") << Way::Mouse;
+    QTest::newRow("Alt+arrows") << Way::AltArrows;
+    QTest::newRow("Alt+B, Alt+F") << Way::AltLetters;
 }
 
 void HelpWindowTest::backAndForwardReturnToThePlaceLeft()
 {
-    QFETCH(bool, byKey);
+    QFETCH(Way, way);
     TestWindows windows;
     HelpWindow& help = windows.help;
     help.ShowContents();
@@ -38,21 +42,23 @@ void HelpWindowTest::backAndForwardReturnToThePlaceLeft()
     const int sectionPlace = browser->verticalScrollBar()->value();
     QVERIFY(sectionPlace > contentsPlace);
 
-    const auto step = [&](const char* button, Qt::Key key) {
-        if (byKey) {
-            QApplication::setActiveWindow(&help);
-            Named<QTextBrowser>(help, "Browser")->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        } else {
+    const auto step = [&](const char* button, Qt::Key arrow, Qt::Key letter) {
+        if (way == Way::Mouse) {
             Click(Named<QPushButton>(help, button));
+            return;
         }
+        QApplication::setActiveWindow(&help);
+        Named<QTextBrowser>(help, "Browser")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), way == Way::AltArrows ? arrow : letter, Qt::AltModifier);
+        // A button's mnemonic shows the button pressed, then clicks it.
+        QTRY_VERIFY(!Named<QPushButton>(help, button)->isDown());
     };
-    step("BackButton", Qt::Key_Left);
+    step("BackButton", Qt::Key_Left, Qt::Key_B);
     QCOMPARE(browser->source().fragment(), "contents");
-    step("ForwardButton", Qt::Key_Right);
+    step("ForwardButton", Qt::Key_Right, Qt::Key_F);
     QCOMPARE(browser->source().fragment(), "gps");
     QCOMPARE(browser->verticalScrollBar()->value(), sectionPlace);
-    step("BackButton", Qt::Key_Left);
+    step("BackButton", Qt::Key_Left, Qt::Key_B);
     QCOMPARE(browser->source().fragment(), "contents");
     QCOMPARE(browser->verticalScrollBar()->value(), contentsPlace);
 }

@@ -1,8 +1,11 @@
 // Conversion runs started from the main window: the worked example with
 // its status lines, Cancel, the close box, commands given during a run,
 // ending the program during a run, the window while a run is in
-// progress, input/output errors, GPS input, and the reverse direction.
+// progress, input/output errors, GPS input, a GIS file with several
+// layers, and the reverse direction.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -90,6 +93,8 @@ private slots:
     void windowWhileRunning();
     void reverseDirection();
     void inOutErrorShowsDefaultErrorBox();
+    void gisFileWithSeveralLayersAsksWhichOne_data();
+    void gisFileWithSeveralLayersAsksWhichOne();
 };
 
 void RunFromWindowTest::workedExample()
@@ -346,6 +351,66 @@ void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
     windows.Edit("OutFileEdit")->setText(folder.out());
     Click(windows.Button("ConvertBtn"));
     QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
+}
+
+
+void RunFromWindowTest::gisFileWithSeveralLayersAsksWhichOne_data()
+{
+    QTest::addColumn<QString>("chosen");  // empty: the question is cancelled
+    QTest::newRow("parish") << "parish";
+    QTest::newRow("roads") << "roads";
+    QTest::newRow("cancelled") << "";
+}
+
+// Two folders of a KML file are two layers of lines. The list offers
+// both; the chosen one alone is converted, and its reports name the
+// feature (the second placemark of "parish" lies in Poland).
+void RunFromWindowTest::gisFileWithSeveralLayersAsksWhichOne()
+{
+    QFETCH(QString, chosen);
+    TestWindows windows;
+    QTemporaryDir dir;
+    const QString in = dir.filePath("TWO.kml"), out = dir.filePath("OUT.BDY");
+    WriteFile(in, R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2"><Document>
+<Folder><name>parish</name>
+<Placemark><LineString><coordinates>-1.5,52.5 -1.6,52.6</coordinates></LineString></Placemark>
+<Placemark><LineString><coordinates>20.5,52.5 -1.6,52.6</coordinates></LineString></Placemark>
+</Folder>
+<Folder><name>roads</name>
+<Placemark><LineString><coordinates>-1.9,53.3 -1.7,53.4</coordinates></LineString></Placemark>
+</Folder>
+</Document></kml>
+)");
+    windows.Edit("InFileEdit")->setText(in);
+    windows.Edit("OutFileEdit")->setText(out);
+
+    QStringList offered;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog) return modal->close(), void();
+        offered = dialog->comboBoxItems();
+        if (chosen.isEmpty()) return dialog->reject();
+        dialog->setTextValue(chosen);
+        dialog->accept();
+    });
+    Click(windows.Button("ConvertBtn"));
+    QCOMPARE(offered, QStringList({"parish", "roads"}));
+
+    if (chosen.isEmpty()) {
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(windows.boxes.shown.empty());
+        return;
+    }
+    const QByteArray output = ReadFile(out);
+    QCOMPARE(output.contains("406.761,378.121"), chosen == "roads");
+    QCOMPARE(output.contains("434.039,289.239"), chosen == "parish");
+    QCOMPARE(windows.boxes.shown.size(), 1u);
+    const std::string& finished = windows.boxes.shown[0].text;
+    QVERIFY(StartsWith(finished, RunText::Finished));
+    const bool warned = finished.find("1 point lies outside the area where the grid is meant to be used; the first "
+                                      "is 52.5000000,20.5000000 in feature 2") != std::string::npos;
+    QCOMPARE(warned, chosen == "parish");
 }
 
 GRIVA_GUI_TEST_MAIN(RunFromWindowTest)

@@ -91,7 +91,7 @@ void ConsoleHost::Reported(const OddInput& odd)
     std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
     if (shown == TextsOf(odd.kind).casesShown) return;
     ++shown;
-    PrintLine("warning", (placesAreFeatures_ || CountsFeatures(odd.kind) ? "feature " : "line ") + std::to_string(odd.line) + ": " + DescribeCase(odd));
+    PrintLine("warning", (odd.inFeature ? "feature " : "line ") + std::to_string(odd.line) + ": " + DescribeCase(odd));
 }
 
 void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPath)

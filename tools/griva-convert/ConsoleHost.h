@@ -39,9 +39,6 @@ public:
     // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
 
-    // The input is a GIS file: a case's place is a feature, not a line.
-    void PlacesAreFeatures() { placesAreFeatures_ = true; }
-
 private:
     MsgAnswer AskReplace(const std::string& question);
     void PrintLine(const char* label, const std::string& text);
@@ -51,7 +48,6 @@ private:
     Options options_;
     bool showBar_ = false;
     bool barDrawn_ = false;
-    bool placesAreFeatures_ = false;
     std::chrono::steady_clock::time_point lastDraw_{};
     std::array<std::uint64_t, ReportKindCount> shown_{};
 };

@@ -239,7 +239,6 @@ bool ReadSource(const Arguments& args, GridSystem system, const OutputsLoader& l
     }
     for (const std::string& warning : source.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
     texts.source = &source;
-    host.PlacesAreFeatures();
     return true;
 }
 

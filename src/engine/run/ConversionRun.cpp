@@ -49,6 +49,14 @@ std::string PointText(const LatLon& point)
     return text;
 }
 
+// A point of a file in the grid's own CRS, in its metres.
+std::string MetresText(double easting, double northing)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f,%.3f", easting, northing);
+    return text;
+}
+
 }  // namespace
 
 std::string FinishedText(const RunSummary& summary)
@@ -189,7 +197,7 @@ void ConversionRun::Convert()
         summary_.end = RunEnd::Complete;
 
         if (settings_.source)
-            ConvertSource(*settings_.source);
+            ConvertSource(*settings_.source, projection);
         else if (settings_.direction == RunDirection::ToLatLong)
             ReversePass(*this, observer_, settings_, *grid_, projection, datum_.get()).Convert(input, output);
         else
@@ -234,7 +242,7 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
 
 // Every source segment ends with a marker, as a KRYN file's does; the
 // progress counts points where a file counts bytes.
-void ConversionRun::ConvertSource(const PointSource& source)
+void ConversionRun::ConvertSource(const PointSource& source, const TransverseMercator& projection)
 {
     for (const OddInput& note : source.notes) Report(note.kind, note.line, note.token, note.amount);
     position_.totalBytes = 0;
@@ -243,6 +251,11 @@ void ConversionRun::ConvertSource(const PointSource& source)
     for (const auto& segment : source.segments) {
         for (const SourcePoint& each : segment.points) {
             if (source.coordinates == SourceCoordinates::GridMetres) {
+                // Judged where they lie, as a grid-reference file's points are.
+                const GeographicDegrees where = projection.Inverse(each.x, each.y);
+                if (const auto fault =
+                        JudgePosition(*grid_, settings_.centralMeridian, {where.latitude, where.longitude}))
+                    Report(*fault, segment.feature, MetresText(each.x, each.y), 0, summary_.pointsWritten);
                 points_->AddMetres(each.x, each.y);
             } else {
                 const LatLon at{each.x, each.y};
@@ -263,7 +276,8 @@ void ConversionRun::ConvertSource(const PointSource& source)
 void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount,
                            std::int64_t point)
 {
-    const OddInput odd{kind, line, std::move(token), amount, point};
+    // A GIS file's places are its features; a KRYN file's, its lines.
+    const OddInput odd{kind, line, std::move(token), amount, point, settings_.source != nullptr};
     summary_.report.Add(odd);
     observer_.Reported(odd);
 }

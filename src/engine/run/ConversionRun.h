@@ -104,7 +104,7 @@ private:
     // The forward direction: latitude+longitude tokens in, grid references out.
     void ConvertBoundaryFile(TextInput& input);
     // The same from points read elsewhere.
-    void ConvertSource(const PointSource& source);
+    void ConvertSource(const PointSource& source, const TransverseMercator& projection);
     // plus: where the token's first "+" stands.
     void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
     void ReportLoss(const Text80& token, const TokenLoss& loss);

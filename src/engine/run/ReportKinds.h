@@ -39,6 +39,8 @@ struct ReportKindTexts {
 
 inline constexpr std::string_view FirstIsToken = "; the first is {token} on line {line}";
 inline constexpr std::string_view FirstIsFeature = "; the first is feature {line}";
+// FirstIsToken for a point read from a GIS file.
+inline constexpr std::string_view FirstIsTokenInFeature = "; the first is {token} in feature {line}";
 
 inline constexpr std::array ReportKinds{
     ReportKindTexts{ReportKind::UnreadableAngle,

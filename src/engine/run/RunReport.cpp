@@ -61,7 +61,9 @@ std::string RunReport::Paragraphs() const
         const OddInput& first = *firsts_[i];
         if (!text.empty()) text += "\n\n";
         const ReportKindTexts& texts = TextsOf(first.kind);
-        text += Fill(texts.paragraph, first, counts_[i]) + Fill(texts.firstCase, first, 1);
+        const std::string_view firstCase =
+            first.inFeature && texts.firstCase == FirstIsToken ? FirstIsTokenInFeature : texts.firstCase;
+        text += Fill(texts.paragraph, first, counts_[i]) + Fill(firstCase, first, 1);
     }
     return text;
 }

@@ -23,6 +23,8 @@ struct OddInput {
     // host can find it in what it was given by RunObserver::PointWritten;
     // -1 when the case is no written point.
     std::int64_t point = -1;
+    // line is the number of a GIS file's feature, not of a line.
+    bool inFeature = false;
 };
 
 // The one line that tells of one case, without the line number:
