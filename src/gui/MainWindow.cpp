@@ -35,6 +35,7 @@
 #include "gui/AboutBox.h"
 #include "gui/FileFilters.h"
 #include "gui/HelpWindow.h"
+#include "gui/InputRefusal.h"
 #include "gui/OutputRefusal.h"
 #include "gui/SettingsErrorBoxes.h"
 #include "gui/PreviewWindow.h"
@@ -375,19 +376,24 @@ bool MainWindow::OutputFollowsInput() const
     return (!proposedOutput_.isEmpty() && out == proposedOutput_) || NamesOnlyFolder(out.toStdString());
 }
 
-// Output paths no run could write are refused here: after the settings
-// and input the run tests first (which it reports itself, as always),
-// before its replace question.
-bool MainWindow::RefuseOutput(const SettingsTexts& texts)
+// An input the window would wait on, and output paths no run could
+// write, are refused here: after the settings and input the run tests
+// first (which it reports itself, as always), before its replace question.
+bool MainWindow::RefusePaths(const SettingsTexts& texts)
 {
     const GridVerdict grid = ChooseGrid(texts.gridSystem, texts.meridianText).verdict;
     if (!ParseInteger(texts.eastText) || !ParseInteger(texts.northText) || grid == GridVerdict::UnknownGrid ||
         grid == GridVerdict::InvalidMeridian || !FileExists(texts.inPath))
         return false;
-    const QString refusal = OutputRefusal(inputEdit_->text(), outputEdit_->text(), reverseCheck_->isChecked());
+    QLineEdit* field = inputEdit_;
+    QString refusal = InputRefusal(inputEdit_->text());
+    if (refusal.isEmpty()) {
+        field = outputEdit_;
+        refusal = OutputRefusal(inputEdit_->text(), outputEdit_->text(), reverseCheck_->isChecked());
+    }
     if (refusal.isEmpty()) return false;
     messageBoxes_.MessageDlg(refusal.toStdString(), MsgKind::Warning, MsgButtons::Ok);
-    FocusField(outputEdit_);
+    FocusField(field);
     return true;
 }
 
@@ -410,7 +416,7 @@ void MainWindow::OnConvertClicked()
         .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : Datum::Local,
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
-    if (RefuseOutput(texts)) return;
+    if (RefusePaths(texts)) return;
     PointSource source;
     if (texts.direction == RunDirection::ToGrid && IsGisInputName(texts.inPath) &&
         !ReadGisInput(this, messageBoxes_, texts, source))

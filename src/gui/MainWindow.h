@@ -92,7 +92,7 @@ private:
     void SetInput(const QString& path);
     void ProposeOutput();
     bool OutputFollowsInput() const;
-    bool RefuseOutput(const SettingsTexts& texts);
+    bool RefusePaths(const SettingsTexts& texts);
     void FocusField(QLineEdit* edit);
     void SaveChoices() const;
     void ShowFinished(const RunSummary& summary, Boundary boundary);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include "GuiTestSupport.h"
 #include "gui/SettingsErrorBoxes.h"
 
@@ -38,6 +40,7 @@ private slots:
     void ownOutputIsKept();
     void outputRefusedBeforeRun_data();
     void outputRefusedBeforeRun();
+    void pipeInputRefusedBeforeRun();
     void settingErrorsExplainAndFocus_data();
     void settingErrorsExplainAndFocus();
     void zoneAdviceNamesNearestZones();
@@ -141,6 +144,27 @@ void MainWindowUseTest::outputRefusedBeforeRun()
     QVERIFY(windows.status.lines.empty());
     QCOMPARE(ReadFile(input), content);
     QCOMPARE(QApplication::focusWidget(), windows.Edit("OutFileEdit"));
+}
+
+// A named pipe no one writes to would hold the window in open(): it is
+// refused at once, with the input focused.
+void MainWindowUseTest::pipeInputRefusedBeforeRun()
+{
+    TestWindows windows;
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("PIPE.BDY");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    windows.Edit("InFileEdit")->setText(pipe);
+    windows.Edit("OutFileEdit")->setText(dir.filePath("OUT.BDY"));
+    Click(windows.Button("ConvertBtn"));
+
+    QCOMPARE(windows.boxes.shown.size(), 1u);
+    QCOMPARE(FirstLine(windows.boxes.shown[0].text),
+             pipe + " is not a file but a pipe, socket or device, which the window cannot read without waiting on it.");
+    QCOMPARE(windows.boxes.shown[0].kind, MsgKind::Warning);
+    QVERIFY(windows.status.lines.empty());
+    QVERIFY(!QFile::exists(dir.filePath("OUT.BDY")));
+    QCOMPARE(QApplication::focusWidget(), windows.Edit("InFileEdit"));
 }
 
 void MainWindowUseTest::settingErrorsExplainAndFocus_data()

@@ -12,6 +12,12 @@ bool FileExists(const std::string& path)
     return !S_ISDIR(info.st_mode);
 }
 
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool IsDirectory(const std::string& path)
 {
     struct stat info {};

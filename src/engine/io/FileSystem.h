@@ -7,6 +7,9 @@
 // True when an entry that is not a directory exists at the path.
 bool FileExists(const std::string& path);
 
+// True when the path names a regular file (after links are followed).
+bool IsRegularFile(const std::string& path);
+
 // True when the path names an existing directory.
 bool IsDirectory(const std::string& path);
 
