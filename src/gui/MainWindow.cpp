@@ -25,6 +25,7 @@
 #include "engine/grid/GridSystems.h"
 #include "engine/grid/GridChoice.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/InOutError.h"
 #include "engine/text/IntegerParse.h"
 #include "engine/io/GisInputName.h"
 #include "engine/io/OutputProposal.h"
@@ -283,6 +284,9 @@ void MainWindow::ConnectHandlers()
         connect(button, &QPushButton::clicked, this, [this, handler] {
             try {
                 (this->*handler)();
+            } catch (const Interrupted&) {
+                // SIGTERM or SIGHUP: the run left no output behind, and the
+                // program ends (see StopSignalWatch); no box to answer.
             } catch (const std::exception& error) {
                 ShowErrorBox(error);
             }
@@ -353,6 +357,8 @@ void MainWindow::OnOutputBrowseClicked()
 void MainWindow::OpenInput(const QString& path)
 {
     SetInput(path);
+    // Its folder is where the next Browse... for an input starts.
+    lastInputFolder_ = QFileInfo(path).absolutePath();
 }
 
 void MainWindow::SetInput(const QString& path)

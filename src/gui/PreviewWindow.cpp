@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "export/BoundaryExport.h"
+#include "engine/io/InOutError.h"
 #include "engine/run/ReplaceQuestion.h"
 #include "picture/PictureFile.h"
 #include "gui/BoundaryCanvas.h"
@@ -79,6 +80,9 @@ PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, M
         connect(button, &QPushButton::clicked, this, [handler] {
             try {
                 handler();
+            } catch (const Interrupted&) {
+                // SIGTERM or SIGHUP: the file was not left half written, and
+                // the program ends (see StopSignalWatch).
             } catch (const std::exception& error) {
                 ShowErrorBox(error.what());
             }

@@ -6,19 +6,24 @@
 // FILE becomes the input, as if chosen by Browse.... The choices of the
 // last session come back from the user's settings file
 // (~/.config/griva/griva.ini); --reset-settings forgets them first, so
-// the start values stand.
+// the start values stand. SIGTERM and SIGHUP end it as they end
+// griva-convert: a run in progress leaves no unfinished output, and the
+// exit status is 128 + the signal.
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QSettings>
 
+#include "engine/io/StopSignals.h"
 #include "gui/GrivaApplication.h"
 #include "gui/ProgramWindows.h"
 #include "gui/QtFileDialogs.h"
 #include "gui/QtMessageBoxes.h"
+#include "gui/StopSignalWatch.h"
 #include "gui/Translation.h"
 
 int main(int argc, char* argv[])
 {
+    StopSignals::InstallWithoutCtrlC();
     GrivaApplication application(argc, argv);
     InstallTranslation(application);
     QCommandLineParser arguments;
@@ -43,7 +48,7 @@ int main(int argc, char* argv[])
     if (!arguments.positionalArguments().isEmpty())
         windows.main.OpenInput(QFileInfo(arguments.positionalArguments().constFirst()).absoluteFilePath());
 
+    const StopSignalWatch stopSignals(windows.main);
     windows.main.show();
-    application.exec();
-    return 0;
+    return application.exec();
 }

@@ -51,6 +51,13 @@ void Install()
     IgnoreBrokenPipes();
 }
 
+void InstallWithoutCtrlC()
+{
+    for (const int signal : {SIGTERM, SIGHUP}) Handle(signal, OnStopSignal);
+    Handle(SIGALRM, OnAlarm);
+    IgnoreBrokenPipes();
+}
+
 void IgnoreBrokenPipes()
 {
     Handle(SIGPIPE, SIG_IGN);

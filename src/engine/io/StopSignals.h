@@ -17,6 +17,10 @@ namespace StopSignals {
 
 // Installs the handlers; for a program that runs one conversion and ends.
 void Install();
+// SIGTERM and SIGHUP only, for the desktop program: a run stops at once
+// as above, and the window ends itself when it sees StopSignal(). Ctrl-C
+// in a terminal that started it keeps its usual effect.
+void InstallWithoutCtrlC();
 // Only the last part of Install(): a closed pipe becomes EPIPE.
 void IgnoreBrokenPipes();
 
