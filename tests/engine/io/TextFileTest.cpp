@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -107,6 +109,35 @@ TEST(TextOutput, WritesLinesWithCrLfThroughItsBuffer)
     output.Close();
     EXPECT_FALSE(output.IsOpen());
     EXPECT_EQ(ReadBytes(path), expected);
+}
+
+// A killed run's hidden file beside OUT.BDY goes when OUT.BDY is next
+// replaced, if it is over a minute old; a younger one may be another
+// run's at work, and names of other patterns or outputs are not ours.
+TEST(TextOutput, ReplacingRemovesOldTemporariesOfThatOutputOnly)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string path = dir.Write("OUT.BDY", "old");
+    const auto aged = [&](const std::string& name, std::chrono::seconds age) {
+        const std::string file = dir.Write(name, "left by a killed run");
+        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+        return file;
+    };
+    const std::string killed = aged(".OUT.BDY.a1B2c3", std::chrono::hours(2));
+    const std::string atWork = aged(".OUT.BDY.Zz9Yy8", std::chrono::seconds(5));
+    const std::string otherOutput = aged(".OTHER.BDY.a1B2c3", std::chrono::hours(2));
+    const std::string otherPattern = aged(".OUT.BDY.a1B2c3.keep", std::chrono::hours(2));
+    const std::string notLetters = aged(".OUT.BDY.a1-2c3", std::chrono::hours(2));
+
+    TextOutput output;
+    output.Create(path);
+    output.WriteLine(" -1");
+    output.Close();
+
+    EXPECT_EQ(ReadBytes(path), " -1\r\n");
+    EXPECT_FALSE(fs::exists(killed));
+    for (const std::string& kept : {atWork, otherOutput, otherPattern, notLetters}) EXPECT_TRUE(fs::exists(kept)) << kept;
 }
 
 TEST(TextFiles, FailuresRaiseTheErrorOfTheirKind)
