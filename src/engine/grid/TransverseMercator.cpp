@@ -103,7 +103,8 @@ ForwardTerms TransverseMercator::ForwardSeries(double latitude, double longitude
     // within half a turn, which leaves every such result untouched. A
     // longitude beyond ±180 is no place and is converted as read.
     t.P = lambda - c_.lambda0;
-    if (std::fabs(longitude) <= 180) t.P = std::remainder(t.P, 2 * Pi);
+    // (remainder returns a difference within half a turn as it is.)
+    if (std::fabs(longitude) <= 180 && std::fabs(t.P) > Pi) t.P = std::remainder(t.P, 2 * Pi);
     const double P = t.P, P2 = P * P, P4 = P2 * P2;
 
     t.I = t.M + c_.N0;
