@@ -118,7 +118,7 @@ void GridPointWriter::WriteMarker()
 
 void GridPointWriter::Write(double latitude, double longitude)
 {
-    const GridMetres metres = projection_.Forward(latitude, longitude);
+    const GridMetres metres = projection_.ForwardToTruncate(latitude, longitude);
     WriteMetres(metres.easting, metres.northing);
 }
 
