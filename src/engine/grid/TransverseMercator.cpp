@@ -198,7 +198,9 @@ GeographicDegrees TransverseMercator::Inverse(double easting, double northing) c
 {
     const InverseTerms t = InverseSeries(easting, northing);
     const Refined refined = Refine(easting, northing, t.phi, t.lambda);
-    const double longitude = std::remainder(refined.lambda * (1 / DegToRad), 360.0);
+    double longitude = refined.lambda * (1 / DegToRad);
+    // (remainder returns a longitude within half a turn as it is.)
+    if (!(std::fabs(longitude) <= 180)) longitude = std::remainder(longitude, 360.0);
     return {refined.phi * (1 / DegToRad), longitude};
 }
 
