@@ -142,12 +142,12 @@ diff84=$(grep -v -- '^ -1' "$work/griva84-1M.bdy" | tr ',\r' '  ' | paste -d' ' 
 # The reverse run's points beside invproj's exact inverse: the two-term
 # series and the fifth decimal are all that may differ.
 # The plain loop, forward and back, when it was built.
-plain_ms=0 plain_cpu=0 plain_back_ms=0 plain_back_cpu=0
+plain_ms=0 plain_cpu=0 plain_rss=0 plain_back_ms=0 plain_back_cpu=0 plain_back_rss=0
 if [ -x "$plain" ]; then
   measure /dev/null /dev/null "$plain" britain "$bdy" "$work/plain-1M.bdy"
-  plain_ms=$best_ms plain_cpu=$best_cpu_ms
+  plain_ms=$best_ms plain_cpu=$best_cpu_ms plain_rss=$rss_kb
   measure /dev/null /dev/null "$plain" --reverse britain "$work/griva-1M.bdy" "$work/plain-back-1M.bdy"
-  plain_back_ms=$best_ms plain_back_cpu=$best_cpu_ms
+  plain_back_ms=$best_ms plain_back_cpu=$best_cpu_ms plain_back_rss=$rss_kb
   cmp -s "$work/plain-1M.bdy" "$work/griva-1M.bdy" && cmp -s "$work/plain-back-1M.bdy" "$work/back-1M.bdy" ||
     { echo "file-bench: griva-plain-loop and griva-convert wrote different files" >&2; exit 1; }
 fi
@@ -171,7 +171,7 @@ awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$m
     -v min84="$min_wgs84_ratio" -v extra84="$max_wgs84_extra_kb" \
     -v b="$back_ms" -v bc="$back_cpu" -v brss="$back_rss" -v i="$inv_ms" -v ic="$inv_cpu" -v irss="$inv_rss" \
     -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" \
-    -v pl="$plain_ms" -v plc="$plain_cpu" -v plb="$plain_back_ms" -v plbc="$plain_back_cpu" \
+    -v pl="$plain_ms" -v plc="$plain_cpu" -v plrss="$plain_rss" -v plb="$plain_back_ms" -v plbc="$plain_back_cpu" -v plbrss="$plain_back_rss" \
     -v cores="$cores" -v load1="$load_before" -v load2="$load_after" '
 function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
 function row(name, n, ms, cpu, rss) {
@@ -194,7 +194,7 @@ BEGIN {
   row("griva-convert", points, g, gc, grss)
   row("proj", points, p, pc, prss)
   row("griva-convert", 4 * points, g4, g4c, g4rss)
-  if (pl > 0) row("plain loop", points, pl, plc, 0)
+  if (pl > 0) row("plain loop", points, pl, plc, plrss)
   ratio = rate(points, g) / rate(points, p)
   printf "speed:  %.1f times the points/s of proj (by cpu time %.1f; target >= %d)  %s\n",
          ratio, rate(points, gc) / rate(points, pc), min_ratio, speed(ratio >= min_ratio)
@@ -217,7 +217,7 @@ BEGIN {
   printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"
   row("--reverse", points, b, bc, brss)
   row("invproj", points, i, ic, irss)
-  if (plb > 0) row("plain loop", points, plb, plbc, 0)
+  if (plb > 0) row("plain loop", points, plb, plbc, plbrss)
   back_ratio = rate(points, b) / rate(points, i)
   printf "reverse: %.1f times the points/s of invproj (by cpu time %.1f; target >= %d)  %s\n",
          back_ratio, rate(points, bc) / rate(points, ic), min_back, speed(back_ratio >= min_back)
