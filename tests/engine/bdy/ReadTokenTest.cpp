@@ -116,15 +116,18 @@ TEST(ReadToken, FindsTheEndAtEveryPlace)
 {
     const std::string fillers[] = {"!", "z", "|", "\x7f", "\x80", "\xa0", "\xfb", "\xff"};
     for (const char end : {'\0', '\x01', '\t', '\x1f', ' ', '{'}) {
+        std::string bytes;
+        Tokens expected;
         for (const std::string& filler : fillers) {
             for (std::size_t length = 1; length <= 20; ++length) {
                 std::string token;
                 for (std::size_t i = 0; i < length; ++i) token += i % 3 == 1 ? filler : std::string("7");
-                const Tokens tokens = ReadAllTokens(token + end + "x");
-                ASSERT_FALSE(tokens.empty());
-                EXPECT_EQ(tokens.front(), token) << "length " << length << ", ended by byte " << int(end);
+                bytes += token + end + (end == '{' ? "}" : "");
+                expected.push_back(token);
+                if (end == '{') expected.emplace_back("{..}");
             }
         }
+        EXPECT_EQ(ReadAllTokens(bytes), expected) << "ended by byte " << int(end);
     }
 }
 
