@@ -18,7 +18,15 @@
 #
 # Last the reverse direction: griva-convert --reverse on the grid file it
 # wrote, beside PROJ's `invproj` on the same grid references in metres;
-# target at least 4 times the points per second of invproj.
+# target at least 5 times the points per second of invproj.
+#
+# Both directions are also timed beside griva-plain-loop, the same
+# conversion as a plain loop on one thread with none of the run around it
+# (bench/PlainLoop.cpp), when it was built; its files must be the same.
+#
+# A target missed while the machine was busy (a load average, before or
+# after, above its number of processors) is reported but not counted:
+# another process's work is not the program's. Every other miss is.
 #
 #   bash bench/file-bench.sh BUILD_DIR
 set -euo pipefail
@@ -32,7 +40,7 @@ points_per_segment=1000
 points=$((segments * points_per_segment))
 runs=3
 min_ratio=10
-min_reverse_ratio=4
+min_reverse_ratio=5
 max_rss_kb=$((5 * 1024))
 min_wgs84_ratio=3
 max_wgs84_extra_kb=$((4 * 1024))
@@ -86,6 +94,9 @@ measure() {
 }
 
 convert=("$griva" --quiet --yes --grid britain)
+plain="$build/griva-plain-loop"
+cores=$(nproc)
+load_before=$(cut -d' ' -f1 /proc/loadavg)
 
 measure /dev/null /dev/null "${convert[@]}" "$bdy" "$work/griva-1M.bdy"
 griva_ms=$best_ms griva_cpu=$best_cpu_ms griva_rss=$rss_kb
@@ -130,6 +141,18 @@ diff84=$(grep -v -- '^ -1' "$work/griva84-1M.bdy" | tr ',\r' '  ' | paste -d' ' 
 
 # The reverse run's points beside invproj's exact inverse: the two-term
 # series and the fifth decimal are all that may differ.
+# The plain loop, forward and back, when it was built.
+plain_ms=0 plain_cpu=0 plain_rss=0 plain_back_ms=0 plain_back_cpu=0 plain_back_rss=0
+if [ -x "$plain" ]; then
+  measure /dev/null /dev/null "$plain" britain "$bdy" "$work/plain-1M.bdy"
+  plain_ms=$best_ms plain_cpu=$best_cpu_ms plain_rss=$rss_kb
+  measure /dev/null /dev/null "$plain" --reverse britain "$work/griva-1M.bdy" "$work/plain-back-1M.bdy"
+  plain_back_ms=$best_ms plain_back_cpu=$best_cpu_ms plain_back_rss=$rss_kb
+  cmp -s "$work/plain-1M.bdy" "$work/griva-1M.bdy" && cmp -s "$work/plain-back-1M.bdy" "$work/back-1M.bdy" ||
+    { echo "file-bench: griva-plain-loop and griva-convert wrote different files" >&2; exit 1; }
+fi
+load_after=$(cut -d' ' -f1 /proc/loadavg)
+
 max_back_diff=$(grep -v -- '^ -1' "$work/back-1M.bdy" | tr '+\r' '  ' | paste -d' ' - "$work/invproj-1M.txt" |
   awk '{ dlat = $1 - $4; dlon = $2 - $3
          if (dlat < 0) dlat = -dlat; if (dlon < 0) dlon = -dlon
@@ -147,21 +170,35 @@ awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$m
     -v w4="$g84x4_ms" -v w4c="$g84x4_cpu" -v w4rss="$g84x4_rss" -v prss="$proj_rss" -v diff84="$diff84" \
     -v min84="$min_wgs84_ratio" -v extra84="$max_wgs84_extra_kb" \
     -v b="$back_ms" -v bc="$back_cpu" -v brss="$back_rss" -v i="$inv_ms" -v ic="$inv_cpu" -v irss="$inv_rss" \
-    -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" '
+    -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" \
+    -v pl="$plain_ms" -v plc="$plain_cpu" -v plrss="$plain_rss" -v plb="$plain_back_ms" -v plbc="$plain_back_cpu" -v plbrss="$plain_back_rss" \
+    -v cores="$cores" -v load1="$load_before" -v load2="$load_after" '
 function rate(n, ms) { return n / ((ms > 0 ? ms : 1) / 1000) }
 function row(name, n, ms, cpu, rss) {
   printf "%-14s %9d %9.3f %9.3f %14.0f %9.0f %9.1f\n", name, n, ms / 1000, cpu / 1000, rate(n, ms), cpu * 1e6 / n, rss / 1024
 }
 function verdict(ok) { failed += !ok; return ok ? "PASS" : "FAIL" }
+# A speed target missed on a busy machine is shown, not counted.
+function speed(ok) {
+  if (ok) return "PASS"
+  if (busy) return "MISSED (machine busy: not counted)"
+  failed++
+  return "FAIL"
+}
 BEGIN {
+  busy = load1 > cores || load2 > cores
+  printf "Load average %.2f before, %.2f after, on %d processors: %s\n\n", load1, load2, cores,
+         busy ? "busy (speed targets shown, not counted)" : "quiet"
   printf "Whole-file conversion, British National Grid (best of %d runs)\n", runs
   printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"
   row("griva-convert", points, g, gc, grss)
   row("proj", points, p, pc, prss)
   row("griva-convert", 4 * points, g4, g4c, g4rss)
+  if (pl > 0) row("plain loop", points, pl, plc, plrss)
   ratio = rate(points, g) / rate(points, p)
   printf "speed:  %.1f times the points/s of proj (by cpu time %.1f; target >= %d)  %s\n",
-         ratio, rate(points, gc) / rate(points, pc), min_ratio, verdict(ratio >= min_ratio)
+         ratio, rate(points, gc) / rate(points, pc), min_ratio, speed(ratio >= min_ratio)
+  if (pl > 0) printf "run:    %.2f times the time of the plain loop (by cpu time %.2f)\n", g / (pl > 0 ? pl : 1), gc / (plc > 0 ? plc : 1)
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M (target <= %d MB)  %s\n",
          grss / 1024, g4rss / 1024, max_rss / 1024, verdict(grss <= max_rss && g4rss <= max_rss)
   printf "check:  griva-convert and proj agree within %s m on every point  %s\n", diff, verdict(diff < 1.01)
@@ -172,7 +209,7 @@ BEGIN {
   row("griva --datum", 4 * points, w4, w4c, w4rss)
   ratio84 = rate(points, w) / rate(points, c)
   printf "speed:  %.1f times the points/s of cs2cs (by cpu time %.1f; target >= %d)  %s\n",
-         ratio84, rate(points, wc) / rate(points, cc), min84, verdict(ratio84 >= min84)
+         ratio84, rate(points, wc) / rate(points, cc), min84, speed(ratio84 >= min84)
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M; PROJ opened for one point %.1f MB (target <= +%d MB)  %s\n",
          wrss / 1024, w4rss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= prss + extra84 && w4rss <= prss + extra84)
   printf "check:  griva-convert --datum wgs84 and cs2cs agree within %s m on every point  %s\n", diff84, verdict(diff84 < 1.01)
@@ -180,9 +217,11 @@ BEGIN {
   printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"
   row("--reverse", points, b, bc, brss)
   row("invproj", points, i, ic, irss)
+  if (plb > 0) row("plain loop", points, plb, plbc, plbrss)
   back_ratio = rate(points, b) / rate(points, i)
   printf "reverse: %.1f times the points/s of invproj (by cpu time %.1f; target >= %d)  %s\n",
-         back_ratio, rate(points, bc) / rate(points, ic), min_back, verdict(back_ratio >= min_back)
+         back_ratio, rate(points, bc) / rate(points, ic), min_back, speed(back_ratio >= min_back)
+  if (plb > 0) printf "run:    %.2f times the time of the plain loop (by cpu time %.2f)\n", b / (plb > 0 ? plb : 1), bc / (plbc > 0 ? plbc : 1)
   printf "check:  --reverse and invproj agree within %s degrees on every point  %s\n", back_diff,
          verdict(back_diff <= 0.00003)
   exit failed > 0

@@ -1,6 +1,8 @@
 #include "engine/bdy/ReadToken.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -29,9 +31,28 @@ bool EndsToken(char c)
     return static_cast<unsigned char>(c) <= ' ' || c == '{';
 }
 
+// The first character of text that ends a token, or its end. Eight
+// characters at a time: in each word, a byte below 0x21 or equal to "{"
+// sets its top bit in the mask. A borrow only runs upwards from a byte
+// that is flagged anyway, so the lowest flag is exact.
+const char* FindTokenEnd(const char* at, const char* end)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            const std::uint64_t brace = word ^ (Ones * '{');
+            const std::uint64_t mask = (((word - Ones * 0x21) & ~word) | ((brace - Ones) & ~brace)) & Highs;
+            if (mask != 0) return at + std::countr_zero(mask) / 8;
+        }
+    }
+    return std::find_if(at, end, EndsToken);
+}
+
 }  // namespace
 
-Text80 ReadToken(TextInput& input, TokenLoss& loss)
+std::string_view ReadTokenInPlace(TextInput& input, TokenLoss& loss, Text80& store)
 {
     loss = TokenLoss{};
     if (!input.SkipBlanks()) return {};
@@ -39,22 +60,35 @@ Text80 ReadToken(TextInput& input, TokenLoss& loss)
         input.Skip(1);
         SkipComment(input, loss);
         loss.length = CommentToken.size();
-        return Text80(CommentToken);
+        return CommentToken;
     }
 
-    // Scanned a buffer's worth at a time: this runs once per point.
+    // Most tokens end within the characters read ahead: read them there.
+    // This runs once per point.
+    std::string_view ahead = input.Ahead();
+    const char* end = FindTokenEnd(ahead.data(), ahead.data() + ahead.size());
+    std::size_t length = static_cast<std::size_t>(end - ahead.data());
+    if (end != ahead.data() + ahead.size() && length <= Text80::Capacity) {
+        input.Skip(length + (*end == ' ' ? 1 : 0));  // a blank ends the token and goes with it
+        loss.length = length;
+        return ahead.substr(0, length);
+    }
+
+    // Otherwise a buffer's worth at a time, into store.
     char chars[Text80::Capacity];
     std::size_t size = 0;
     std::size_t whole = 0;
     for (bool first = true;; first = false) {
-        const std::string_view ahead = input.Ahead();
-        const auto end = std::find_if(ahead.begin(), ahead.end(), EndsToken);
-        const std::size_t length = static_cast<std::size_t>(end - ahead.begin());
+        if (!first) {
+            ahead = input.Ahead();
+            end = FindTokenEnd(ahead.data(), ahead.data() + ahead.size());
+            length = static_cast<std::size_t>(end - ahead.data());
+        }
         const std::size_t kept = std::min(length, Text80::Capacity - size);  // the rest is dropped
         std::copy_n(ahead.begin(), kept, chars + size);
         size += kept;
         whole += length;
-        if (kept < length || (first && end == ahead.end())) {
+        if (kept < length || (first && end == ahead.data() + ahead.size())) {
             // Rare: a token cut, or one running past the characters read
             // ahead (and so perhaps cut later). Its line is counted while
             // its start is still in reach.
@@ -63,14 +97,21 @@ Text80 ReadToken(TextInput& input, TokenLoss& loss)
                 loss.plusBeyondCut = true;
         }
         input.Skip(length);
-        if (end != ahead.end()) {
-            if (*end == ' ') input.Skip(1);  // a blank ends the token and goes with it
+        if (end != ahead.data() + ahead.size()) {
+            if (*end == ' ') input.Skip(1);
             break;
         }
         if (ahead.empty()) break;
     }
     loss.length = whole;
-    return Text80(std::string_view(chars, size));
+    store.Assign(std::string_view(chars, size));
+    return store.view();
+}
+
+Text80 ReadToken(TextInput& input, TokenLoss& loss)
+{
+    Text80 store;
+    return Text80(ReadTokenInPlace(input, loss, store));
 }
 
 Text80 ReadToken(TextInput& input)

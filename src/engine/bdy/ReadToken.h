@@ -33,3 +33,8 @@ struct TokenLoss {
 // delivers the empty text.
 Text80 ReadToken(TextInput& input, TokenLoss& loss);
 Text80 ReadToken(TextInput& input);
+
+// The same token where it stands: in the input's buffer when it lies whole
+// there (valid until the input is read again), else in store. Spares the
+// copy of every point's token.
+std::string_view ReadTokenInPlace(TextInput& input, TokenLoss& loss, Text80& store);

@@ -1,6 +1,7 @@
 #include "engine/grid/TransverseMercator.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/grid/GridSystems.h"
 
@@ -29,6 +30,8 @@ TransverseMercator::TransverseMercator(const GridSystemParams& grid)
     c_.arc4 = 35.0 / 24.0 * c_.n3;
     c_.oneMinusE2 = 1 - c_.e2;
     c_.perAF0 = 1 / c_.aF0;
+    c_.sinPhi0 = std::sin(c_.phi0);
+    c_.cosPhi0 = std::cos(c_.phi0);
 }
 
 TransverseMercator TransverseMercator::Recentred(double centralMeridian) const
@@ -41,10 +44,23 @@ TransverseMercator TransverseMercator::Recentred(double centralMeridian) const
 double TransverseMercator::MeridionalArc(double phi) const
 {
     const double d = phi - c_.phi0, s = phi + c_.phi0;
+    return ArcTerms(d, std::sin(d), std::cos(d), std::cos(s));
+}
+
+double TransverseMercator::MeridionalArc(double phi, double sinPhi, double cosPhi) const
+{
+    const double d = phi - c_.phi0;
+    const double sinD = sinPhi * c_.cosPhi0 - cosPhi * c_.sinPhi0;
+    const double cosD = cosPhi * c_.cosPhi0 + sinPhi * c_.sinPhi0;
+    const double cosS = cosPhi * c_.cosPhi0 - sinPhi * c_.sinPhi0;
+    return ArcTerms(d, sinD, cosD, cosS);
+}
+
+double TransverseMercator::ArcTerms(double d, double sinD, double cosD, double cosS) const
+{
     // The double and triple angles by their identities: two calls instead
     // of six (the inverse runs this some three times a point), at a cost
     // of the last bit or two of terms that are small to begin with.
-    const double sinD = std::sin(d), cosD = std::cos(d), cosS = std::cos(s);
     const double sin2D = 2 * sinD * cosD, cos2S = 2 * cosS * cosS - 1;
     const double sin3D = sinD * (3 - 4 * sinD * sinD), cos3S = cosS * (4 * cosS * cosS - 3);
     const double A1 = c_.arc1 * d;
@@ -83,6 +99,11 @@ TransverseMercator::Footpoint TransverseMercator::FootpointLatitude(double north
 
 ForwardTerms TransverseMercator::ForwardSeries(double latitude, double longitude) const
 {
+    return Series(latitude, longitude, false);
+}
+
+ForwardTerms TransverseMercator::Series(double latitude, double longitude, bool arcByIdentities) const
+{
     const double phi = DegToRad * latitude;
     const double lambda = DegToRad * longitude;
 
@@ -91,7 +112,7 @@ ForwardTerms TransverseMercator::ForwardSeries(double latitude, double longitude
     const double cos2Phi = cosPhi * cosPhi, cos3Phi = cos2Phi * cosPhi;
 
     ForwardTerms t;
-    t.M = MeridionalArc(phi);
+    t.M = arcByIdentities ? MeridionalArc(phi, sinPhi, cosPhi) : MeridionalArc(phi);
     const Curvature k = CurvatureTerms(sinPhi);
     t.nu = k.nu;
     t.rho = k.rho;
@@ -103,7 +124,8 @@ ForwardTerms TransverseMercator::ForwardSeries(double latitude, double longitude
     // within half a turn, which leaves every such result untouched. A
     // longitude beyond ±180 is no place and is converted as read.
     t.P = lambda - c_.lambda0;
-    if (std::fabs(longitude) <= 180) t.P = std::remainder(t.P, 2 * Pi);
+    // (remainder returns a difference within half a turn as it is.)
+    if (std::fabs(longitude) <= 180 && std::fabs(t.P) > Pi) t.P = std::remainder(t.P, 2 * Pi);
     const double P = t.P, P2 = P * P, P4 = P2 * P2;
 
     t.I = t.M + c_.N0;
@@ -123,6 +145,21 @@ GridMetres TransverseMercator::Forward(double latitude, double longitude) const
 {
     const ForwardTerms t = ForwardSeries(latitude, longitude);
     return {t.E, t.N};
+}
+
+GridMetres TransverseMercator::ForwardToTruncate(double latitude, double longitude) const
+{
+    // The arc only enters the northing. Its distance from the whole metres
+    // either side by a conversion, not a library call; NaN and northings
+    // too large for it are worked out again too.
+    constexpr double NearWholeMetre = 1e-5;
+    constexpr double Large = 1e15;
+    const ForwardTerms quick = Series(latitude, longitude, true);
+    if (std::fabs(quick.N) < Large) {
+        const double beyond = std::fabs(quick.N - static_cast<double>(static_cast<std::int64_t>(quick.N)));
+        if (beyond >= NearWholeMetre && beyond <= 1 - NearWholeMetre) return {quick.E, quick.N};
+    }
+    return Forward(latitude, longitude);
 }
 
 InverseTerms TransverseMercator::InverseSeries(double easting, double northing) const
@@ -161,7 +198,9 @@ GeographicDegrees TransverseMercator::Inverse(double easting, double northing) c
 {
     const InverseTerms t = InverseSeries(easting, northing);
     const Refined refined = Refine(easting, northing, t.phi, t.lambda);
-    const double longitude = std::remainder(refined.lambda * (1 / DegToRad), 360.0);
+    double longitude = refined.lambda * (1 / DegToRad);
+    // (remainder returns a longitude within half a turn as it is.)
+    if (!(std::fabs(longitude) <= 180)) longitude = std::remainder(longitude, 360.0);
     return {refined.phi * (1 / DegToRad), longitude};
 }
 

@@ -56,6 +56,7 @@ struct ProjectionConstants {
     double arc1 = 0, arc2 = 0, arc3 = 0, arc4 = 0;
     double oneMinusE2 = 0;  // 1 − e², for ρ
     double perAF0 = 0;      // 1 / aF0, for the footpoint's steps
+    double sinPhi0 = 0, cosPhi0 = 0;  // for the arc by the angle-sum identities
 };
 
 // The terms of the forward series at one point, as the published worked
@@ -86,6 +87,14 @@ public:
 
     // Geographic to grid: degrees in, metres out.
     [[nodiscard]] GridMetres Forward(double latitude, double longitude) const;
+    // The same for a caller that truncates to whole metres: those are
+    // always Forward's, though the northing's last bits may differ. It
+    // takes the meridional arc from the sine and cosine of φ by the
+    // angle-sum identities (one library call a point instead of three),
+    // which moves the northing by far less than a micrometre; a northing
+    // that comes out within 1e-5 m of a whole metre, where such a move
+    // could cross it, is worked out again exactly as Forward does.
+    [[nodiscard]] GridMetres ForwardToTruncate(double latitude, double longitude) const;
     // Grid to geographic: metres in, degrees out. Any easting and northing,
     // not only whole metres.
     [[nodiscard]] GeographicDegrees Inverse(double easting, double northing) const;
@@ -109,6 +118,11 @@ private:
 
     // The meridional arc from φ0 to φ, metres.
     [[nodiscard]] double MeridionalArc(double phi) const;
+    // The same from sin φ and cos φ, for ForwardToTruncate.
+    [[nodiscard]] double MeridionalArc(double phi, double sinPhi, double cosPhi) const;
+    // The arc's terms from sin d, cos d and cos s (d = φ − φ0, s = φ + φ0).
+    [[nodiscard]] double ArcTerms(double d, double sinD, double cosD, double cosS) const;
+    [[nodiscard]] ForwardTerms Series(double latitude, double longitude, bool arcByIdentities) const;
     // ν and ρ (scaled by F0) and η² at the latitude whose sine is given.
     [[nodiscard]] Curvature CurvatureTerms(double sinPhi) const;
     // The latitude whose arc from φ0 is the northing from N0, within a

@@ -58,8 +58,19 @@ void TextInput::Open(const std::string& path)
 
 void TextInput::CountLineEnds(std::size_t upTo) const
 {
-    lineFeeds_ += static_cast<std::uint64_t>(std::count(buffer_ + countedTo_, buffer_ + upTo, '\n'));
-    returns_ += static_cast<std::uint64_t>(std::count(buffer_ + countedTo_, buffer_ + upTo, '\r'));
+    // Both kinds in one pass over the characters; the compiler turns the
+    // loop into vector compares. The per-block counts fit the bytes.
+    constexpr std::size_t Block = 255;
+    for (std::size_t at = countedTo_; at < upTo;) {
+        const std::size_t stop = std::min(upTo, at + Block);
+        std::uint8_t feeds = 0, returns = 0;
+        for (; at < stop; ++at) {
+            feeds = static_cast<std::uint8_t>(feeds + (buffer_[at] == '\n'));
+            returns = static_cast<std::uint8_t>(returns + (buffer_[at] == '\r'));
+        }
+        lineFeeds_ += feeds;
+        returns_ += returns;
+    }
     countedTo_ = upTo;
 }
 

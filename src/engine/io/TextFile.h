@@ -149,6 +149,15 @@ public:
         Write(text);
         Write("\r\n");
     }
+    // Room for count characters (a line's worth, far below the buffer's
+    // size) straight in the buffer, and then how many of them were
+    // written: a writer builds its line in place, with no copy between.
+    char* Reserve(std::size_t count)
+    {
+        if (count > BufferSize - used_) Flush();
+        return buffer_ + used_;
+    }
+    void Commit(std::size_t count) { used_ += count; }
     void Flush();
 
 private:

@@ -228,12 +228,13 @@ void ConversionRun::Convert()
 void ConversionRun::ConvertBoundaryFile(TextInput& input)
 {
     TokenLoss loss;
+    Text80 store;
     while (input.SkipBlanks()) {
-        const Text80 token = ReadToken(input, loss);
+        const std::string_view token = ReadTokenInPlace(input, loss, store);
         if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
         if (token == SegmentEndMarker) {
             if (!EndSegment(input)) return;
-        } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
+        } else if (const std::size_t plus = token.find('+'); plus != std::string_view::npos) {
             ConvertPoint(token, plus, input);
             if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
         }
@@ -284,33 +285,32 @@ void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string toke
 
 // A token cut at 80 characters is still read as those 80; it lost a point
 // of its own only when its "+" was among the characters cut off.
-void ConversionRun::ReportLoss(const Text80& token, const TokenLoss& loss)
+void ConversionRun::ReportLoss(std::string_view token, const TokenLoss& loss)
 {
     if (loss.unclosedComment) {
         Report(ReportKind::UnclosedComment, loss.line, "{", loss.skippedBytes);
         return;
     }
-    const bool isPoint = token.view().find('+') != std::string_view::npos;
+    const bool isPoint = token.find('+') != std::string_view::npos;
     if (!isPoint && loss.plusBeyondCut) {
-        Report(ReportKind::LostPoint, loss.line, token.str(), loss.length);
+        Report(ReportKind::LostPoint, loss.line, std::string(token), loss.length);
         return;
     }
     // A cut point is the one written next.
-    Report(ReportKind::CutToken, loss.line, token.str(), loss.length, isPoint ? summary_.pointsWritten : -1);
+    Report(ReportKind::CutToken, loss.line, std::string(token), loss.length, isPoint ? summary_.pointsWritten : -1);
 }
 
-void ConversionRun::ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input)
+void ConversionRun::ConvertPoint(std::string_view token, std::size_t plus, const TextInput& input)
 {
     // The halves as they stand in the token, split at its first "+".
     // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
     // letter, so the upper-casing of SplitPair would change nothing here
     // but the time a point takes.
-    const std::string_view text = token.view();
     const JudgedPoint judged =
-        ReadPoint(text.substr(0, plus), text.substr(plus + 1), *grid_, settings_.centralMeridian, datum_.get());
+        ReadPoint(token.substr(0, plus), token.substr(plus + 1), *grid_, settings_.centralMeridian, datum_.get());
     const std::int64_t point = summary_.pointsWritten;
-    if (judged.fault) Report(*judged.fault, input.LineNumber(), token.str(), 0, point);
-    if (judged.ballpark) Report(ReportKind::BallparkDatum, input.LineNumber(), token.str(), 0, point);
+    if (judged.fault) Report(*judged.fault, input.LineNumber(), std::string(token), 0, point);
+    if (judged.ballpark) Report(ReportKind::BallparkDatum, input.LineNumber(), std::string(token), 0, point);
     points_->Add(judged.point.latitude, judged.point.longitude);
     CountPoint();
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/datum/DatumStep.h"
 #include "engine/grid/GridTypes.h"
@@ -105,9 +106,10 @@ private:
     void ConvertBoundaryFile(TextInput& input);
     // The same from points read elsewhere.
     void ConvertSource(const PointSource& source, const TransverseMercator& projection);
-    // plus: where the token's first "+" stands.
-    void ConvertPoint(const Text80& token, std::size_t plus, const TextInput& input);
-    void ReportLoss(const Text80& token, const TokenLoss& loss);
+    // plus: where the token's first "+" stands. The token may lie in the
+    // input's buffer: valid until the input is read again.
+    void ConvertPoint(std::string_view token, std::size_t plus, const TextInput& input);
+    void ReportLoss(std::string_view token, const TokenLoss& loss);
     // done: how far the input is read, out of position_.totalBytes.
     bool EndSegment(std::uint64_t done);
     void Tick(std::uint64_t done);

@@ -118,7 +118,7 @@ void GridPointWriter::WriteMarker()
 
 void GridPointWriter::Write(double latitude, double longitude)
 {
-    const GridMetres metres = projection_.Forward(latitude, longitude);
+    const GridMetres metres = projection_.ForwardToTruncate(latitude, longitude);
     WriteMetres(metres.easting, metres.northing);
 }
 
@@ -129,13 +129,13 @@ void GridPointWriter::WriteMetres(double easting, double northing)
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
     const std::int64_t shiftedEast = std::int64_t{ref.Easting} + eastShift_;
     const std::int64_t shiftedNorth = std::int64_t{ref.Northing} + northShift_;
-    const Text80 east = CoordinateText(shiftedEast);
-    const Text80 north = CoordinateText(shiftedNorth);
-    char line[2 * Text80::Capacity + 1];
-    std::size_t length = 0;
-    for (char c : east.view()) line[length++] = c;
-    line[length++] = ',';
-    for (char c : north.view()) line[length++] = c;
-    output_.WriteLine({line, length});
+    // "EASTING,NORTHING" and the line end, built where the output keeps it.
+    char* const line = output_.Reserve(2 * CoordinateRoom + 3);
+    char* end = WriteCoordinate(line, shiftedEast);
+    *end++ = ',';
+    end = WriteCoordinate(end, shiftedNorth);
+    *end++ = '\r';
+    *end++ = '\n';
+    output_.Commit(static_cast<std::size_t>(end - line));
     observer_.PointWritten(shiftedEast, shiftedNorth);
 }

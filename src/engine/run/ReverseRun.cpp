@@ -32,7 +32,8 @@ std::string_view Trimmed(std::string_view text)
 // needed only near a rounding half or for numbers far out of range.
 void WritePointLine(double latitude, double longitude, TextOutput& output)
 {
-    char line[2 * QuickFixedRoom + 3];
+    // Built where the output keeps it; committed only when whole.
+    char* const line = output.Reserve(2 * QuickFixedRoom + 3);
     char* end = WriteQuickFixed(line, latitude, DegreeDecimals);
     if (end) {
         *end++ = '+';
@@ -41,7 +42,7 @@ void WritePointLine(double latitude, double longitude, TextOutput& output)
     if (end) {
         *end++ = '\r';
         *end++ = '\n';
-        output.Write({line, static_cast<std::size_t>(end - line)});
+        output.Commit(static_cast<std::size_t>(end - line));
         return;
     }
     std::string text;

@@ -47,6 +47,11 @@ CharKind KindOf(char c)
     return CharKinds[static_cast<unsigned char>(c)];
 }
 
+bool IsDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
 unsigned char ByteAt(std::string_view text, std::size_t i)
 {
     return static_cast<unsigned char>(text[i]);
@@ -104,11 +109,6 @@ struct FieldScan {
     std::size_t points = 0;
     std::size_t digitsBeforePoint = 0;
 
-    void Digit(char c)
-    {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        ++digits;
-    }
     void Point()
     {
         if (points++ == 0) digitsBeforePoint = digits;
@@ -142,8 +142,21 @@ std::optional<double> ReadAngle(std::string_view text)
     bool negative = false;
 
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // A run of digits in a loop of its own: most characters are digits,
+        // and the loop costs a mispredicted branch per run, not per kind.
+        if (IsDigit(text[i])) {
+            std::uint64_t mantissa = scan.mantissa;
+            std::size_t digits = scan.digits;
+            do {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+                ++digits;
+            } while (++i < text.size() && IsDigit(text[i]));
+            scan.mantissa = mantissa;
+            scan.digits = digits;
+            if (i == text.size()) break;
+        }
         switch (KindOf(text[i])) {
-        case CharKind::Digit: scan.Digit(text[i]); break;
+        case CharKind::Digit: break;  // never: taken above
         case CharKind::Point: scan.Point(); break;
         case CharKind::Sign: negative = true; break;
         case CharKind::Skipped: break;

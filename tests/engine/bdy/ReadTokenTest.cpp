@@ -109,6 +109,28 @@ TEST(ReadToken, TellsTheWholeLengthAPlusCutOffAndAnUnclosedComment)
     }
 }
 
+// The end of a token is found several characters at a time: every byte
+// that ends one, at every place in a word of eight, among bytes that do
+// not (the neighbours of the ending bytes, and bytes above 127).
+TEST(ReadToken, FindsTheEndAtEveryPlace)
+{
+    const std::string fillers[] = {"!", "z", "|", "\x7f", "\x80", "\xa0", "\xfb", "\xff"};
+    for (const char end : {'\0', '\x01', '\t', '\x1f', ' ', '{'}) {
+        std::string bytes;
+        Tokens expected;
+        for (const std::string& filler : fillers) {
+            for (std::size_t length = 1; length <= 20; ++length) {
+                std::string token;
+                for (std::size_t i = 0; i < length; ++i) token += i % 3 == 1 ? filler : std::string("7");
+                bytes += token + end + (end == '{' ? "}" : "");
+                expected.push_back(token);
+                if (end == '{') expected.emplace_back("{..}");
+            }
+        }
+        EXPECT_EQ(ReadAllTokens(bytes), expected) << "ended by byte " << int(end);
+    }
+}
+
 TEST(ReadToken, DeliversNothingWhenOnlySeparatorsAreLeft)
 {
     InputOf file("  \r\n");

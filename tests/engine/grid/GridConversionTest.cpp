@@ -10,6 +10,7 @@
 #include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/TransverseMercator.h"
 #include "engine/text/ParseAngle.h"
 
 namespace {
@@ -169,3 +170,34 @@ TEST(ConvertGrid, UnknownGridSystemChangesNothingElse)
 }
 
 }  // namespace
+
+// The quicker forward conversion for truncation gives Forward's whole
+// metres, above all where a northing lies just either side of one: points
+// whose exact northing is within a few nanometres of a whole metre are
+// found by bisection on the latitude, on every grid.
+TEST(ConvertGridForward, QuickerForwardKeepsEveryWholeMetre)
+{
+    int near = 0;
+    for (const GridSystemParams& grid : GridSystems()) {
+        const TransverseMercator projection = GridProjection(grid, 0);
+        for (int i = 0; i < 400; ++i) {
+            const double longitude = grid.lambda0 - 3.3 + i * 0.0165;
+            const double target = std::floor(projection.Forward(grid.phi0 + 4 + i * 0.1, longitude).northing);
+            double low = grid.phi0 - 60, high = grid.phi0 + 60;
+            for (int step = 0; step < 80 && high - low > 1e-15; ++step) {
+                const double middle = (low + high) / 2;
+                (projection.Forward(middle, longitude).northing < target ? low : high) = middle;
+            }
+            for (const double latitude : {low, high, std::nextafter(low, -90.0), std::nextafter(high, 90.0)}) {
+                const GridMetres exact = projection.Forward(latitude, longitude);
+                const GridMetres quick = projection.ForwardToTruncate(latitude, longitude);
+                near += std::fabs(exact.northing - target) < 1e-8;
+                EXPECT_EQ(TruncateToMetres(quick.easting), TruncateToMetres(exact.easting));
+                EXPECT_EQ(TruncateToMetres(quick.northing), TruncateToMetres(exact.northing))
+                    << grid.name << " " << latitude << " " << longitude;
+                EXPECT_NEAR(quick.northing, exact.northing, 1e-7);
+            }
+        }
+    }
+    EXPECT_GT(near, 1000);  // the cases that matter were met
+}

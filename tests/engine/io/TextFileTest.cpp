@@ -138,6 +138,30 @@ TEST(TextOutput, ReplacingRemovesOldTemporariesOfThatOutputOnly)
     EXPECT_EQ(ReadBytes(path), " -1\r\n");
     EXPECT_FALSE(fs::exists(killed));
     for (const std::string& kept : {atWork, otherOutput, otherPattern, notLetters}) EXPECT_TRUE(fs::exists(kept)) << kept;
+
+// Lines built in the buffer itself, of every length up to the room asked
+// for, among lines written the usual way, across many buffer edges.
+TEST(TextOutput, KeepsLinesBuiltInItsBuffer)
+{
+    TempDir dir;
+    const std::string path = dir.Path("OUT.BDY");
+    std::string expected;
+    TextOutput output;
+    output.Create(path);
+    for (int i = 0; i < 30000; ++i) {
+        const std::string line = std::to_string(i) + std::string(static_cast<std::size_t>(i % 45), 'k') + "\r\n";
+        char* const room = output.Reserve(52);
+        line.copy(room, line.size());
+        room[line.size()] = '!';  // beyond what is committed: never written
+        output.Commit(line.size());
+        expected += line;
+        if (i % 7 == 0) {
+            output.WriteLine(" -1");
+            expected += " -1\r\n";
+        }
+    }
+    output.Close();
+    EXPECT_EQ(ReadBytes(path), expected);
 }
 
 TEST(TextFiles, FailuresRaiseTheErrorOfTheirKind)
