@@ -138,6 +138,7 @@ TEST(TextOutput, ReplacingRemovesOldTemporariesOfThatOutputOnly)
     EXPECT_EQ(ReadBytes(path), " -1\r\n");
     EXPECT_FALSE(fs::exists(killed));
     for (const std::string& kept : {atWork, otherOutput, otherPattern, notLetters}) EXPECT_TRUE(fs::exists(kept)) << kept;
+}
 
 // Lines built in the buffer itself, of every length up to the room asked
 // for, among lines written the usual way, across many buffer edges.
