@@ -65,8 +65,9 @@ std::string Kinds(const RunSummary& summary, const std::vector<OddInput>& cases,
             if (odd.kind != kind) continue;
             out += firstCase ? "" : ", ";
             firstCase = false;
-            out += "{" + Quoted(features || CountsFeatures(kind) ? "feature" : "line") + ": " +
-                   std::to_string(odd.line) + ", \"token\": " + Quoted(odd.token) + "}";
+            out += '{';
+            out += Quoted(features || CountsFeatures(kind) ? "feature" : "line");
+            out += ": " + std::to_string(odd.line) + ", \"token\": " + Quoted(odd.token) + "}";
         }
         out += "]}";
     }
