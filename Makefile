@@ -50,8 +50,9 @@ fuzz: deps
 install: build
 	cmake --install $(BUILD)
 
-# The Debian package griva_<version>_<arch>.deb, from a Release build under
-# /usr with Debian's hardening flags, in build-package/.
+# The Debian packages griva-convert, griva-outputs and griva
+# (NAME_<version>_<arch>.deb), from a Release build under /usr with
+# Debian's hardening flags, in build-package/; each checked by lintian.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package: deps
 	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
@@ -59,7 +60,8 @@ package: deps
 	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DGRIVA_BUILD_TESTS=OFF
 	cmake --build build-package -j $(JOBS)
 	cd build-package && cpack -G DEB
-	@ls -l build-package/griva_*.deb
+	lintian --fail-on error,warning build-package/*.deb
+	@ls -l build-package/*.deb
 
 clean:
 	rm -rf $(BUILD) build-cli build-bench build-sanitize build-fuzz build-package

@@ -15,6 +15,9 @@ fi
 if [ -f bench/file-bench.sh ]; then
   bash bench/file-bench.sh "$build" || failed=1
 fi
+if [ -f bench/points-bench.sh ]; then
+  bash bench/points-bench.sh "$build" || failed=1
+fi
 if [ -x "$build/griva-window-bench" ]; then
   bash bench/window-bench.sh "$build" || failed=1
 fi

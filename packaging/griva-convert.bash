@@ -1,11 +1,13 @@
 # bash completion for griva-convert: option names as its --help lists them,
-# grid names after --grid, datums after --datum, nothing after options that
-# take numbers or angles, and file names for INPUT and OUTPUT.
+# grid names after --grid (and --grid=), datums after --datum, folders
+# after --output-dir, files after every option that takes one, nothing
+# after options that take numbers or angles, and file names for INPUT and
+# OUTPUT.
 
 _griva_convert()
 {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    _init_completion -s || return
 
     case $prev in
         --grid | -g)
@@ -17,10 +19,31 @@ _griva_convert()
             COMPREPLY=($(compgen -W 'local wgs84' -- "$cur"))
             return
             ;;
-        --meridian | -m | --east | --north | --point | --inverse | --help | -h | --version | --list-grids)
+        --output-dir)
+            _filedir -d
+            return
+            ;;
+        --report)
+            _filedir json
+            return
+            ;;
+        --plot)
+            _filedir '@(svg|png)'
+            return
+            ;;
+        --export)
+            _filedir '@(gpkg|shp|geojson|json|kml|gpx)'
+            return
+            ;;
+        --points)
+            _filedir
+            return
+            ;;
+        --meridian | -m | --east | --north | --layer | --point | --inverse | --help | -h | --version | --list-grids | --wide)
             return
             ;;
     esac
+    $split && return
     # The second value of --point and --inverse is a number or an angle too.
     if ((cword > 1)) && [[ ${words[cword - 2]} == @(--point|--inverse) ]]; then
         return

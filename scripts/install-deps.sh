@@ -12,6 +12,7 @@ packages=(
   libproj-dev proj-data proj-bin gdal-bin time
   xvfb xauth fonts-dejavu-core openbox
   groff-base desktop-file-utils appstream appstream-compose bash-completion dpkg-dev file
+  python3 lintian
 )
 
 missing=()

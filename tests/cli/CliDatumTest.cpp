@@ -182,7 +182,7 @@ TEST(CliDatum, BadDatumIsAUsageError)
     const ProgramResult result = RunConvert({"--datum", "osgb36", "--point", "52", "1"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("--datum: 'osgb36' is neither local nor wgs84"), std::string::npos);
+    EXPECT_NE(result.err.find("error: --datum: 'osgb36' is not a datum: give local or wgs84"), std::string::npos);
 }
 
 }  // namespace

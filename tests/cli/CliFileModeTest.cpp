@@ -94,17 +94,23 @@ struct RefusalCase {
 const std::string Old = "OLD\r\n";
 
 const RefusalCase kRefusalCases[] = {
-    {"trailing blank in easting", {"--east", "5 ", "{in}", "{out}"}, false, 1,
-     "griva-convert: warning: Invalid value for Easting Adjustment\n", Output::Absent},
-    {"empty northing", {"--north", "", "{in}", "{out}"}, false, 1,
-     "griva-convert: error: Invalid value for Northing Adjustment\n", Output::Absent},
-    {"UTM meridian 181", {"--grid", "3", "--meridian", "181", "{in}", "{out}"}, false, 1,
-     "griva-convert: error: Invalid value for Central Meridian\n", Output::Absent},
+    {"trailing blank in easting", {"--east", "5 ", "{in}", "{out}"}, false, 2,
+     "griva-convert: error: --east: '5 ' is not a whole number of metres (decimal, or hexadecimal as $1F or 0x1F)\n"
+     "Run with --help for more information.\n",
+     Output::Absent},
+    {"empty northing", {"--north", "", "{in}", "{out}"}, false, 2,
+     "griva-convert: error: --north: '' is not a whole number of metres (decimal, or hexadecimal as $1F or 0x1F)\n"
+     "Run with --help for more information.\n",
+     Output::Absent},
+    {"UTM meridian 181", {"--grid", "3", "--meridian", "181", "{in}", "{out}"}, false, 2,
+     "griva-convert: error: --meridian: '181' is not a whole number of degrees in -180..180, as the UTM grids "
+     "need\nRun with --help for more information.\n",
+     Output::Absent},
     {"UTM meridian 0 warns and goes on", {"--grid", "3", "--meridian", "0", "-q", "{in}", "{out}"}, false, 0,
      "griva-convert: warning: Central Meridian is not a UTM Zone Central Meridian\n", Output::Written},
     {"Britain ignores the meridian", {"--meridian", "abc", "-q", "{in}", "{out}"}, false, 0, "", Output::Britain},
     {"missing input", {"{dir}/NONE.BDY", "{out}"}, false, 1,
-     "griva-convert: warning: File not found : {dir}/NONE.BDY\n", Output::Absent},
+     "griva-convert: error: {dir}/NONE.BDY: no such file\n", Output::Absent},
     {"existing output, no terminal", {"{in}", "{out}"}, true, 1,
      "griva-convert: error: Replace existing file {out}? No: not asked without a terminal; --yes replaces it\n",
      Output::Untouched},

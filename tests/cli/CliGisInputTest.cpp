@@ -326,3 +326,52 @@ TEST(CliGisInput, RefusalsNameWhatIsMissing)
     const ProgramResult layerOnKryn = RunConvert({"--layer", "x", DataFile("WORKED.BDY"), "/tmp/never.BDY"});
     EXPECT_EQ(layerOnKryn.status, 2);
 }
+
+// GIS inputs among KRYN ones into a folder, under --strict and --report:
+// each written as NAME.BDY, a warning failing only its own file, a
+// missing one failing alone, and the report telling each file's datum
+// and source, read back by Python's json; then one GeoPackage layer's.
+TEST(CliGisInput, ManyFilesWithStrictAndReport)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("out"));
+    WriteGpx(dir.Path("WALK.gpx"));        // warns of its waypoint
+    WriteKml(dir.Path("LINES.kml"));
+    WriteGeoPackage(dir.Path("TWO.gpkg"));  // --layer parish, below
+    const std::string kryn = dir.Write("A.BDY", KrynText(Known));
+    const std::string report = dir.Path("R.json");
+    const ProgramResult result =
+        RunConvert({"-q", "--strict", "-g", "britain", "--datum", "wgs84", "--report", report, "--output-dir",
+                    dir.Path("out"), dir.Path("WALK.gpx"), dir.Path("LINES.kml"), dir.Path("NONE.gpx"), kryn});
+    EXPECT_EQ(result.status, 1) << result.err;
+    for (const char* name : {"WALK.BDY", "LINES.BDY", "A.BDY"})
+        EXPECT_EQ(ReadBytes(dir.Path("out/") + name), Expected()) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("out/NONE.BDY")));
+    EXPECT_NE(result.err.find("warning: " + dir.Path("WALK.gpx") + ": the points of waypoints"), std::string::npos)
+        << result.err;
+
+    const char* const reader = R"(
+import json, sys
+r = json.load(open(sys.argv[1]))
+print(r["exit_status"])
+for f in r["files"]:
+    print(f["input"].split("/")[-1], f["output"].split("/")[-1], f["layer"], f["datum"], f["source"] is not None,
+          f["points_written"], f["completed"], f["exit_status"])
+)";
+    const ProgramResult parsed = RunProgram("/usr/bin/python3", {"-c", reader, report});
+    EXPECT_EQ(parsed.status, 0) << parsed.err;
+    EXPECT_EQ(parsed.out, "1\n"
+                          "WALK.gpx WALK.BDY None wgs84 True 12 True 3\n"
+                          "LINES.kml LINES.BDY None wgs84 True 12 True 0\n"
+                          "NONE.gpx NONE.BDY None wgs84 False 0 False 1\n"
+                          "A.BDY A.BDY None wgs84 False 12 True 0\n");
+
+    // One GIS file: the layer, the datum it was on and the CRS read.
+    const ProgramResult one = RunConvert({"-q", "--yes", "-g", "britain", "--layer", "parish", "--report", "-",
+                                          dir.Path("TWO.gpkg"), dir.Path("ONE.BDY")});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_NE(one.out.find("\"layer\": \"parish\""), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("\"datum\": \"wgs84\""), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("\"source\": \"Read "), std::string::npos) << one.out;
+    EXPECT_EQ(ReadBytes(dir.Path("ONE.BDY")), Expected());
+}

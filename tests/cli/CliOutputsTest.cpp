@@ -50,11 +50,11 @@ TEST(CliOutputs, WrongNamesAreUsageErrorsBeforeAnythingIsConverted)
         std::string err;
     } cases[] = {
         {{"--plot", "{dir}/p.jpg", Sample, "{dir}/OUT.BDY"},
-         "griva-convert: --plot: '{dir}/p.jpg' must end in .svg or .png\n"},
+         "griva-convert: error: --plot: '{dir}/p.jpg' must end in .svg or .png\n"},
         {{"--export", "{dir}/e.csv", Sample, "{dir}/OUT.BDY"},
-         "griva-convert: --export: '{dir}/e.csv' must end in .gpkg, .shp, .geojson, .json, .kml or .gpx\n"},
+         "griva-convert: error: --export: '{dir}/e.csv' must end in .gpkg, .shp, .geojson, .json, .kml or .gpx\n"},
         {{"--plot", "{dir}/p.svg", "--point", "52N", "1E"},
-         "griva-convert: --point excludes --plot\n"},
+         "griva-convert: error: --point cannot go with --plot\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -97,8 +97,9 @@ TEST(CliOutputs, RefusedRunWritesNoPicture)
     TempDir dir;
     const ProgramResult result =
         RunConvert({"--east", "x", "--plot", dir.Path("p.svg"), Sample, dir.Path("OUT.BDY")});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "griva-convert: warning: Invalid value for Easting Adjustment\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "griva-convert: error: --east: 'x' is not a whole number of metres (decimal, or hexadecimal "
+                          "as $1F or 0x1F)\nRun with --help for more information.\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -112,7 +113,7 @@ TEST(CliOutputs, WithoutItsModuleThePictureIsAnErrorAndNothingIsConverted)
     const ProgramResult result = RunProgram(program, {"--plot", dir.Path("p.svg"), Sample, dir.Path("OUT.BDY")});
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.err.starts_with("griva-convert: error: --plot and --export need griva-outputs.so, which "
-                                       "cannot be loaded: "))
+                                       "cannot be loaded (install the griva-outputs package): "))
         << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir.Path("OUT.BDY")));
 

@@ -37,7 +37,7 @@ TEST(CliPointModes, ConvertOnePointEitherWay)
 TEST(CliPointModes, MeridianRulesAreTheFileModes)
 {
     const std::string warning = "griva-convert: warning: Central Meridian is not a UTM Zone Central Meridian\n";
-    const std::string refused = "griva-convert: --meridian: ";
+    const std::string refused = "griva-convert: error: --meridian: ";
     const struct {
         std::vector<std::string> args;
         int status;
@@ -142,7 +142,7 @@ TEST(CliPointModes, WarnAsTheFileModeDoes)
 // usage error (2), a value that is no place a failure (1).
 TEST(CliPointModes, RefuseWhatIsNoPlace)
 {
-    const std::string noAngle = "griva-convert: --point: cannot read the latitude or longitude of ";
+    const std::string noAngle = "griva-convert: error: --point: cannot read the latitude or longitude of ";
     const std::string beyond = ": latitude beyond 90 degrees or longitude beyond 180 degrees\n";
     const struct {
         std::vector<std::string> args;
@@ -194,11 +194,19 @@ TEST(CliPointModes, AcrossTheAntimeridian)
     }
 }
 
+// Within 80 columns by default; --wide keeps the table of one line a grid.
 TEST(CliPointModes, ListsTheEightGrids)
 {
     const ProgramResult result = RunConvert({"--list-grids"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, ReadBytes(DataFile("LIST-GRIDS.txt")));
+    EXPECT_EQ(result.out, ReadBytes(DataFile("LIST-GRIDS-80.txt")));
+    std::size_t start = 0;
+    for (std::size_t end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 80u) << result.out.substr(start, end - start);
+
+    const ProgramResult wide = RunConvert({"--list-grids", "--wide"});
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_EQ(wide.out, ReadBytes(DataFile("LIST-GRIDS.txt")));
 }
 
 TEST(CliUsage, UsageErrorsExitWithTwoAndWriteNothing)

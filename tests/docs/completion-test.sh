@@ -13,7 +13,16 @@ failed=0
 offers() {
   COMP_WORDS=("$@")
   COMP_CWORD=$(($# - 1))
-  COMP_LINE="$*"
+  # As bash has it: no blank on either side of an "=".
+  COMP_LINE=$1
+  local i
+  for ((i = 1; i < $#; ++i)); do
+    if [ "${COMP_WORDS[i]}" = "=" ] || [ "${COMP_WORDS[i - 1]}" = "=" ]; then
+      COMP_LINE+=${COMP_WORDS[i]}
+    else
+      COMP_LINE+=" ${COMP_WORDS[i]}"
+    fi
+  done
   COMP_POINT=${#COMP_LINE}
   COMPREPLY=()
   _griva_convert griva-convert "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
@@ -38,7 +47,7 @@ grids=$(printf '%s\n' 1 2 3 4 5 6 7 8 $names | sort | tr '\n' ' ' | sed 's/ $//'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work" && mkdir maps && touch IN.BDY notes.txt
+cd "$work" && mkdir maps && touch IN.BDY notes.txt run.json
 
 expect "$grids" griva-convert --grid ''
 expect "$grids" griva-convert -g ''
@@ -52,7 +61,18 @@ expect "" griva-convert --grid britain --meridian ''
 expect "" griva-convert --east ''
 expect "" griva-convert --point 52N ''
 expect "" griva-convert --inverse ''
-expect "IN.BDY maps notes.txt" griva-convert --grid britain ''
+expect "IN.BDY maps notes.txt run.json" griva-convert --grid britain ''
+# After "=": bash splits "--grid=" into "--grid", "=", "".
+expect "$grids" griva-convert --grid = ''
+expect "italy-1 italy-2" griva-convert --grid = it
+expect "local wgs84" griva-convert --datum = ''
+expect "" griva-convert --east = ''
+expect "maps" griva-convert --output-dir ''
+expect "maps" griva-convert --output-dir = ''
+expect "maps run.json" griva-convert --report ''
+expect "IN.BDY maps notes.txt run.json" griva-convert --points ''
+expect "" griva-convert --list-grids --wide ''
+expect "" griva-convert --layer ''
 expect "IN.BDY" griva-convert -y IN.BDY I
 expect "maps" griva-convert m
 

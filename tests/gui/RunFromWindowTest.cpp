@@ -343,7 +343,7 @@ void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
                         "/dev/full holds only what was written before the error.");
     QCOMPARE(windows.status.lines.size(), 5u);
     QVERIFY(!windows.status.isVisible());
-    QCOMPARE(windows.boxes.shown.size(), 1u);  // the replace question; no "Conversion Finished"
+    QCOMPARE(windows.boxes.shown.size(), 0u);  // no replace question for a device; no "Conversion Finished"
 
     // The program goes on, and so can the next run.
     QVERIFY(windows.main.isVisible());

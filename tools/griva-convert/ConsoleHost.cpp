@@ -1,8 +1,11 @@
 #include "ConsoleHost.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
+#include <utility>
 
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
@@ -26,14 +29,22 @@ constexpr int BarWidth = 30;
 
 }  // namespace
 
-ConsoleHost::ConsoleHost(Options options) : options_(options)
+bool TerminalTakesEscapes()
 {
-    showBar_ = !options_.quiet && ::isatty(STDERR_FILENO);
+    const char* term = std::getenv("TERM");
+    return ::isatty(STDERR_FILENO) && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+ConsoleHost::ConsoleHost(Options options) : options_(std::move(options))
+{
+    showBar_ = !options_.quiet && TerminalTakesEscapes();
 }
 
 void ConsoleHost::PrintLine(const char* label, const std::string& text)
 {
     ClearBar();
+    if (std::strcmp(label, "warning") == 0) ++warnings_;
+    const std::string subject = options_.subject.empty() ? "" : options_.subject + ": ";
     // A message of several paragraphs prints as several lines.
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -41,7 +52,8 @@ void ConsoleHost::PrintLine(const char* label, const std::string& text)
         if (end == std::string::npos) end = text.size();
         // Input lines and paths may hold control bytes; they are shown, not obeyed.
         if (end > start)
-            std::cerr << "griva-convert: " << label << ": " << EscapeControls(text.substr(start, end - start)) << '\n';
+            std::cerr << "griva-convert: " << label << ": " << EscapeControls(subject + text.substr(start, end - start))
+                      << '\n';
         start = end + 1;
     }
     std::cerr.flush();
@@ -51,6 +63,13 @@ MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButt
 {
     if (buttons == MsgButtons::YesNo) return AskReplace(text);
     if (kind == MsgKind::Information && options_.quiet) return MsgAnswer::Ok;
+    // A missing input is an error of the command line's, whatever the
+    // run calls it.
+    if (text.starts_with(RunText::FileNotFound)) {
+        const std::string path = text.substr(std::strlen(RunText::FileNotFound));
+        PrintLine("error", (path == options_.subject ? "" : path + ": ") + "no such file");
+        return MsgAnswer::Ok;
+    }
     PrintLine(LabelOf(kind), text);
     return MsgAnswer::Ok;
 }
@@ -58,7 +77,7 @@ MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButt
 MsgAnswer ConsoleHost::AskReplace(const std::string& question)
 {
     if (options_.assumeYes) return MsgAnswer::Yes;
-    if (!::isatty(STDIN_FILENO)) {
+    if (options_.inputOnStdin || !::isatty(STDIN_FILENO)) {
         PrintLine("error", question + " No: not asked without a terminal; --yes replaces it");
         return MsgAnswer::No;
     }
@@ -91,6 +110,7 @@ void ConsoleHost::Reported(const OddInput& odd)
     std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
     if (shown == TextsOf(odd.kind).casesShown) return;
     ++shown;
+    cases_.push_back(odd);
     PrintLine("warning", (odd.inFeature ? "feature " : "line ") + std::to_string(odd.line) + ": " + DescribeCase(odd));
 }
 
@@ -121,6 +141,11 @@ void ConsoleHost::ReportError(const std::string& text)
 {
     // One line: a newline in it belongs to a path and is shown as "\n".
     PrintLine("error", EscapeControls(text));
+}
+
+void ConsoleHost::ReportInfo(const std::string& text)
+{
+    if (!options_.quiet) PrintLine("info", text);
 }
 
 void ConsoleHost::Tick(const RunProgress& progress)

@@ -10,14 +10,21 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/run/ConversionRun.h"
+
+// True when standard error is a terminal that takes escape codes: not
+// redirected, and TERM set to something other than "dumb".
+bool TerminalTakesEscapes();
 
 class ConsoleHost : public RunHost {
 public:
     struct Options {
         bool assumeYes = false;  // replace an existing output without asking
         bool quiet = false;      // warnings and errors only
+        bool inputOnStdin = false;  // standard input holds the data: never read an answer from it
+        std::string subject;     // with many files: the input each line is about, before its text
     };
 
     explicit ConsoleHost(Options options);
@@ -38,6 +45,13 @@ public:
 
     // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
+    // Prints "griva-convert: info: TEXT" unless quiet.
+    void ReportInfo(const std::string& text);
+
+    // How many warning lines were printed, for --strict.
+    std::uint64_t WarningsPrinted() const { return warnings_; }
+    // The cases shown one by one, in the order met (ten of a kind at most).
+    const std::vector<OddInput>& CasesShown() const { return cases_; }
 
 private:
     MsgAnswer AskReplace(const std::string& question);
@@ -48,6 +62,8 @@ private:
     Options options_;
     bool showBar_ = false;
     bool barDrawn_ = false;
+    std::uint64_t warnings_ = 0;
+    std::vector<OddInput> cases_;
     std::chrono::steady_clock::time_point lastDraw_{};
     std::array<std::uint64_t, ReportKindCount> shown_{};
 };

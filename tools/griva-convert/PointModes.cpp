@@ -11,6 +11,7 @@
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/run/PointJudgement.h"
+#include "engine/run/ReverseRun.h"
 #include "engine/text/TextRoutines.h"
 #include "engine/text/FixedFormat.h"
 
@@ -80,50 +81,9 @@ PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t 
         shift->ToWgs84({&point, 1});
         answer.transformation = shift->Description();
     }
-    // Seven decimals of a degree: a centimetre or better.
-    const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, 7)));
-    const std::string lon(TrimLeadingSpaces(FormatFixed(point.longitude, 10, 7)));
+    const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, DegreeDecimals)));
+    const std::string lon(TrimLeadingSpaces(FormatFixed(point.longitude, 10, DegreeDecimals)));
     answer.result = lat + " " + lon;
     AddWarnings(answer, fault, shift && !shift->Published(point), shown);
     return answer;
-}
-
-namespace {
-
-std::string AreaText(const GridSystemParams& g)
-{
-    char text[96];
-    if (g.utm)
-        std::snprintf(text, sizeof text, "meridian +-%g, %gS to %gN", UtmHalfWidth, -UtmSouthLimit, UtmNorthLimit);
-    else
-        std::snprintf(text, sizeof text, "%g..%gN %g..%gE (%.*s)", g.area.south, g.area.north, g.area.west,
-                      g.area.east, static_cast<int>(g.areaSource.size()), g.areaSource.data());
-    return text;
-}
-
-}  // namespace
-
-void PrintGridTable(std::ostream& out)
-{
-    char line[400];
-    std::snprintf(line, sizeof line, "%-4s %-20s %-17s %-19s %12s %12s %12s %5s %13s %8s %8s  %-11s %-10s %s\n",
-                  "code", "name", "--grid", "ellipsoid", "a", "b", "F0", "phi0", "lambda0", "E0", "N0", "projected",
-                  "datum", "area of use");
-    out << line;
-    for (const auto& g : GridSystems()) {
-        char lambda0[32];
-        if (g.utm)
-            std::snprintf(lambda0, sizeof lambda0, "%s", "--meridian");
-        else
-            std::snprintf(lambda0, sizeof lambda0, "%.10g", g.lambda0);
-        std::snprintf(line, sizeof line,
-                      "%-4d %-20.*s %-17.*s %-19.*s %12.3f %12.4f %12.10g %5g %13s %8.0f %8.0f  %-11.*s %-10.*s %s\n",
-                      g.code, static_cast<int>(g.name.size()), g.name.data(), static_cast<int>(g.shortName.size()),
-                      g.shortName.data(), static_cast<int>(g.ellipsoid.size()), g.ellipsoid.data(), g.a, g.b, g.F0,
-                      g.phi0, lambda0, g.E0, g.N0, static_cast<int>(g.projectedCrs.size()), g.projectedCrs.data(),
-                      static_cast<int>(g.geographicCrs.size()), g.geographicCrs.data(), AreaText(g).c_str());
-        out << line;
-    }
-    out << "EPSG:230zz and EPSG:326zz: the UTM zone zz of the meridian, north of the equator (ED50 has zones 28 to "
-           "38).\nEPSG:2393*: the same grid with a false easting of 3500000.\n";
 }

@@ -1,4 +1,4 @@
-// The single-point modes of griva-convert and the grid table it lists.
+// The single-point modes of griva-convert.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +33,3 @@ PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::st
 // reference. Throws DatumError when PROJ cannot be used.
 PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t easting, std::int32_t northing,
                          Datum datum);
-
-void PrintGridTable(std::ostream& out);

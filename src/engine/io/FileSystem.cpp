@@ -28,7 +28,7 @@ bool IsSameFile(const std::string& path, dev_t device, ino_t inode)
 {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) return false;
-    return info.st_dev == device && info.st_ino == inode;
+    return S_ISREG(info.st_mode) && info.st_dev == device && info.st_ino == inode;
 }
 
 std::string CurrentDirectory()

@@ -26,6 +26,15 @@ int OpenOrRaise(const std::string& path, int flags)
     }
 }
 
+// A descriptor of its own for a standard stream, so that closing it
+// leaves the stream to the rest of the program.
+int DuplicateOrRaise(int fd, const std::string& path)
+{
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    if (copy < 0) RaiseInOutError(errno, path);
+    return copy;
+}
+
 }  // namespace
 
 TextInput::~TextInput()
@@ -36,7 +45,7 @@ TextInput::~TextInput()
 void TextInput::Open(const std::string& path)
 {
     if (fd_ >= 0) Close();
-    fd_ = OpenOrRaise(path, O_RDONLY);
+    fd_ = path == StandardInputPath ? DuplicateOrRaise(STDIN_FILENO, path) : OpenOrRaise(path, O_RDONLY);
     path_ = path;
     // The file's identity guards the output against overwriting it, so a
     // failure here is an error, not a guard quietly switched off.
@@ -46,7 +55,8 @@ void TextInput::Open(const std::string& path)
         Close();
         RaiseInOutError(error, path);
     }
-    fileSize_ = static_cast<std::uint64_t>(info.st_size);
+    // Only a regular file's size says how much is to come.
+    fileSize_ = S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
     device_ = info.st_dev;
     inode_ = info.st_ino;
     ended_ = false;
@@ -130,6 +140,11 @@ void TextOutput::Create(const std::string& path)
     if (path.empty() || path.find('\0') != std::string::npos) throw InOutError(InvalidFilenameCode, path);
     path_ = path;
     used_ = 0;
+    if (path == StandardOutputPath) {
+        placement_ = Placement::InPlace;
+        fd_ = DuplicateOrRaise(STDOUT_FILENO, path);
+        return;
+    }
 
     // The kernel's own look through the links decides what is there; the
     // link texts only say in which folder the file to replace lies.

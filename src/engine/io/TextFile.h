@@ -8,6 +8,11 @@
 // is a regular file, or is not there yet, is written beside its path and
 // put in place whole when it is closed (FileReplacement.h); any other
 // (a pipe, a terminal, /dev/null) is written in place as it goes.
+//
+// The paths StandardInputPath and StandardOutputPath name the process's
+// own standard streams, whatever they lead to: the input reads the open
+// descriptor 0 from where it stands, the output writes descriptor 1 in
+// place, even when the shell pointed it at a regular file.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +22,9 @@
 #include <sys/types.h>
 
 #include "engine/io/FileReplacement.h"
+
+inline constexpr std::string_view StandardInputPath = "/dev/stdin";
+inline constexpr std::string_view StandardOutputPath = "/dev/stdout";
 
 class TextInput {
 public:

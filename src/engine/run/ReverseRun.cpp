@@ -13,11 +13,6 @@
 
 namespace {
 
-// Seven decimals: within 0.6 cm of the computed point in latitude, less in
-// longitude; the same form the five-decimal files had, so every reader of
-// latitude+longitude files takes them.
-constexpr int DegreeDecimals = 7;
-
 // A line as a report shows it: without the blanks around it, at most 80
 // characters.
 std::string_view Trimmed(std::string_view text)

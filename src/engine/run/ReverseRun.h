@@ -1,7 +1,7 @@
 // The conversion run's other direction: a grid-reference boundary file
 // back to a latitude+longitude one. Every point line becomes one
-// LATITUDE+LONGITUDE token in decimal degrees with five decimals
-// ("52.65757+1.71791"), the texts of the inverse grid conversion without
+// LATITUDE+LONGITUDE token in decimal degrees with DegreeDecimals decimals
+// ("52.6575678+1.7179228"), the texts of the inverse grid conversion without
 // their leading blanks, so that the forward run reads the file back. The
 // shifts the forward run added are taken off first. With WGS 84 chosen,
 // the points go from the grid's datum to WGS 84 through PROJ, a block at
@@ -15,6 +15,12 @@
 
 #include "engine/run/RunSettings.h"
 #include "engine/run/RunSteps.h"
+
+// Decimals of a degree in every latitude and longitude the inverse gives
+// (files, --inverse, point streams). Seven: within 0.6 cm of the computed
+// point in latitude, less in longitude; the same form the five-decimal
+// files had, so every reader of latitude+longitude files takes them.
+inline constexpr int DegreeDecimals = 7;
 
 class DatumStep;
 class RunObserver;

@@ -1,0 +1,306 @@
+#include "FileMode.h"
+
+#include <csignal>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ConsoleHost.h"
+#include "ExitStatus.h"
+#include "OutputsLoader.h"
+#include "RunReportJson.h"
+#include "SettingChecks.h"
+#include "engine/boundary/BoundaryCollector.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/GisInputName.h"
+#include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
+#include "engine/io/TextFile.h"
+#include "engine/run/ReplaceQuestion.h"
+#include "engine/run/RunObserverFanOut.h"
+
+namespace {
+
+bool IsGisInput(const Arguments& args, const std::string& input)
+{
+    return !args.reverse && IsGisInputName(input);
+}
+
+// Loads the picture and export module and tests the names, when either
+// is asked for or the input is a GIS file. Nothing otherwise.
+std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request, bool gisInput)
+{
+    if (request.plotPath.empty() && request.exportPath.empty() && !gisInput) return std::nullopt;
+    const std::string what = gisInput ? "a GIS file as INPUT" : "--plot and --export";
+    if (!GRIVA_HAVE_OUTPUTS)
+        throw SetupError{what + (gisInput ? " is" : " are") +
+                         " not part of this build of griva-convert (built without Qt or GDAL)"};
+    std::string why;
+    auto loader = OutputsLoader::Load(why);
+    if (!loader)
+        throw SetupError{what + (gisInput ? " needs" : " need") +
+                         " griva-outputs.so, which cannot be loaded (install the griva-outputs package): " + why};
+    const OutputsProblems problems = loader->Check(request);
+    if (!problems.errors.empty()) throw UsageError{problems.errors.front()};
+    return loader;
+}
+
+int WriteOutputs(ConsoleHost& host, const OutputsLoader& loader, const OutputsRequest& request,
+                 BoundaryCollector& collector, const RunSummary& summary)
+{
+    if (summary.end != RunEnd::Complete) {
+        if (summary.end == RunEnd::Cancelled)
+            host.MessageDlg("cancelled: no picture or export written", MsgKind::Warning, MsgButtons::Ok);
+        return summary.end == RunEnd::Cancelled ? ExitStatus::Cancelled : ExitStatus::Failed;
+    }
+    const OutputsProblems problems = loader.Write(collector.Take(FrameOf(summary.settings)), request);
+    for (const auto& warning : problems.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
+    for (const auto& problem : problems.errors) host.ReportError(problem);
+    if (problems.stopSignal == SIGINT) {
+        host.MessageDlg("cancelled: the picture or export being written was not kept", MsgKind::Warning,
+                        MsgButtons::Ok);
+        return ExitStatus::Cancelled;
+    }
+    if (problems.stopSignal != 0) {
+        host.ReportError(std::string("stopped by ") + StopSignals::SignalName(problems.stopSignal) +
+                         "; the picture or export being written was not kept");
+        return ExitStatus::SignalBase + problems.stopSignal;
+    }
+    return problems.empty() ? ExitStatus::Done : ExitStatus::Failed;
+}
+
+int StatusOf(const RunSummary& summary)
+{
+    switch (summary.end) {
+    case RunEnd::Complete: return ExitStatus::Done;
+    case RunEnd::Cancelled: return ExitStatus::Cancelled;
+    case RunEnd::Refused:
+    case RunEnd::Busy: return ExitStatus::Failed;
+    }
+    return ExitStatus::Failed;
+}
+
+SettingsTexts TextsOf(const Arguments& args, const std::string& in, const std::string& out)
+{
+    SettingsTexts texts;
+    texts.eastText = args.east;
+    texts.northText = args.north;
+    texts.inPath = in;
+    texts.outPath = out;
+    texts.gridSystem = CheckedGrid(args.grid, args.meridian).system;
+    texts.meridianText = args.meridian;
+    texts.datum = CheckedDatum(args.datum);
+    texts.direction = args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
+    return texts;
+}
+
+// Every setting refused before any file is touched, in every mode alike.
+void CheckSettings(const Arguments& args)
+{
+    CheckedGrid(args.grid, args.meridian);
+    CheckedShift("--east", args.east);
+    CheckedShift("--north", args.north);
+    CheckedDatum(args.datum);
+}
+
+// A GIS file's lines, read before the run into `source`, which `texts`
+// then points at. Not read when the input is missing: the run says so in
+// its own words. False, with the error told, when the file cannot be used.
+bool ReadSource(const Arguments& args, const OutputsLoader& loader, ConsoleHost& host, PointSource& source,
+                SettingsTexts& texts)
+{
+    if (!FileExists(texts.inPath)) return true;
+    const GridChoice grid = CheckedGrid(args.grid, args.meridian);
+    const InputRequest request{texts.inPath, args.layer, BoundaryFrame{grid.system, grid.meridian, 0, 0},
+                               args.datumGiven, texts.datum};
+    const OutputsProblems problems = loader.Read(request, source);
+    if (!problems.empty()) {
+        host.ReportError(problems.errors.empty() ? "cannot read " + texts.inPath : problems.errors.front());
+        return false;
+    }
+    for (const std::string& warning : source.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
+    texts.source = &source;
+    return true;
+}
+
+struct FileOutcome {
+    int status = ExitStatus::Failed;
+    RunSummary summary;
+    std::string error;  // the error that ended the run, if one did
+};
+
+// One run; an error ends it with its message printed, never the program.
+FileOutcome RunOne(ConsoleHost& host, const SettingsTexts& texts, RunObserver* observers)
+{
+    FileOutcome outcome;
+    try {
+        ConversionRun run(host, host, observers);
+        outcome.summary = run.Execute(texts);
+        // A stop that ended the replace question still ends the program
+        // as that signal.
+        if (outcome.summary.end == RunEnd::Refused && StopSignals::StopSignal() != 0) {
+            outcome.status = ExitStatus::SignalBase + StopSignals::StopSignal();
+            return outcome;
+        }
+        host.ReportEnd(outcome.summary, texts.outPath);
+        outcome.status = StatusOf(outcome.summary);
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        const std::string note = stop.outputNote().empty() ? "" : "; " + stop.outputNote();
+        outcome.error = std::string("stopped by ") + StopSignals::SignalName(stop.signal()) + note;
+        host.ReportError(outcome.error);
+        outcome.status = ExitStatus::SignalBase + stop.signal();
+    } catch (const InOutError& error) {
+        outcome.error = error.Detail();
+        host.ReportError(outcome.error);
+    }
+    return outcome;
+}
+
+// --strict: a run that is done but printed a warning ends with status 3.
+int Strict(const Arguments& args, int status, const ConsoleHost& host)
+{
+    return args.strict && status == ExitStatus::Done && host.WarningsPrinted() != 0 ? ExitStatus::Warnings : status;
+}
+
+std::string BaseName(const std::string& path)
+{
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+    const std::size_t slash = trimmed.rfind('/');
+    return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+// A KRYN input keeps its name in the folder; a GIS input's boundary file
+// takes .BDY for its extension, as it is no longer that format.
+std::string NameInFolder(const Arguments& args, const std::string& input)
+{
+    std::string name = BaseName(input);
+    if (IsGisInput(args, input)) name = name.substr(0, name.rfind('.')) + ".BDY";
+    return name;
+}
+
+void CheckLayer(const Arguments& args)
+{
+    if (args.layer.empty()) return;
+    for (const std::string& input : args.files)
+        if (IsGisInput(args, input)) return;
+    throw UsageError{"--layer: only a GIS file as INPUT (" + GisInputPatterns() + ") has layers"};
+}
+
+std::string SummaryLine(const std::string& input, const std::string& output, const FileOutcome& outcome,
+                        const ConsoleHost& host)
+{
+    std::string line = input + " -> " + output + ": ";
+    if (outcome.status == ExitStatus::Done || outcome.status == ExitStatus::Warnings) {
+        line += std::to_string(outcome.summary.pointsWritten) + " points, " +
+                std::to_string(outcome.summary.markersWritten) + " segments";
+        if (host.WarningsPrinted() != 0) line += ", " + std::to_string(host.WarningsPrinted()) + " warnings";
+    } else if (outcome.status == ExitStatus::Cancelled) {
+        line += "cancelled";
+    } else {
+        line += "failed";
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string InputPath(const std::string& argument)
+{
+    return argument == StandardStreamArgument ? std::string(StandardInputPath) : argument;
+}
+
+std::string OutputPath(const std::string& argument)
+{
+    return argument == StandardStreamArgument ? std::string(StandardOutputPath) : argument;
+}
+
+int ConvertOneFile(const Arguments& args)
+{
+    if (args.files.size() != 2)
+        throw UsageError{args.files.size() < 2 ? "give INPUT and OUTPUT, or one of --output-dir, --points, --point, "
+                                                 "--inverse, --list-grids"
+                                               : "unexpected argument '" + args.files[2] +
+                                                     "': one INPUT and one OUTPUT, or --output-dir DIR INPUT..."};
+    CheckSettings(args);
+    CheckLayer(args);
+    SettingsTexts texts = TextsOf(args, InputPath(args.files[0]), OutputPath(args.files[1]));
+    const bool gisInput = IsGisInput(args, args.files[0]);
+    const OutputsRequest outputs{args.plot, args.exportPath, texts.inPath, texts.outPath};
+    const std::optional<OutputsLoader> loader = LoadOutputs(outputs, gisInput);
+    ConsoleHost host({args.yes, args.quiet, texts.inPath == StandardInputPath, {}});
+    StopSignals::Install();
+    // An existing picture or export is replaced as the output is: after
+    // Yes, or with --yes.
+    if (!MayReplace(host, outputs.plotPath) || !MayReplace(host, outputs.exportPath)) return ExitStatus::Failed;
+    BoundaryCollector collector;
+    RunObserverFanOut observers{&host, loader ? &collector : nullptr};
+
+    PointSource source;
+    FileOutcome outcome;
+    if (!gisInput || ReadSource(args, *loader, host, source, texts)) {
+        outcome = RunOne(host, texts, &observers);
+        const bool drawn = !outputs.plotPath.empty() || !outputs.exportPath.empty();
+        if (drawn && outcome.error.empty() && outcome.status < ExitStatus::SignalBase)
+            outcome.status =
+                ExitStatus::Worse(outcome.status, WriteOutputs(host, *loader, outputs, collector, outcome.summary));
+        outcome.status = Strict(args, outcome.status, host);
+    }
+    if (!args.report.empty()) {
+        const std::string layer = gisInput ? args.layer : "";
+        const ReportFacts facts{texts, layer, outcome.summary, host.CasesShown(), outcome.error, outcome.status};
+        if (!WriteRunReport(args.report, RunReportText(facts), host))
+            outcome.status = ExitStatus::Worse(outcome.status, ExitStatus::Failed);
+    }
+    return outcome.status;
+}
+
+int ConvertManyFiles(const Arguments& args)
+{
+    if (args.files.empty()) throw UsageError{"--output-dir: give at least one INPUT"};
+    CheckSettings(args);
+    CheckLayer(args);
+    if (!IsDirectory(args.outputDir)) throw SetupError{"--output-dir: " + args.outputDir + " is not a folder"};
+    StopSignals::Install();
+    std::optional<OutputsLoader> loader;  // loaded at the first GIS input
+    std::vector<std::string> reports;
+    int worst = ExitStatus::Done;
+    for (const std::string& input : args.files) {
+        const std::string output =
+            args.outputDir + (args.outputDir.ends_with('/') ? "" : "/") + NameInFolder(args, input);
+        ConsoleHost host({args.yes, true, input == StandardStreamArgument, input});
+        SettingsTexts texts = TextsOf(args, input, output);
+        PointSource source;
+        FileOutcome outcome;
+        bool readable = input != StandardStreamArgument;
+        if (!readable) host.ReportError("- has no name to write under in " + args.outputDir);
+        if (readable && IsGisInput(args, input)) {
+            try {
+                if (!loader) loader = LoadOutputs({}, true);
+                readable = ReadSource(args, *loader, host, source, texts);
+            } catch (const SetupError& error) {
+                host.ReportError(error.message);
+                readable = false;
+            }
+        }
+        if (readable) outcome = RunOne(host, texts, &host);
+        outcome.status = Strict(args, outcome.status, host);
+        worst = ExitStatus::Worse(worst, outcome.status);
+        if (!args.quiet) std::cerr << "griva-convert: info: " << SummaryLine(input, output, outcome, host) << '\n';
+        if (!args.report.empty()) {
+            const std::string layer = IsGisInput(args, input) ? args.layer : "";
+            reports.push_back(
+                RunReportText({texts, layer, outcome.summary, host.CasesShown(), outcome.error, outcome.status}));
+        }
+        // A stop by a signal or Ctrl-C ends the whole run, not just this file.
+        if (outcome.status >= ExitStatus::Cancelled) break;
+    }
+    if (!args.report.empty()) {
+        ConsoleHost host({args.yes, args.quiet, false, {}});
+        if (!WriteRunReport(args.report, ManyRunsReportText(reports, worst), host))
+            worst = ExitStatus::Worse(worst, ExitStatus::Failed);
+    }
+    return worst;
+}
