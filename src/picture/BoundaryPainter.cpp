@@ -4,9 +4,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
+#include <QPaintEngine>
 #include <QString>
 #include <cmath>
+
+#include "picture/SegmentDrawer.h"
 
 namespace {
 
@@ -87,11 +89,11 @@ void PaintGridLabels(QPainter& painter, const GridDrawing& grid)
     for (const auto& [at, text] : grid.labels) painter.drawText(at, text);
 }
 
-// A point closer than this to the last one kept adds nothing to be seen,
-// only time to the drawing and bytes to an SVG file.
-constexpr double SmallestStep = 0.25;
+// A vector file's readers may zoom in: its lines keep detail down to a
+// quarter of a pixel of the picture's size.
+constexpr int VectorCellsPerPixel = 4;
 
-void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureView& view,
+void PaintSegments(QPainter& painter, SegmentDrawer& drawer, const Boundary& boundary,
                    const std::function<void()>& checkStop)
 {
     QPen pen(SegmentColour, 1.5);
@@ -99,29 +101,18 @@ void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureVie
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    QPolygonF line;
     for (const auto& segment : boundary.segments) {
         if (checkStop) checkStop();
-        if (segment.points.empty()) continue;
-        line.clear();
-        for (const auto& point : segment.points) {
-            const QPointF at = view.ToPicture(point);
-            if (!line.isEmpty() && &point != &segment.points.back()) {
-                const QPointF step = at - line.back();
-                if (std::abs(step.x()) < SmallestStep && std::abs(step.y()) < SmallestStep) continue;
-            }
-            line.append(at);
-        }
-        // A segment of one point still shows, as a dot.
-        if (line.size() == 1) line.append(line.front());
-        painter.drawPolyline(line);
+        drawer.DrawSegment(segment.points, checkStop);
     }
+    drawer.FlushDots();
 }
 
-void PaintMarks(QPainter& painter, const Boundary& boundary, const PictureView& view)
+void PaintMarks(QPainter& painter, SegmentDrawer& drawer, const Boundary& boundary, const PictureView& view)
 {
     for (const auto& mark : boundary.marks) {
         const QPointF at = view.ToPicture(boundary.PointOf(mark));
+        if (!drawer.TakeMarkPlace(at, mark.written ? MarkRadius : LostMarkRadius, mark.written)) continue;
         if (mark.written) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(MarkColour);
@@ -195,8 +186,10 @@ void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& pi
     painter.setPen(QPen(GridColour, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(grid.lines);
-    PaintSegments(painter, boundary, view, checkStop);
-    PaintMarks(painter, boundary, view);
+    const bool vector = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+    SegmentDrawer drawer(painter, plot, view, vector ? VectorCellsPerPixel : 1);
+    PaintSegments(painter, drawer, boundary, checkStop);
+    PaintMarks(painter, drawer, boundary, view);
     painter.restore();
 
     PaintGridLabels(painter, grid);
