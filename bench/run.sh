@@ -15,6 +15,9 @@ fi
 if [ -f bench/file-bench.sh ]; then
   bash bench/file-bench.sh "$build" || failed=1
 fi
+if [ -f bench/picture-bench.sh ] && [ -e "$build/griva-outputs.so" ]; then
+  bash bench/picture-bench.sh "$build" || failed=1
+fi
 if [ -x "$build/griva-window-bench" ]; then
   bash bench/window-bench.sh "$build" || failed=1
 fi
