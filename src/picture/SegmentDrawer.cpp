@@ -52,7 +52,10 @@ SegmentDrawer::SegmentDrawer(QPainter& painter, const QRectF& visible, const Pic
     const auto count = [this](double length) {
         return std::max<std::int64_t>(0, CellNumber(std::ceil(length / cellSize_)));
     };
-    while (count(visible.width()) * count(visible.height()) > MostCells) cellSize_ *= 2;
+    // Counted in doubles: the product of two far-off counts would overflow.
+    while (static_cast<double>(count(visible.width())) * static_cast<double>(count(visible.height())) >
+           static_cast<double>(MostCells))
+        cellSize_ *= 2;
     columns_ = count(visible.width());
     rows_ = count(visible.height());
     cellBits_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
