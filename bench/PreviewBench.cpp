@@ -5,10 +5,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen griva-preview-bench POINTS [SEGMENTS]
 //
-// Prints one line of milliseconds of the program's processor time (which
-// other work on a shared machine hardly changes): first-paint zoom-frame
-// zoom-redraw drag-frame drag-redraw fit (a frame: the slowest of its
-// kind).
+// Prints one line of milliseconds of processor time (which other work on
+// a shared machine hardly changes): first-paint zoom-frame zoom-redraw
+// drag-frame drag-redraw fit. A frame is the window's thread's time for
+// the slowest of its kind; a redraw, done in the background, is the
+// whole program's time until the new picture is shown.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -69,31 +70,34 @@ Boundary RandomWalk(std::int64_t points, std::int64_t segments)
     return boundary;
 }
 
-// The painting thread's processor time since it was made.
+// Processor time since it was made, of this thread or the whole program.
 class CpuTimer {
 public:
-    CpuTimer() { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start_); }
+    explicit CpuTimer(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) : clock_(clock) { clock_gettime(clock_, &start_); }
     double Milliseconds() const
     {
         timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        clock_gettime(clock_, &now);
         return static_cast<double>(now.tv_sec - start_.tv_sec) * 1e3 +
                static_cast<double>(now.tv_nsec - start_.tv_nsec) / 1e6;
     }
 
 private:
+    clockid_t clock_;
     timespec start_{};
 };
 
-// The time until the canvas has been painted once more, the event loop
-// running meanwhile.
-double UntilPainted(const PaintCounter& counter)
+// The program's processor time until the canvas has been painted once
+// more and shows the boundary drawn for the view now (not the cached image
+// moved), the event loop waiting for events meanwhile.
+double UntilPainted(const PaintCounter& counter, const BoundaryCanvas& canvas)
 {
     const int before = counter.paints;
-    const CpuTimer cpu;
+    const CpuTimer cpu(CLOCK_PROCESS_CPUTIME_ID);
     QElapsedTimer timeout;
     timeout.start();
-    while (counter.paints == before && timeout.elapsed() < 600000) QCoreApplication::processEvents();
+    while ((counter.paints == before || canvas.ShowsCachedImage()) && timeout.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return cpu.Milliseconds();
 }
 
@@ -133,7 +137,7 @@ int main(int argc, char* argv[])
     auto* canvas = window.findChild<BoundaryCanvas*>(QStringLiteral("Canvas"));
     canvas->installEventFilter(&counter);
     window.show();
-    UntilPainted(counter);
+    UntilPainted(counter, *canvas);
     const double firstPaint = first.Milliseconds();
 
     const QPointF centre = QRectF(canvas->rect()).center();
@@ -146,7 +150,7 @@ int main(int argc, char* argv[])
         zoomFrame = ms < 0 || zoomFrame < 0 ? -1 : std::max(zoomFrame, ms);
     }
     Rest(300);  // the wheel rests: the boundary is drawn anew
-    const double zoomRedraw = UntilPainted(counter);
+    const double zoomRedraw = UntilPainted(counter, *canvas);
 
     QPointF mouse = centre;
     QMouseEvent press(QEvent::MouseButtonPress, mouse, canvas->mapToGlobal(mouse), Qt::LeftButton, Qt::LeftButton,
@@ -164,10 +168,10 @@ int main(int argc, char* argv[])
     QMouseEvent release(QEvent::MouseButtonRelease, mouse, canvas->mapToGlobal(mouse), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(canvas, &release);
-    const double dragRedraw = UntilPainted(counter);
+    const double dragRedraw = UntilPainted(counter, *canvas);
 
     window.findChild<QPushButton*>(QStringLiteral("FitButton"))->click();
-    const double fit = UntilPainted(counter);
+    const double fit = UntilPainted(counter, *canvas);
 
     if (std::min(zoomFrame, dragFrame) < 0) {
         std::fprintf(stderr, "griva-preview-bench: the canvas was not painted when asked\n");

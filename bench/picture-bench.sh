@@ -91,7 +91,9 @@ END {
   if (preview != "") {
     split(preview, p, " ")
     split(preview12, q, " ")
-    print "\nPreview window, one segment (milliseconds of processor time)"
+    print "\nPreview window, one segment (milliseconds of processor time; a frame: the window'"'"'s thread,"
+    print "the slowest while the wheel turns or the mouse drags; a redraw: in the background, the"
+    print "whole program until the new picture shows)"
     printf "%-8s %11s %11s %11s %11s %11s %11s\n", "points", "first paint", "zoom frame", "zoom redraw",
            "drag frame", "drag redraw", "fit"
     printf "%-8s %11.1f %11.1f %11.1f %11.1f %11.1f %11.1f\n", "1M", p[1], p[2], p[3], p[4], p[5], p[6]

@@ -89,6 +89,19 @@ void PaintGridLabels(QPainter& painter, const GridDrawing& grid)
     for (const auto& [at, text] : grid.labels) painter.drawText(at, text);
 }
 
+// The painter's state saved for a scope, and given back however the scope
+// ends (a stop raised between segments too).
+class SavedPainterState {
+public:
+    explicit SavedPainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
+    ~SavedPainterState() { painter_.restore(); }
+    SavedPainterState(const SavedPainterState&) = delete;
+    SavedPainterState& operator=(const SavedPainterState&) = delete;
+
+private:
+    QPainter& painter_;
+};
+
 // A vector file's readers may zoom in: its lines keep detail down to a
 // quarter of a pixel of the picture's size.
 constexpr int VectorCellsPerPixel = 4;
@@ -175,22 +188,23 @@ double GridStep(double span, int lines)
 void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& picture, const PictureView& view,
                    const std::function<void()>& checkStop)
 {
-    painter.save();
+    const SavedPainterState whole(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(picture, Qt::white);
 
     const QRectF plot = PlotArea(picture);
     const GridDrawing grid = MakeGrid(plot, view);
-    painter.save();
-    painter.setClipRect(plot);
-    painter.setPen(QPen(GridColour, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(grid.lines);
-    const bool vector = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
-    SegmentDrawer drawer(painter, plot, view, vector ? VectorCellsPerPixel : 1);
-    PaintSegments(painter, drawer, boundary, checkStop);
-    PaintMarks(painter, drawer, boundary, view);
-    painter.restore();
+    {
+        const SavedPainterState clipped(painter);
+        painter.setClipRect(plot);
+        painter.setPen(QPen(GridColour, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(grid.lines);
+        const bool vector = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+        SegmentDrawer drawer(painter, plot, view, vector ? VectorCellsPerPixel : 1);
+        PaintSegments(painter, drawer, boundary, checkStop);
+        PaintMarks(painter, drawer, boundary, view);
+    }
 
     PaintGridLabels(painter, grid);
     painter.setPen(QPen(Qt::gray, 1));
@@ -198,5 +212,4 @@ void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& pi
     painter.drawRect(plot);
     PaintScaleBar(painter, plot, view);
     PaintTitle(painter, boundary, picture, plot);
-    painter.restore();
 }

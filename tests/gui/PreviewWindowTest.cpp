@@ -124,9 +124,9 @@ void PreviewWindowTest::zoomPanAndFit()
     Click(Named<QPushButton>(*preview, "FitButton"));
     QCOMPARE(canvas->View().Scale(), fitted);
 
-    // The wheel moves the cached image; the boundary is drawn anew once the wheel rests.
-    canvas->repaint();  // the fitted boundary, drawn
-    QVERIFY(!canvas->ShowsCachedImage());
+    // The wheel moves the cached image; the boundary is drawn anew once the
+    // wheel rests, in the background.
+    QTRY_VERIFY(!canvas->ShowsCachedImage());  // the fitted boundary, drawn
     Wheel(canvas, mouse, 120);
     QVERIFY(canvas->ShowsCachedImage());
     QTRY_VERIFY(!canvas->ShowsCachedImage());
