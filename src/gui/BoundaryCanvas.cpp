@@ -71,8 +71,8 @@ void BoundaryCanvas::StartDrawing()
             PaintBoundary(painter, boundary_, QRectF(QPointF(0, 0), QSizeF(logical)), view, [this, number] {
                 if (drawingWanted_ != number) throw DrawingAbandoned{};
             });
-        } catch (const DrawingAbandoned&) {
-            return;
+        } catch (...) {
+            return;  // given up, or failed (no memory): the moved image stays
         }
         // Taken up by the window's thread; dropped there if the view has
         // moved on meanwhile, and by Qt if the canvas is gone.
@@ -97,8 +97,12 @@ void BoundaryCanvas::StopDrawing()
 QTransform BoundaryCanvas::CacheToView() const
 {
     // Both views are a scale and a shift: two points fix the transform.
-    const QPointF origin = view_.ToPicture(cacheView_.ToGrid(QPointF(0, 0)).x(), cacheView_.ToGrid(QPointF(0, 0)).y());
-    const QPointF unit = view_.ToPicture(cacheView_.ToGrid(QPointF(1, 1)).x(), cacheView_.ToGrid(QPointF(1, 1)).y());
+    const auto moved = [this](QPointF at) {
+        const QPointF grid = cacheView_.ToGrid(at);
+        return view_.ToPicture(grid.x(), grid.y());
+    };
+    const QPointF origin = moved(QPointF(0, 0));
+    const QPointF unit = moved(QPointF(1, 1));
     return QTransform(unit.x() - origin.x(), 0, 0, unit.y() - origin.y(), origin.x(), origin.y());
 }
 
