@@ -102,9 +102,9 @@ private:
     QPainter& painter_;
 };
 
-// A vector file's readers may zoom in: its lines keep detail down to a
-// quarter of a pixel of the picture's size.
-constexpr int VectorCellsPerPixel = 4;
+// A vector file's readers may zoom in: its lines keep detail down to
+// half a pixel of the picture's size.
+constexpr int VectorCellsPerPixel = 2;
 
 void PaintSegments(QPainter& painter, SegmentDrawer& drawer, const Boundary& boundary,
                    const std::function<void()>& checkStop)

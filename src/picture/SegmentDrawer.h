@@ -1,6 +1,6 @@
 // Draws a boundary's segments and marks with work bounded by the
 // picture's pixels rather than by the points. The picture is cut into
-// cells (one per device pixel on a raster, a quarter unit each way in a
+// cells (one per device pixel on a raster, half a unit each way in a
 // vector file), and what cannot change a cell's look is left out:
 //
 // - consecutive points in one column of cells stand as the first, lowest,

@@ -174,7 +174,7 @@ TEST(BoundaryPainter, GridStepIsOneTwoOrFiveTimesAPowerOfTen)
 TEST(PictureFile, PointsCloserThanAPixelFractionAreLeftOutButTheEndsStay)
 {
     // 200 km of points a metre apart: the picture shows the same line
-    // with a point or two per quarter pixel, not 200000.
+    // with a point or two per half pixel, not 200000.
     Boundary boundary;
     boundary.segments.push_back({});
     for (std::int64_t e = 0; e <= 200000; ++e) boundary.segments[0].points.push_back({400000 + e, 300000});
