@@ -18,6 +18,9 @@ fi
 if [ -f bench/points-bench.sh ]; then
   bash bench/points-bench.sh "$build" || failed=1
 fi
+if [ -f bench/picture-bench.sh ] && [ -e "$build/griva-outputs.so" ]; then
+  bash bench/picture-bench.sh "$build" || failed=1
+fi
 if [ -x "$build/griva-window-bench" ]; then
   bash bench/window-bench.sh "$build" || failed=1
 fi

@@ -1,9 +1,11 @@
 #include "gui/BoundaryCanvas.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 #include "picture/BoundaryPainter.h"
 
@@ -13,6 +15,9 @@ namespace {
 constexpr double ZoomPerUnit = 1.2;
 constexpr double UnitsPerNotch = 120;
 constexpr int WheelRestMs = 150;
+
+// Raised inside a drawing the view has moved on from.
+struct DrawingAbandoned {};
 
 }  // namespace
 
@@ -27,25 +32,85 @@ BoundaryCanvas::BoundaryCanvas(const Boundary& boundary, QWidget* parent) : QWid
     Fit();
 }
 
-// The next paint draws the boundary in full, into the cache.
+BoundaryCanvas::~BoundaryCanvas()
+{
+    StopDrawing();
+}
+
+// The boundary drawn in full for the view now: by the next paint when
+// there is no cached image of this size to stand in, else in the
+// background.
 void BoundaryCanvas::Redraw()
 {
-    cache_ = QPixmap();
-    cacheMoves_.reset();
+    if (cache_.isNull() || cache_.size() != size() * devicePixelRatioF())
+        update();
+    else
+        StartDrawing();
+}
+
+// The view changed: the cached image follows it, and a drawing under way
+// of the view before gives up.
+void BoundaryCanvas::ViewMoved()
+{
+    ++drawingWanted_;
     update();
 }
 
-void BoundaryCanvas::MoveCache(const QTransform& move)
+void BoundaryCanvas::StartDrawing()
 {
-    if (cache_.isNull()) return;
-    cacheMoves_ *= move;
-    update();
+    StopDrawing();
+    const unsigned number = ++drawingWanted_;
+    const PictureView view = view_;
+    const QSize logical = size();
+    const qreal ratio = devicePixelRatioF();
+    drawing_ = std::thread([this, number, view, logical, ratio] {
+        QImage image(logical * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        try {
+            QPainter painter(&image);
+            PaintBoundary(painter, boundary_, QRectF(QPointF(0, 0), QSizeF(logical)), view, [this, number] {
+                if (drawingWanted_ != number) throw DrawingAbandoned{};
+            });
+        } catch (...) {
+            return;  // given up, or failed (no memory): the moved image stays
+        }
+        // Taken up by the window's thread; dropped there if the view has
+        // moved on meanwhile, and by Qt if the canvas is gone.
+        QMetaObject::invokeMethod(
+            this,
+            [this, number, view, image = std::move(image)] {
+                if (drawingWanted_ != number) return;
+                cache_ = QPixmap::fromImage(image);
+                cacheView_ = view;
+                update();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BoundaryCanvas::StopDrawing()
+{
+    ++drawingWanted_;
+    if (drawing_.joinable()) drawing_.join();
+}
+
+QTransform BoundaryCanvas::CacheToView() const
+{
+    // Both views are a scale and a shift: two points fix the transform.
+    const auto moved = [this](QPointF at) {
+        const QPointF grid = cacheView_.ToGrid(at);
+        return view_.ToPicture(grid.x(), grid.y());
+    };
+    const QPointF origin = moved(QPointF(0, 0));
+    const QPointF unit = moved(QPointF(1, 1));
+    return QTransform(unit.x() - origin.x(), 0, 0, unit.y() - origin.y(), origin.x(), origin.y());
 }
 
 void BoundaryCanvas::Fit()
 {
     view_ = PictureView::Fit(boundary_, rect());
     fitted_ = true;
+    ViewMoved();
     Redraw();
 }
 
@@ -53,16 +118,17 @@ void BoundaryCanvas::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     if (cache_.isNull() || cache_.size() != size() * ratio) {
+        StopDrawing();
         cache_ = QPixmap(size() * ratio);
         cache_.setDevicePixelRatio(ratio);
         QPainter drawing(&cache_);
         PaintBoundary(drawing, boundary_, rect(), view_);
-        cacheMoves_.reset();
+        cacheView_ = view_;
     }
     QPainter painter(this);
-    if (!cacheMoves_.isIdentity()) {
+    if (const QTransform move = CacheToView(); !move.isIdentity()) {
         painter.fillRect(rect(), Qt::white);
-        painter.setTransform(cacheMoves_);
+        painter.setTransform(move);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
     painter.drawPixmap(0, 0, cache_);
@@ -80,9 +146,7 @@ void BoundaryCanvas::wheelEvent(QWheelEvent* event)
     const double factor = std::pow(ZoomPerUnit, notches);
     view_.ZoomAbout(event->position(), factor);
     fitted_ = false;
-    const QPointF at = event->position();
-    MoveCache(QTransform::fromTranslate(-at.x(), -at.y()) * QTransform::fromScale(factor, factor) *
-              QTransform::fromTranslate(at.x(), at.y()));
+    ViewMoved();
     settle_.start();
     event->accept();
 }
@@ -102,7 +166,7 @@ void BoundaryCanvas::mouseMoveEvent(QMouseEvent* event)
     view_.PanBy(moved);
     lastMouse_ = event->position();
     fitted_ = false;
-    MoveCache(QTransform::fromTranslate(moved.x(), moved.y()));
+    ViewMoved();
 }
 
 void BoundaryCanvas::mouseReleaseEvent(QMouseEvent* event)
@@ -110,7 +174,7 @@ void BoundaryCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     dragging_ = false;
     setCursor(Qt::OpenHandCursor);
-    if (!cacheMoves_.isIdentity()) Redraw();
+    if (ShowsCachedImage()) Redraw();
 }
 
 void BoundaryCanvas::mouseDoubleClickEvent(QMouseEvent*)

@@ -5,13 +5,17 @@
 // Drawn once into a cached image; while the user drags or turns the wheel
 // the cached image is moved and scaled, and the boundary is drawn anew
 // only when the mouse is let go or the wheel has rested a moment, so a
-// boundary of millions of points follows the hand.
+// boundary of millions of points follows the hand. That drawing is done
+// on a thread of its own, the cached image standing in meanwhile; a
+// drawing the view has moved on from gives up.
 #pragma once
 
 #include <QPixmap>
 #include <QTimer>
 #include <QTransform>
 #include <QWidget>
+#include <atomic>
+#include <thread>
 
 #include "engine/boundary/Boundary.h"
 #include "picture/PictureView.h"
@@ -20,10 +24,13 @@ class BoundaryCanvas final : public QWidget {
     Q_OBJECT
 public:
     BoundaryCanvas(const Boundary& boundary, QWidget* parent);
+    ~BoundaryCanvas() override;
+    BoundaryCanvas(const BoundaryCanvas&) = delete;
+    BoundaryCanvas& operator=(const BoundaryCanvas&) = delete;
 
     void Fit();
     // True while the cached image stands in for the boundary.
-    bool ShowsCachedImage() const { return !cacheMoves_.isIdentity() || dragging_; }
+    bool ShowsCachedImage() const { return !CacheToView().isIdentity() || dragging_; }
     const PictureView& View() const { return view_; }
 
 protected:
@@ -43,9 +50,16 @@ private:
     QPointF lastMouse_;
 
     void Redraw();
-    void MoveCache(const QTransform& move);
+    void ViewMoved();
+    void StartDrawing();
+    void StopDrawing();
+    // From the cached image to the view now.
+    QTransform CacheToView() const;
 
     QPixmap cache_;          // the boundary as last drawn in full
-    QTransform cacheMoves_;  // from the cached image to the view now
+    PictureView cacheView_;  // the view it was drawn in
     QTimer settle_;          // the wheel's rest before the full redraw
+    std::thread drawing_;    // the full redraw under way, if any
+    // The number of the view last asked for; a drawing of another gives up.
+    std::atomic<unsigned> drawingWanted_{0};
 };

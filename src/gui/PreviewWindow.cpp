@@ -53,7 +53,7 @@ PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, M
     setAttribute(Qt::WA_DeleteOnClose);
     if (stem_.empty()) stem_ = "boundary";
 
-    auto* canvas = new BoundaryCanvas(boundary_, this);
+    auto* canvas = canvas_ = new BoundaryCanvas(boundary_, this);
     canvas->setToolTip(QStringLiteral("Drag to move, wheel to zoom, double-click to fit"));
     auto* fitButton = new QPushButton(QStringLiteral("&Fit"), this);
     auto* savePictureButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
@@ -96,6 +96,13 @@ PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, M
     const QScreen* where = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     resize(QSize(900, 700).boundedTo(where->availableGeometry().size() * 9 / 10));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    // The canvas's drawing thread reads boundary_: the canvas goes first
+    // and waits for it, before boundary_ is destroyed.
+    delete canvas_;
 }
 
 // What was written, once it is: "Exported 3 segments, 12 points to OUT.gpkg".

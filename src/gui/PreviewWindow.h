@@ -13,6 +13,8 @@
 #include "engine/run/MessageBox.h"
 #include "gui/FileDialogHost.h"
 
+class BoundaryCanvas;
+
 class PreviewWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
     // dialogs start from.
     PreviewWindow(Boundary boundary, const std::string& outputPath, MessageBoxHost& boxes,
                   FileDialogHost& dialogs, QWidget* parent);
+    ~PreviewWindow() override;
+    PreviewWindow(const PreviewWindow&) = delete;
+    PreviewWindow& operator=(const PreviewWindow&) = delete;
 
     const Boundary& Shown() const { return boundary_; }
 
@@ -34,6 +39,7 @@ private:
     void Tell(const std::string& problem, const std::string& path);
 
     Boundary boundary_;
+    BoundaryCanvas* canvas_ = nullptr;  // draws boundary_, at times on a thread of its own
     std::string folder_;
     std::string stem_;
     MessageBoxHost& boxes_;

@@ -4,9 +4,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
+#include <QPaintEngine>
 #include <QString>
 #include <cmath>
+
+#include "picture/SegmentDrawer.h"
 
 namespace {
 
@@ -87,11 +89,24 @@ void PaintGridLabels(QPainter& painter, const GridDrawing& grid)
     for (const auto& [at, text] : grid.labels) painter.drawText(at, text);
 }
 
-// A point closer than this to the last one kept adds nothing to be seen,
-// only time to the drawing and bytes to an SVG file.
-constexpr double SmallestStep = 0.25;
+// The painter's state saved for a scope, and given back however the scope
+// ends (a stop raised between segments too).
+class SavedPainterState {
+public:
+    explicit SavedPainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
+    ~SavedPainterState() { painter_.restore(); }
+    SavedPainterState(const SavedPainterState&) = delete;
+    SavedPainterState& operator=(const SavedPainterState&) = delete;
 
-void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureView& view,
+private:
+    QPainter& painter_;
+};
+
+// A vector file's readers may zoom in: its lines keep detail down to
+// half a pixel of the picture's size.
+constexpr int VectorCellsPerPixel = 2;
+
+void PaintSegments(QPainter& painter, SegmentDrawer& drawer, const Boundary& boundary,
                    const std::function<void()>& checkStop)
 {
     QPen pen(SegmentColour, 1.5);
@@ -99,29 +114,18 @@ void PaintSegments(QPainter& painter, const Boundary& boundary, const PictureVie
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    QPolygonF line;
     for (const auto& segment : boundary.segments) {
         if (checkStop) checkStop();
-        if (segment.points.empty()) continue;
-        line.clear();
-        for (const auto& point : segment.points) {
-            const QPointF at = view.ToPicture(point);
-            if (!line.isEmpty() && &point != &segment.points.back()) {
-                const QPointF step = at - line.back();
-                if (std::abs(step.x()) < SmallestStep && std::abs(step.y()) < SmallestStep) continue;
-            }
-            line.append(at);
-        }
-        // A segment of one point still shows, as a dot.
-        if (line.size() == 1) line.append(line.front());
-        painter.drawPolyline(line);
+        drawer.DrawSegment(segment.points, checkStop);
     }
+    drawer.FlushDots();
 }
 
-void PaintMarks(QPainter& painter, const Boundary& boundary, const PictureView& view)
+void PaintMarks(QPainter& painter, SegmentDrawer& drawer, const Boundary& boundary, const PictureView& view)
 {
     for (const auto& mark : boundary.marks) {
         const QPointF at = view.ToPicture(boundary.PointOf(mark));
+        if (!drawer.TakeMarkPlace(at, mark.written ? MarkRadius : LostMarkRadius, mark.written)) continue;
         if (mark.written) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(MarkColour);
@@ -184,20 +188,23 @@ double GridStep(double span, int lines)
 void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& picture, const PictureView& view,
                    const std::function<void()>& checkStop)
 {
-    painter.save();
+    const SavedPainterState whole(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(picture, Qt::white);
 
     const QRectF plot = PlotArea(picture);
     const GridDrawing grid = MakeGrid(plot, view);
-    painter.save();
-    painter.setClipRect(plot);
-    painter.setPen(QPen(GridColour, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(grid.lines);
-    PaintSegments(painter, boundary, view, checkStop);
-    PaintMarks(painter, boundary, view);
-    painter.restore();
+    {
+        const SavedPainterState clipped(painter);
+        painter.setClipRect(plot);
+        painter.setPen(QPen(GridColour, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(grid.lines);
+        const bool vector = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+        SegmentDrawer drawer(painter, plot, view, vector ? VectorCellsPerPixel : 1);
+        PaintSegments(painter, drawer, boundary, checkStop);
+        PaintMarks(painter, drawer, boundary, view);
+    }
 
     PaintGridLabels(painter, grid);
     painter.setPen(QPen(Qt::gray, 1));
@@ -205,5 +212,4 @@ void PaintBoundary(QPainter& painter, const Boundary& boundary, const QRectF& pi
     painter.drawRect(plot);
     PaintScaleBar(painter, plot, view);
     PaintTitle(painter, boundary, picture, plot);
-    painter.restore();
 }

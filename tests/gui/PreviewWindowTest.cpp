@@ -1,5 +1,6 @@
 // The boundary preview: opened by "Show Boundary" in the finished box,
-// showing the run's boundary; Fit, wheel zoom and drag; saving the
+// showing the run's boundary; Fit, wheel zoom and drag, the redraw in the
+// background given up when the window closes; saving the
 // picture and exporting through the file dialog; the real box's button.
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,6 +64,7 @@ private slots:
     void okOpensNothing();
     void showBoundaryOpensTheRunsBoundary();
     void zoomPanAndFit();
+    void closesWhileARedrawIsUnderWay();
     void savesThePictureAndExportsWhereTheDialogSays();
     void wrongNameOrNoToReplaceWritesNothing();
     void finishedBoxHasShowBoundaryBesideOk();
@@ -124,12 +126,38 @@ void PreviewWindowTest::zoomPanAndFit()
     Click(Named<QPushButton>(*preview, "FitButton"));
     QCOMPARE(canvas->View().Scale(), fitted);
 
-    // The wheel moves the cached image; the boundary is drawn anew once the wheel rests.
-    canvas->repaint();  // the fitted boundary, drawn
-    QVERIFY(!canvas->ShowsCachedImage());
+    // The wheel moves the cached image; the boundary is drawn anew once the
+    // wheel rests, in the background.
+    QTRY_VERIFY(!canvas->ShowsCachedImage());  // the fitted boundary, drawn
     Wheel(canvas, mouse, 120);
     QVERIFY(canvas->ShowsCachedImage());
     QTRY_VERIFY(!canvas->ShowsCachedImage());
+}
+
+void PreviewWindowTest::closesWhileARedrawIsUnderWay()
+{
+    // A walk of short steps long enough that its drawing is likely still
+    // going when the window goes.
+    Boundary boundary;
+    boundary.segments.push_back({});
+    GridPoint at{400000, 300000};
+    for (std::int64_t i = 0; i < 2000000; ++i) {
+        at.easting += (i * 7919) % 21 - 10;
+        at.northing += (i * 104729) % 23 - 11;
+        boundary.segments[0].points.push_back(at);
+    }
+    ScriptedMessageBoxes boxes;
+    ScriptedFileDialogs dialogs;
+    auto* preview = new PreviewWindow(std::move(boundary), "/tmp/OUT.BDY", boxes, dialogs, nullptr);
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    auto* canvas = Named<BoundaryCanvas>(*preview, "Canvas");
+    canvas->repaint();
+    Wheel(canvas, QPointF(canvas->width() / 2.0, canvas->height() / 2.0), 120);
+    QTRY_VERIFY(canvas->ShowsCachedImage());
+    QTest::qWait(300);  // the wheel has rested: the redraw has begun
+    QVERIFY(canvas->ShowsCachedImage());
+    delete preview;  // gives the drawing up and waits for its thread
 }
 
 void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()

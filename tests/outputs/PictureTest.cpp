@@ -1,4 +1,4 @@
-// The picture of a boundary: one line per segment and one red mark per
+// The picture of a boundary: one line per segment (a dot for one point) and one red mark per
 // reported point in the SVG, the PNG's size, equal scale with the whole
 // boundary in view, zooming about a fixed point, files whole or absent.
 #include <gtest/gtest.h>
@@ -66,9 +66,11 @@ TEST(PictureFile, SvgParsesWithALinePerSegmentAndARedMarkPerReportedPoint)
     ASSERT_EQ(SavePicture(SampleBoundary(), path), "");
 
     int redMarks = 0;
-    const auto elements = SvgElements(path, redMarks);
-    EXPECT_EQ(elements.at("polyline"), 3);  // the empty segment draws nothing
+    auto elements = SvgElements(path, redMarks);
+    EXPECT_EQ(elements.at("polyline"), 2);  // the empty segment draws nothing
     EXPECT_EQ(redMarks, 2);
+    // The one-point segment is a dot beside the two red marks.
+    EXPECT_EQ(elements["circle"] + elements["ellipse"], 3);
     EXPECT_GE(elements.at("text"), 4);  // title, grid labels, scale bar
     EXPECT_NE(ReadBytes(path).find("<title>Britain: 4 segments, 8 points, 2 reported (red)</title>"),
               std::string::npos);
@@ -172,7 +174,7 @@ TEST(BoundaryPainter, GridStepIsOneTwoOrFiveTimesAPowerOfTen)
 TEST(PictureFile, PointsCloserThanAPixelFractionAreLeftOutButTheEndsStay)
 {
     // 200 km of points a metre apart: the picture shows the same line
-    // with a point per quarter pixel or so, not 200000.
+    // with a point or two per half pixel, not 200000.
     Boundary boundary;
     boundary.segments.push_back({});
     for (std::int64_t e = 0; e <= 200000; ++e) boundary.segments[0].points.push_back({400000 + e, 300000});
@@ -180,13 +182,16 @@ TEST(PictureFile, PointsCloserThanAPixelFractionAreLeftOutButTheEndsStay)
     const std::string path = dir.Path("long.svg");
     ASSERT_EQ(SavePicture(boundary, path), "");
 
+    // Every polyline's points, in order.
     const std::string svg = ReadBytes(path);
-    const std::size_t start = svg.find("points=\"");
-    ASSERT_NE(start, std::string::npos);
-    const std::string points = svg.substr(start + 8, svg.find('"', start + 8) - start - 8);
+    std::string points;
+    for (std::size_t at = svg.find("points=\""); at != std::string::npos; at = svg.find("points=\"", at)) {
+        at += 8;
+        points += svg.substr(at, svg.find('"', at) - at);
+    }
     const auto drawn = std::count(points.begin(), points.end(), ',');
     EXPECT_GT(drawn, 1000);
-    EXPECT_LT(drawn, 10000);
+    EXPECT_LT(drawn, 20000);
 
     const PictureView view = PictureView::Fit(boundary, QRectF(QPointF(0, 0), QSizeF(DefaultPictureSize)));
     const QPointF last = view.ToPicture(boundary.segments[0].points.back());

@@ -1,0 +1,95 @@
+// Draws a boundary's segments and marks with work bounded by the
+// picture's pixels rather than by the points. The picture is cut into
+// cells (one per device pixel on a raster, half a unit each way in a
+// vector file), and what cannot change a cell's look is left out:
+//
+// - consecutive points in one column of cells stand as the first, lowest,
+//   highest and last of them, and then consecutive points in one cell as
+//   the first and last;
+// - a step between two cells, or within one, that was drawn before is
+//   not drawn again (the pen's round caps and joins make a line the union
+//   of its steps, so a walk over ground it has already covered adds
+//   nothing but time);
+// - a step wholly beyond one side of the visible area is not drawn;
+// - a mark in a cell that already shows the same mark is not drawn again.
+//
+// A line is drawn in polylines of a few hundred points, so no huge path
+// is ever stroked. A boundary whose points lie more than a cell apart, as
+// any drawn at a readable scale, is drawn exactly as a plain polyline per
+// segment would draw it.
+#pragma once
+
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/boundary/Boundary.h"
+#include "picture/PictureView.h"
+
+class QPainter;
+
+class SegmentDrawer {
+public:
+    // `visible`: the area drawn into, in the painter's coordinates (what
+    // lies outside it is clipped away anyway). `cellsPerPixel`: 1 for a
+    // raster, more for a vector file, whose readers may zoom in.
+    SegmentDrawer(QPainter& painter, const QRectF& visible, const PictureView& view, int cellsPerPixel);
+
+    // With the painter's pen as it is; checkStop, when given, is called
+    // now and then and may raise to end the drawing early.
+    void DrawSegment(const std::vector<GridPoint>& points, const std::function<void()>& checkStop);
+    // Draws the dots still gathered; the painter's pen must not have
+    // changed since the segments.
+    void FlushDots();
+
+    // False when the same kind of mark already stands in the cell of `at`,
+    // or `at` is more than `radius` outside the visible area.
+    bool TakeMarkPlace(const QPointF& at, double radius, bool written);
+
+private:
+    struct Cell {
+        std::int64_t x = 0, y = 0;
+        friend bool operator==(const Cell&, const Cell&) = default;
+    };
+    struct Kept {
+        QPointF at;
+        Cell cell;
+        unsigned outcode = 0;
+    };
+
+    // The points of a column of cells taken so far.
+    struct ColumnRun {
+        Kept first, low, high, last;
+        std::size_t firstIndex = 0, lowIndex = 0, highIndex = 0, lastIndex = 0;
+        std::size_t length = 0;
+    };
+
+    Kept Locate(const QPointF& at) const;
+    void TakeColumnPoint(const Kept& point, std::size_t index);
+    void EndColumn();
+    void TakeCellPoint(const Kept& point);
+    void EndCell();
+    unsigned OutcodeOf(const QPointF& at, double margin) const;
+    std::uint8_t* CellBits(const Cell& cell);
+    bool SeenBefore(const Kept& from, const Kept& to);
+    void Step(const Kept& from, const Kept& to);
+    void Flush();
+    void DrawDot(const Kept& point);
+
+    QPainter& painter_;
+    const PictureView& view_;
+    QRectF visible_;
+    double cellSize_;  // in the painter's units
+    double penMargin_;
+    std::int64_t columns_ = 0, rows_ = 0;
+    std::vector<std::uint8_t> cellBits_;  // what each cell already shows
+    QPolygonF chain_;                     // the polyline being gathered
+    QPolygonF dots_;                      // one-point segments not yet drawn
+    ColumnRun run_;
+    Kept last_;   // the chain's end
+    Kept held_;   // the latest point in last_'s cell, when holding_
+    bool holding_ = false;
+};
