@@ -14,7 +14,7 @@ _griva_convert()
             return
             ;;
         --datum | -d)
-            COMPREPLY=($(compgen -W 'local wgs84' -- "$cur"))
+            COMPREPLY=($(compgen -W 'local wgs84 etrs89' -- "$cur"))
             return
             ;;
         --meridian | -m | --east | --north | --point | --inverse | --help | -h | --version | --list-grids)

@@ -66,16 +66,16 @@ TEST(CliReverse, ReversedSampleConvertsForwardAgain)
 }
 
 // GPS points to the British grid and back to WGS 84, the operation named.
-TEST(CliReverse, BackToWgs84)
+TEST(CliReverse, BackToInputDatum)
 {
     TempDir dir;
     const std::string gps = dir.Write("GPS.BDY", "52.65757+1.71791\r\n53.0+-1.5\r\n-1\r\n");
     ASSERT_EQ(RunConvert({"-q", "--datum", "wgs84", gps, dir.Path("GRID.BDY")}).status, 0);
     const ProgramResult result = RunConvert({"-r", "--datum", "wgs84", dir.Path("GRID.BDY"), dir.Path("BACK.BDY")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.6575674+1.7178971\r\n52.9999921+-1.5000045\r\n -1\r\n");
+    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.6575685+1.7179033\r\n52.9999927+-1.5000015\r\n -1\r\n");
     EXPECT_NE(result.err.find("griva-convert: info: OSGB36 to WGS 84 by the reverse of \"Inverse of OSGB36 to WGS 84 "
-                              "(6)\" (EPSG:1314), accuracy 2 m\n"),
+                              "(9)\" (EPSG:7710), accuracy 1 m\n"),
               std::string::npos)
         << result.err;
 }

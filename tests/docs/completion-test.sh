@@ -43,7 +43,7 @@ cd "$work" && mkdir maps && touch IN.BDY notes.txt
 expect "$grids" griva-convert --grid ''
 expect "$grids" griva-convert -g ''
 expect "utm-international utm-wgs84" griva-convert --grid utm
-expect "local wgs84" griva-convert --datum ''
+expect "etrs89 local wgs84" griva-convert --datum ''
 expect "wgs84" griva-convert --grid britain -d w
 expect "--grid" griva-convert --gr
 expect "--help" griva-convert --he

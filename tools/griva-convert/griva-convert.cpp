@@ -178,7 +178,7 @@ int WriteOutputs(ConsoleHost& host, const OutputsLoader& loader, const OutputsRe
 Datum DatumOf(const Arguments& args)
 {
     const auto datum = DatumFromText(args.datum);
-    if (!datum) throw UsageError{"--datum: '" + args.datum + "' is neither local nor wgs84"};
+    if (!datum) throw UsageError{"--datum: '" + args.datum + "' is none of local, wgs84 and etrs89"};
     return *datum;
 }
 
@@ -352,8 +352,9 @@ int main(int argc, char** argv)
                       ->type_name("METRES")
                       ->default_str("0");
     auto* datum = app.add_option("--datum,-d", args.datum,
-                                 "datum of the latitudes and longitudes: local (the grid's own) or wgs84 "
-                                 "(GPS, web maps; taken to the grid's datum by PROJ); --inverse then prints WGS 84")
+                                 "datum of the latitudes and longitudes: local (the grid's own), wgs84 "
+                                 "(GPS, web maps) or etrs89 (survey GNSS, RTK networks in Europe), taken to the "
+                                 "grid's datum by PROJ; --inverse then prints that datum")
                       ->type_name("D")
                       ->default_str("local");
     auto* layer = app.add_option("--layer", args.layer,
@@ -410,7 +411,8 @@ int main(int argc, char** argv)
         std::cerr << "griva-convert: error: " << e.message << '\n';
         return ExitFailed;
     } catch (const DatumError& e) {
-        std::cerr << "griva-convert: error: cannot convert from WGS 84: " << e.what() << '\n';
+        std::cerr << "griva-convert: error: cannot convert from "
+                  << DatumName(DatumFromText(args.datum).value_or(Datum::Wgs84)) << ": " << e.what() << '\n';
         return ExitFailed;
     } catch (const std::exception& e) {
         // Nothing may end the program unexplained (a failed allocation, say).

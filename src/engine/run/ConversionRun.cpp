@@ -110,16 +110,17 @@ bool ConversionRun::ConfirmPaths()
     return MayReplace(boxes_, settings_.outPath);
 }
 
-// PROJ is opened only for WGS 84 input, and before the output is touched.
+// PROJ is opened only for WGS 84 or ETRS89 input, and before the output is touched.
 bool ConversionRun::OpenDatumShift()
 {
     datum_.reset();
-    if (settings_.datum != Datum::Wgs84) return true;
+    if (settings_.datum == Datum::Local) return true;
     if (settings_.source && settings_.source->coordinates == SourceCoordinates::GridMetres) return true;
     try {
-        datum_ = std::make_unique<DatumStep>(*grid_);
+        datum_ = std::make_unique<DatumStep>(*grid_, settings_.datum);
     } catch (const DatumError& error) {
-        boxes_.MessageDlg(RunText::NoDatumShift + std::string(error.what()), MsgKind::Error, MsgButtons::Ok);
+        boxes_.MessageDlg(RunText::NoDatumShift + std::string(DatumName(settings_.datum)) + ": " + error.what(),
+                          MsgKind::Error, MsgButtons::Ok);
         return false;
     }
     return true;

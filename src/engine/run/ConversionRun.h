@@ -72,7 +72,7 @@ inline constexpr const char* FileNotFound = "File not found : ";
 inline constexpr const char* ReplaceFile = "Replace existing file ";
 inline constexpr const char* Finished = "Conversion Finished";
 inline constexpr const char* StatusCaption = "GRIVA Status";
-inline constexpr const char* NoDatumShift = "Cannot convert from WGS 84: ";
+inline constexpr const char* NoDatumShift = "Cannot convert from ";  // then the datum, ": " and why
 }  // namespace RunText
 
 // The text of the box that ends a run: "Conversion Finished", then the
