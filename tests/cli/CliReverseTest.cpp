@@ -99,3 +99,41 @@ TEST(CliReverse, NotWithThePointModes)
 }
 
 }  // namespace
+
+namespace {
+
+// A file given the wrong way round converts no point: the run still ends
+// well (the output is empty), but says so and which way to go, --quiet
+// or not.
+TEST(CliReverse, NothingReadSaysWhichWayToGo)
+{
+    const struct {
+        std::vector<std::string> options;
+        std::string input;
+        std::string warning;
+    } cases[] = {
+        {{"-q"}, "410.904,385.575\r\n410.000,386.000\r\n -1\r\n",
+         "griva-convert: warning: No point was read: the input holds no latitude+longitude point; it looks like a "
+         "grid-reference file: to convert it to latitude and longitude, use --reverse (the Reverse box)\n"},
+        {{"-q"}, "410904 385575\n",
+         "griva-convert: warning: No point was read: the input holds no latitude+longitude point; it looks like a "
+         "grid-reference file: to convert it to latitude and longitude, use --reverse (the Reverse box)\n"},
+        {{"-q"}, "52.5,1.7\n",
+         "griva-convert: warning: No point was read: the input holds no latitude+longitude point\n"},
+        {{"-q", "-r"}, "52:39:27N+1:43:04E\r\n -1\r\n",
+         "griva-convert: warning: line 1: cannot read the grid reference 52:39:27N+1:43:04E; skipped\n"
+         "griva-convert: warning: No point was read: the input holds no grid reference; it looks like a "
+         "latitude+longitude file: to convert it to grid references, leave out --reverse (untick the Reverse box)\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::vector<std::string> args = c.options;
+        args.push_back(dir.Write("IN.BDY", c.input));
+        args.push_back(dir.Path("OUT.BDY"));
+        const ProgramResult result = RunConvert(args);
+        EXPECT_EQ(result.status, 0) << c.input;
+        EXPECT_EQ(result.err, c.warning) << c.input;
+    }
+}
+
+}  // namespace

@@ -54,7 +54,8 @@ std::string PointText(const LatLon& point)
 std::string FinishedText(const RunSummary& summary)
 {
     std::string text = RunText::Finished;
-    for (const std::string& note : {summary.source, summary.transformation, summary.report.Paragraphs()})
+    for (const std::string& note :
+         {summary.nothingRead, summary.source, summary.transformation, summary.report.Paragraphs()})
         if (!note.empty()) text += "\n\n" + note;
     return text;
 }
@@ -139,6 +140,7 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 
     summary_ = RunSummary{};
     position_ = RunProgress{};
+    nothingRead_ = NothingRead{};
     if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
     grid_ = FindGridSystem(settings_.gridSystem);
     if (!OpenDatumShift()) return summary_;
@@ -146,6 +148,9 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     summary_.settings = settings_;
     if (settings_.source) summary_.source = settings_.source->description;
     Convert();
+    // A grid-reference file's unreadable lines: the first tells its shape.
+    if (const OddInput* first = summary_.report.First(ReportKind::UnreadableLine)) nothingRead_.Saw(first->token);
+    summary_.nothingRead = nothingRead_.Warning(settings_.direction, summary_.pointsWritten);
     if (datum_) {
         summary_.transformation = datum_->Description();
         if (!summary_.transformation.empty()) observer_.TransformationUsed(summary_.transformation);
@@ -229,6 +234,8 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
         } else if (const std::size_t plus = token.view().find('+'); plus != std::string_view::npos) {
             ConvertPoint(token, plus, input);
             if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
+        } else if (token != CommentToken) {
+            nothingRead_.Saw(token.view());
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "engine/run/RunReport.h"
 #include "engine/run/ProgressDisplay.h"
 #include "engine/run/MessageBox.h"
+#include "engine/run/NothingRead.h"
 #include "engine/run/RunSettings.h"
 #include "engine/run/RunSteps.h"
 #include "engine/run/PointSource.h"
@@ -58,6 +59,9 @@ struct RunSummary {
     std::string transformation;
     // With a GIS file: what was read and how its CRS was taken.
     std::string source;
+    // A warning when no point was written from an input that held some
+    // text (see NothingRead.h); empty otherwise.
+    std::string nothingRead;
     ConversionSettings settings;  // as read, once they passed their tests
 };
 
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<DatumStep> datum_;  // only with WGS 84 input
     GridPointWriter* points_ = nullptr;  // during Convert
     RunSummary summary_;
+    NothingRead nothingRead_;
     RunProgress position_;
     bool inProgress_ = false;
 };
