@@ -16,7 +16,7 @@ _griva_convert()
             return
             ;;
         --datum | -d)
-            COMPREPLY=($(compgen -W 'local wgs84' -- "$cur"))
+            COMPREPLY=($(compgen -W 'local wgs84 etrs89' -- "$cur"))
             return
             ;;
         --output-dir)

@@ -19,12 +19,15 @@
 #include <vector>
 #include <cpl_vsi.h>
 #include <mutex>
+#include <set>
+#include <utility>
 #include <system_error>
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/OutputFileSet.h"
 #include "engine/io/StopSignals.h"
+#include "engine/run/RunReport.h"
 #include "export/GdalHandles.h"
 #include "export/GridCrs.h"
 
@@ -130,6 +133,10 @@ public:
     Writer(const Boundary& boundary, const FormatInfo& info, std::vector<std::string>& warnings)
         : boundary_(boundary), info_(info), warnings_(warnings)
     {
+        // A latitude or longitude that could not be read was converted as
+        // 361 degrees: no place, so neither in a line nor in the extent.
+        for (const BoundaryMark& mark : boundary_.marks)
+            if (mark.kind == ReportKind::UnreadableAngle && mark.written) unreadable_.insert({mark.segment, mark.index});
     }
 
     // existing: a GeoPackage to write into, keeping its other layers.
@@ -169,11 +176,14 @@ public:
         if (!CreateFields(*layer)) return LastGdalError("the attributes could not be created");
 
         // A line needs two points: a segment of one is left out (OnePointNote).
-        for (const auto& each : boundary_.segments) {
+        for (std::size_t i = 0; i < boundary_.segments.size(); ++i) {
             StopSignals::ThrowIfStopped(true);
-            if (each.points.size() > 1)
-                if (std::string error = WriteSegment(*layer, each); !error.empty()) return error;
+            if (boundary_.segments[i].points.size() > 1)
+                if (std::string error = WriteSegment(*layer, i); !error.empty()) return error;
         }
+        if (!unreadable_.empty())
+            warnings_.push_back(DescribeCount(ReportKind::UnreadableAngle, unreadable_.size()) +
+                                " left out of the export (not a place)");
 
         // Closing writes what is still buffered; a failure shows only here.
         CPLErrorReset();
@@ -200,15 +210,17 @@ private:
 
     static int Whole(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
 
-    std::string WriteSegment(OGRLayer& layer, const BoundarySegment& segment)
+    std::string WriteSegment(OGRLayer& layer, std::size_t index)
     {
+        const BoundarySegment& segment = boundary_.segments[index];
         const BoundaryFrame& frame = boundary_.frame;
         std::vector<double> x, y;
         x.reserve(segment.points.size());
         y.reserve(segment.points.size());
-        for (const auto& point : segment.points) {
-            x.push_back(static_cast<double>(point.easting - frame.eastShift));
-            y.push_back(static_cast<double>(point.northing - frame.northShift));
+        for (std::size_t i = 0; i < segment.points.size(); ++i) {
+            if (unreadable_.contains({index, i})) continue;
+            x.push_back(static_cast<double>(segment.points[i].easting - frame.eastShift));
+            y.push_back(static_cast<double>(segment.points[i].northing - frame.northShift));
         }
         if (transform_) {
             // A point too far from the grid's area for WGS 84 is left out;
@@ -252,6 +264,7 @@ private:
     const Boundary& boundary_;
     const FormatInfo& info_;
     std::vector<std::string>& warnings_;
+    std::set<std::pair<std::size_t, std::size_t>> unreadable_;  // segment and point indexes
     std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
 };
 

@@ -27,8 +27,10 @@ inline constexpr const char* ExportExtensions = ".gpkg, .shp, .geojson, .json, .
 std::string OnePointNote(const Boundary& boundary);
 
 // An empty text when written, else why it was not: the file and the
-// reason. A point that cannot be taken to WGS 84 is left out and told of
-// in warnings, when given. A stop asked for by a signal raises
+// reason. A point whose latitude or longitude could not be read (converted
+// as 361 degrees), and one that cannot be taken to WGS 84, is left out of
+// the lines and so of the layer's extent, and told of in warnings, when
+// given. A stop asked for by a signal raises
 // Interrupted.
 std::string ExportBoundary(const Boundary& boundary, const std::string& path,
                            std::vector<std::string>* warnings = nullptr);

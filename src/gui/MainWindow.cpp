@@ -182,6 +182,17 @@ void MainWindow::CreateControls()
     // In the free space of the button row, off at start: GPS latitudes and
     // longitudes go through PROJ to the grid's datum first.
     gpsCheck_ = Place(new QCheckBox(tr("GPS (WGS 84) input"), this), 196, 245, 156, 23);
+    // In the free strip under the area list, the same for survey data on
+    // ETRS89; at most one of the two boxes is ticked.
+    etrsCheck_ = Place(new QCheckBox(tr("ETRS89 (survey) input"), this), 160, 107, 167, 20);
+    etrsCheck_->setToolTip(tr("Latitudes and longitudes from GNSS survey equipment or an RTK network on ETRS89; "
+                              "in Britain and Finland converted through the official national transformations"));
+    connect(gpsCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) etrsCheck_->setChecked(false);
+    });
+    connect(etrsCheck_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) gpsCheck_->setChecked(false);
+    });
 
     const QFont bold = WindowFont(13, true);
     for (QWidget* widget :
@@ -204,6 +215,7 @@ void MainWindow::CreateControls()
         {northEdit_, "NorthEdit"},        {shiftLabel, "Label7"},
         {eastLabel, "Label8"},            {northLabel, "Label9"},
         {helpButton_, "HelpButton"},      {gpsCheck_, "GpsCheck"},
+        {etrsCheck_, "EtrsCheck"},
     };
     for (const auto& [widget, name] : names) widget->setObjectName(QString::fromLatin1(name));
 }
@@ -241,6 +253,7 @@ void MainWindow::CreateKeyboardAccess()
         {gridList_, Qt::Key_G},          {meridianEdit_, Qt::Key_M}, {inputEdit_, Qt::Key_I},
         {inputBrowseButton_, Qt::Key_B}, {outputEdit_, Qt::Key_O},   {outputBrowseButton_, Qt::Key_W},
         {eastEdit_, Qt::Key_E},          {northEdit_, Qt::Key_N},    {gpsCheck_, Qt::Key_S},
+        {etrsCheck_, Qt::Key_T},
     };
     for (const auto& [widget, key] : alts) {
         onKey(QKeySequence(Qt::ALT | key), [widget] {
@@ -270,7 +283,7 @@ void MainWindow::CreateKeyboardAccess()
 void MainWindow::SetTabOrder()
 {
     // The shift boxes come after Exit, as they always have.
-    QWidget* const order[] = {gridList_,     meridianEdit_,       inputEdit_,     inputBrowseButton_,
+    QWidget* const order[] = {gridList_,     etrsCheck_,          meridianEdit_,  inputEdit_,     inputBrowseButton_,
                               outputEdit_,   outputBrowseButton_, convertButton_, gpsCheck_,
                               exitButton_,   eastEdit_,           northEdit_,     helpButton_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -419,7 +432,7 @@ void MainWindow::OnConvertClicked()
         .outPath = outputEdit_->text().toStdString(),
         .gridSystem = gridList_->currentData().value<GridSystem>(),
         .meridianText = meridianEdit_->text().toStdString(),
-        .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : Datum::Local,
+        .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : etrsCheck_->isChecked() ? Datum::Etrs89 : Datum::Local,
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
     if (RefusePaths(texts)) return;

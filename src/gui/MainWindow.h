@@ -108,7 +108,8 @@ private:
     QLineEdit* eastEdit_;
     QLineEdit* northEdit_;
     QPushButton* helpButton_;
-    QCheckBox* gpsCheck_;  // input on WGS 84; between Convert and Exit
+    QCheckBox* gpsCheck_;   // input on WGS 84; between Convert and Exit
+    QCheckBox* etrsCheck_;  // input on ETRS89; under the area list
     // Not in the original design: checked, Convert reads a grid-reference
     // file and writes latitude+longitude points.
     QCheckBox* reverseCheck_;

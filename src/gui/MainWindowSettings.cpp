@@ -46,6 +46,7 @@ void MainWindow::Remember(QSettings& store)
     RestoreText(store, "east", eastEdit_);
     RestoreText(store, "north", northEdit_);
     gpsCheck_->setChecked(store.value("gps", false).toBool());
+    etrsCheck_->setChecked(store.value("etrs89", false).toBool());
     reverseCheck_->setChecked(store.value("reverse", false).toBool());
     lastInputFolder_ = ExistingFolder(store, "inputFolder");
     lastOutputFolder_ = ExistingFolder(store, "outputFolder");
@@ -69,6 +70,7 @@ void MainWindow::SaveChoices() const
     store.setValue("east", eastEdit_->text());
     store.setValue("north", northEdit_->text());
     store.setValue("gps", gpsCheck_->isChecked());
+    store.setValue("etrs89", etrsCheck_->isChecked());
     store.setValue("reverse", reverseCheck_->isChecked());
     if (!lastInputFolder_.isEmpty()) store.setValue("inputFolder", lastInputFolder_);
     if (!lastOutputFolder_.isEmpty()) store.setValue("outputFolder", lastOutputFolder_);

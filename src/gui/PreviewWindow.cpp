@@ -106,14 +106,16 @@ PreviewWindow::~PreviewWindow()
 }
 
 // What was written, once it is: "Exported 3 segments, 12 points to OUT.gpkg".
-void PreviewWindow::Confirm(const char* done, const std::string& path)
+void PreviewWindow::Confirm(const char* done, const std::string& path, const std::vector<std::string>& notes)
 {
     const QString text = tr("%1 %2 segments, %3 points to %4")
                              .arg(tr(done))
                              .arg(boundary_.segments.size())
                              .arg(boundary_.PointCount())
                              .arg(QString::fromStdString(path));
-    boxes_.MessageDlg(text.toStdString(), MsgKind::Information, MsgButtons::Ok);
+    std::string box = text.toStdString();
+    for (const std::string& note : notes) box += "\n\n" + note;
+    boxes_.MessageDlg(box, MsgKind::Information, MsgButtons::Ok);
 }
 
 std::optional<std::string> PreviewWindow::AskPath(const char* filter, const char* extension,
@@ -156,12 +158,13 @@ void PreviewWindow::OnExportClicked()
     const auto path = AskPath(ExportFilter, ".gpkg", fits, ExportExtensions);
     if (!path) return;
     std::string problem;
+    std::vector<std::string> warnings;
     {
         const BusyCursor busy;
-        problem = ExportBoundary(boundary_, *path);
+        problem = ExportBoundary(boundary_, *path, &warnings);
     }
     if (!problem.empty())
         Tell(problem, *path);
     else
-        Confirm(QT_TR_NOOP("Exported"), *path);
+        Confirm(QT_TR_NOOP("Exported"), *path, warnings);
 }

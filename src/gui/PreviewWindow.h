@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/boundary/Boundary.h"
 #include "engine/run/MessageBox.h"
@@ -35,7 +36,8 @@ private:
     // when the user cancels or the name does not fit.
     std::optional<std::string> AskPath(const char* filter, const char* extension,
                                        bool (*fits)(const std::string&), const std::string& endings);
-    void Confirm(const char* done, const std::string& path);
+    // The done box; notes (what an export left out) follow its first line.
+    void Confirm(const char* done, const std::string& path, const std::vector<std::string>& notes = {});
     void Tell(const std::string& problem, const std::string& path);
 
     Boundary boundary_;

@@ -1,7 +1,9 @@
-// griva-convert with --datum wgs84, checked against PROJ's own cs2cs:
-// WGS 84 to the grid's geographic CRS by cs2cs, then the local conversion,
-// must give the grid reference griva-convert gives, within the metre the
-// truncation may turn; and back again within 3e-5 degrees.
+// griva-convert with --datum wgs84 and etrs89, checked against PROJ's own
+// cs2cs given the shipped grids (the test's copy in the source tree;
+// griva-convert finds the build's copy without PROJ_DATA): WGS 84 to the
+// grid's geographic CRS by cs2cs, then the local conversion, must give the
+// grid reference griva-convert gives, within the metre the truncation may
+// turn; and back again within 3e-5 degrees.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,12 +56,20 @@ std::vector<double> Numbers(const std::string& text)
     return numbers;
 }
 
+// cs2cs with the shipped grids ahead of the system's.
+ProgramResult Cs2cs(const std::string& from, const std::string& to, const std::string& latitude,
+                    const std::string& longitude)
+{
+    TempDir dir;
+    const std::string input = dir.Write("IN.TXT", latitude + " " + longitude + "\n");
+    return RunProgram("/usr/bin/env", {std::string("PROJ_DATA=") + GRIVA_SHIPPED_GRIDS + ":/usr/share/proj",
+                                       "/usr/bin/cs2cs", "-f", "%.10f", from, to, input});
+}
+
 // cs2cs's latitude and longitude on the grid's datum, as griva reads them.
 std::vector<std::string> OnGridDatum(const GpsPoint& p)
 {
-    TempDir dir;
-    const std::string input = dir.Write("IN.TXT", std::string(p.latitude) + " " + p.longitude + "\n");
-    const ProgramResult result = RunProgram("/usr/bin/cs2cs", {"-f", "%.10f", "EPSG:4326", p.geographicCrs, input});
+    const ProgramResult result = Cs2cs("EPSG:4326", p.geographicCrs, p.latitude, p.longitude);
     EXPECT_EQ(result.status, 0) << result.err;
     std::istringstream in(result.out);
     std::string latitude, longitude;
@@ -152,8 +162,8 @@ TEST(CliDatum, FileModeWritesThePointModesResultsAndReportsOnlyTheOddPoint)
               "griva-convert: warning: line 5: 50+3: no published transformation from WGS 84 here; converted by "
               "a ballpark one\n"
               "griva-convert: info: Conversion Finished\n"
-              "griva-convert: info: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1314), "
-              "accuracy 2 m; and by \"Ballpark geographic offset from WGS 84 to OSGB36\", accuracy unknown\n");
+              "griva-convert: info: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (9)\" (EPSG:7710), "
+              "accuracy 1 m; and by \"Ballpark geographic offset from WGS 84 to OSGB36\", accuracy unknown\n");
 }
 
 // Far more points off the map than anyone reads one by one: the first
@@ -177,12 +187,69 @@ TEST(CliDatum, WarningsStopAtTenPerKindAndTheTotalFollows)
         << result.err;
 }
 
+// ETRS89 survey points through OSTN15 (EPSG:27700) and Finland's
+// triangulation (YKJ, EPSG:2393, northing first), straight to cs2cs's
+// projected coordinates: the easting and northing griva-convert prints
+// are cs2cs's cut to the metre, YKJ's easting less the 3,000,000 m by
+// which its false easting exceeds this grid's. Then back by --inverse
+// (a metre is 1.5e-5 degrees of latitude, under 3e-5 of longitude here).
+TEST(CliDatum, Etrs89TakesTheOfficialTransformations)
+{
+    const struct {
+        const char* grid;
+        const char* projectedCrs;
+        const char* latitude;
+        const char* longitude;
+        bool northingFirst;
+        double falseEastingOver;  // the CRS's false easting less the grid's
+        const char* operation;
+    } cases[] = {
+        {"britain", "EPSG:27700", "52.65757", "1.71791", false, 0, "(EPSG:7709), accuracy 0.03 m"},
+        {"britain", "EPSG:27700", "50.066", "-5.715", false, 0, "(EPSG:7709), accuracy 0.03 m"},
+        {"britain", "EPSG:27700", "60.155", "-1.145", false, 0, "(EPSG:7709), accuracy 0.03 m"},
+        {"britain", "EPSG:27700", "57.81", "-8.58", false, 0, "(EPSG:7709), accuracy 0.03 m"},
+        {"finland", "EPSG:2393", "60.17", "24.94", true, 3000000, "(PROJ:KKJ_TO_ETRS89), accuracy 0.1 m"},
+        {"finland", "EPSG:2393", "65.01", "25.47", true, 3000000, "(PROJ:KKJ_TO_ETRS89), accuracy 0.1 m"},
+        {"finland", "EPSG:2393", "69.9", "27.02", true, 3000000, "(PROJ:KKJ_TO_ETRS89), accuracy 0.1 m"},
+        {"finland", "EPSG:2393", "60.79", "21.41", true, 3000000, "(PROJ:KKJ_TO_ETRS89), accuracy 0.1 m"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = std::string(c.grid) + " " + c.latitude + " " + c.longitude;
+        const ProgramResult official = Cs2cs("EPSG:4258", c.projectedCrs, c.latitude, c.longitude);
+        ASSERT_EQ(official.status, 0) << official.err;
+        const auto want = Numbers(official.out);
+        ASSERT_GE(want.size(), 2u) << shown;
+        const double easting = (c.northingFirst ? want[1] : want[0]) - c.falseEastingOver;
+        const double northing = c.northingFirst ? want[0] : want[1];
+
+        const ProgramResult got = RunConvert({"-g", c.grid, "--datum", "etrs89", "--point", c.latitude, c.longitude});
+        ASSERT_EQ(got.status, 0) << shown << got.err;
+        const auto have = Numbers(got.out);
+        ASSERT_EQ(have.size(), 2u) << shown;
+        EXPECT_NEAR(have[0], std::floor(easting), 0.01) << shown << " " << easting;
+        EXPECT_NEAR(have[1], std::floor(northing), 0.01) << shown << " " << northing;
+        EXPECT_NE(got.err.find(c.operation), std::string::npos) << shown << got.err;
+
+        // Back from the cut metres: within the metre of the cut.
+        std::istringstream printed(got.out);
+        std::string e, n;
+        printed >> e >> n;
+        const ProgramResult back = RunConvert({"-g", c.grid, "--datum", "etrs89", "--inverse", e, n});
+        ASSERT_EQ(back.status, 0) << shown << back.err;
+        const auto degrees = Numbers(back.out);
+        ASSERT_EQ(degrees.size(), 2u) << shown;
+        EXPECT_NEAR(degrees[0], std::stod(c.latitude), 1.5e-5) << shown;
+        EXPECT_NEAR(degrees[1], std::stod(c.longitude), 3e-5) << shown;
+    }
+}
+
 TEST(CliDatum, BadDatumIsAUsageError)
 {
     const ProgramResult result = RunConvert({"--datum", "osgb36", "--point", "52", "1"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("error: --datum: 'osgb36' is not a datum: give local or wgs84"), std::string::npos);
+    EXPECT_NE(result.err.find("error: --datum: 'osgb36' is not a datum: give local, wgs84 or etrs89"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(CliMessages, NameTheOptionTheValueAndWhatItTakes)
         {{"-g", "3", "-m", "x", "--output-dir", "/tmp", "{in}"}, 2, Error + "--meridian: 'x" + meridian + Help},
         {{"--grid", "mars", "{in}", "{out}"}, 2, Error + "--grid: 'mars" + grids + Help},
         {{"--grid", "mars", "--inverse", "1", "2"}, 2, Error + "--grid: 'mars" + grids + Help},
-        {{"--datum", "osgb36", "{in}", "{out}"}, 2, Error + "--datum: 'osgb36' is not a datum: give local or wgs84" + Help},
+        {{"--datum", "osgb36", "{in}", "{out}"}, 2, Error + "--datum: 'osgb36' is not a datum: give local, wgs84 or etrs89" + Help},
         {{"--inverse", "5OO000", "0"}, 2, Error + "--inverse: easting: '5OO000' is not a whole number of metres" + Help},
         {{"--gr", "britain", "{in}", "{out}"}, 2, Error + "unknown option '--gr'" + Help},
         {{"--east"}, 2, Error + "--east needs a value" + Help},

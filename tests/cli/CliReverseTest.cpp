@@ -66,16 +66,16 @@ TEST(CliReverse, ReversedSampleConvertsForwardAgain)
 }
 
 // GPS points to the British grid and back to WGS 84, the operation named.
-TEST(CliReverse, BackToWgs84)
+TEST(CliReverse, BackToInputDatum)
 {
     TempDir dir;
     const std::string gps = dir.Write("GPS.BDY", "52.65757+1.71791\r\n53.0+-1.5\r\n-1\r\n");
     ASSERT_EQ(RunConvert({"-q", "--datum", "wgs84", gps, dir.Path("GRID.BDY")}).status, 0);
     const ProgramResult result = RunConvert({"-r", "--datum", "wgs84", dir.Path("GRID.BDY"), dir.Path("BACK.BDY")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.6575674+1.7178971\r\n52.9999921+-1.5000045\r\n -1\r\n");
+    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.6575685+1.7179033\r\n52.9999927+-1.5000015\r\n -1\r\n");
     EXPECT_NE(result.err.find("griva-convert: info: OSGB36 to WGS 84 by the reverse of \"Inverse of OSGB36 to WGS 84 "
-                              "(6)\" (EPSG:1314), accuracy 2 m\n"),
+                              "(9)\" (EPSG:7710), accuracy 1 m\n"),
               std::string::npos)
         << result.err;
 }
@@ -95,6 +95,44 @@ TEST(CliReverse, NotWithThePointModes)
         EXPECT_EQ(result.status, 2) << expanded[1];
         EXPECT_EQ(result.out, "") << expanded[1];
         EXPECT_EQ(result.err.rfind("griva-convert: ", 0), 0u) << result.err;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A file given the wrong way round converts no point: the run still ends
+// well (the output is empty), but says so and which way to go, --quiet
+// or not.
+TEST(CliReverse, NothingReadSaysWhichWayToGo)
+{
+    const struct {
+        std::vector<std::string> options;
+        std::string input;
+        std::string warning;
+    } cases[] = {
+        {{"-q"}, "410.904,385.575\r\n410.000,386.000\r\n -1\r\n",
+         "griva-convert: warning: No point was read: the input holds no latitude+longitude point; it looks like a "
+         "grid-reference file: to convert it to latitude and longitude, use --reverse (the Reverse box)\n"},
+        {{"-q"}, "410904 385575\n",
+         "griva-convert: warning: No point was read: the input holds no latitude+longitude point; it looks like a "
+         "grid-reference file: to convert it to latitude and longitude, use --reverse (the Reverse box)\n"},
+        {{"-q"}, "52.5,1.7\n",
+         "griva-convert: warning: No point was read: the input holds no latitude+longitude point\n"},
+        {{"-q", "-r"}, "52:39:27N+1:43:04E\r\n -1\r\n",
+         "griva-convert: warning: line 1: cannot read the grid reference 52:39:27N+1:43:04E; skipped\n"
+         "griva-convert: warning: No point was read: the input holds no grid reference; it looks like a "
+         "latitude+longitude file: to convert it to grid references, leave out --reverse (untick the Reverse box)\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        std::vector<std::string> args = c.options;
+        args.push_back(dir.Write("IN.BDY", c.input));
+        args.push_back(dir.Path("OUT.BDY"));
+        const ProgramResult result = RunConvert(args);
+        EXPECT_EQ(result.status, 0) << c.input;
+        EXPECT_EQ(result.err, c.warning) << c.input;
     }
 }
 

@@ -52,7 +52,7 @@ cd "$work" && mkdir maps && touch IN.BDY notes.txt run.json
 expect "$grids" griva-convert --grid ''
 expect "$grids" griva-convert -g ''
 expect "utm-international utm-wgs84" griva-convert --grid utm
-expect "local wgs84" griva-convert --datum ''
+expect "etrs89 local wgs84" griva-convert --datum ''
 expect "wgs84" griva-convert --grid britain -d w
 expect "--grid" griva-convert --gr
 expect "--help" griva-convert --he
@@ -65,7 +65,7 @@ expect "IN.BDY maps notes.txt run.json" griva-convert --grid britain ''
 # After "=": bash splits "--grid=" into "--grid", "=", "".
 expect "$grids" griva-convert --grid = ''
 expect "italy-1 italy-2" griva-convert --grid = it
-expect "local wgs84" griva-convert --datum = ''
+expect "etrs89 local wgs84" griva-convert --datum = ''
 expect "" griva-convert --east = ''
 expect "maps" griva-convert --output-dir ''
 expect "maps" griva-convert --output-dir = ''

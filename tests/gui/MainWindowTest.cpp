@@ -116,7 +116,8 @@ void MainWindowTest::windowDesign()
     // Hints on the three number boxes only, of the designed controls.
     QList<QWidget*> hinted;
     for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (!child->toolTip().isEmpty() && child != windows.Check("ReverseCheck")) hinted << child;
+        if (!child->toolTip().isEmpty() && child != windows.Check("ReverseCheck") && child != windows.Check("EtrsCheck"))
+            hinted << child;
     }
     QCOMPARE(hinted.size(), 3);
     for (QWidget* box : windows.Controls({"MeridianEdit", "EastEdit", "NorthEdit"}))
@@ -160,6 +161,7 @@ void MainWindowTest::componentPlaces_data()
     QTest::newRow("Label9") << "Label9" << QRect(442, 109, 0, 0);
     QTest::newRow("HelpButton") << "HelpButton" << QRect(442, 243, 71, 27);
     QTest::newRow("GpsCheck") << "GpsCheck" << QRect(196, 245, 156, 23);
+    QTest::newRow("EtrsCheck") << "EtrsCheck" << QRect(160, 107, 167, 20);
 }
 
 void MainWindowTest::componentPlaces()
@@ -238,7 +240,7 @@ void MainWindowTest::tabOrderAndNoDefaultCommand()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QList<QWidget*> expected =
-        windows.Controls({"AreaCombo", "MeridianEdit", "InFileEdit", "InFileBrowse", "OutFileEdit", "OutFileBrowse",
+        windows.Controls({"AreaCombo", "EtrsCheck", "MeridianEdit", "InFileEdit", "InFileBrowse", "OutFileEdit", "OutFileBrowse",
                           "ReverseCheck", "ConvertBtn", "GpsCheck", "ExitBtn", "EastEdit", "NorthEdit", "HelpButton",
                           "AreaCombo"});
     QList<QWidget*> visited = {QApplication::focusWidget()};
@@ -250,7 +252,7 @@ void MainWindowTest::tabOrderAndNoDefaultCommand()
 
     // Enter or Escape in a box starts no command.
     for (QWidget* box :
-         windows.Controls({"AreaCombo", "MeridianEdit", "InFileEdit", "OutFileEdit", "EastEdit", "NorthEdit"})) {
+         windows.Controls({"AreaCombo", "EtrsCheck", "MeridianEdit", "InFileEdit", "OutFileEdit", "EastEdit", "NorthEdit"})) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Escape);
@@ -346,20 +348,22 @@ void MainWindowTest::convertReadsEveryControl()
     QCOMPARE(QString::fromStdString(windows.boxes.shown.front().text).section(QLatin1Char('\n'), 0, 0), message);
 }
 
-// The added check box overlaps no designed control, and starts unchecked.
+// The added check boxes overlap no other control, and start unchecked.
 void MainWindowTest::reverseCheckInFreeSpace()
 {
     TestWindows windows;
     MainWindow& window = windows.main;
-    QCheckBox* reverse = windows.Check("ReverseCheck");
-    QVERIFY(!reverse->isChecked());
-    QCOMPARE(reverse->text(), "&Reverse");
-    QVERIFY(!reverse->toolTip().isEmpty());
-    QVERIFY(window.rect().contains(reverse->geometry()));
-    QVERIFY(reverse->width() >= reverse->sizeHint().width());
-    for (QWidget* other : window.findChildren<QWidget*>()) {
-        if (other != reverse && other->parentWidget() == &window && !other->isWindow())
-            QVERIFY2(!other->geometry().intersects(reverse->geometry()), qPrintable(other->objectName()));
+    QCOMPARE(windows.Check("ReverseCheck")->text(), "&Reverse");
+    for (const char* name : {"ReverseCheck", "EtrsCheck"}) {
+        QCheckBox* check = windows.Check(name);
+        QVERIFY(!check->isChecked());
+        QVERIFY(!check->toolTip().isEmpty());
+        QVERIFY(window.rect().contains(check->geometry()));
+        QVERIFY2(check->width() >= check->sizeHint().width(), name);
+        for (QWidget* other : window.findChildren<QWidget*>()) {
+            if (other != check && other->parentWidget() == &window && !other->isWindow())
+                QVERIFY2(!other->geometry().intersects(check->geometry()), qPrintable(other->objectName()));
+        }
     }
 }
 

@@ -177,10 +177,14 @@ void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
 
     windows.dialogs.answer = folder.dir.filePath("EXPORT.geojson").toStdString();
     Click(Named<QPushButton>(*preview, "ExportButton"));
-    QVERIFY(ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 2"));
-    // Each write is confirmed with what it holds.
+    // Segment 2's unreadable point is no place: what is left of it is no line.
+    QVERIFY(ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 1"));
+    QVERIFY(!ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 2"));
+    // Each write is confirmed with what it holds, and what it left out.
     QCOMPARE(windows.boxes.shown.back(),
-             (ShownBox{"Exported 2 segments, 4 points to " + folder.dir.filePath("EXPORT.geojson").toStdString(),
+             (ShownBox{"Exported 2 segments, 4 points to " + folder.dir.filePath("EXPORT.geojson").toStdString() +
+                           "\n\n1 point whose latitude or longitude could not be read left out of the export "
+                           "(not a place)",
                        MsgKind::Information, MsgButtons::Ok}));
     QCOMPARE(windows.boxes.shown[windows.boxes.shown.size() - 2].text,
              "Saved a picture of 2 segments, 4 points to " + folder.dir.filePath("PICTURE.png").toStdString());

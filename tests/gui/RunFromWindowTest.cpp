@@ -84,6 +84,7 @@ class RunFromWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void workedExample();
+    void gpsInputGoesThroughProj_data();
     void gpsInputGoesThroughProj();
     void cancelTakesEffectAtNextSegmentEnd();
     void closeBoxDoesNotCancel();
@@ -128,23 +129,39 @@ void RunFromWindowTest::workedExample()
     QCOMPARE(ReadFile(folder.out()), QByteArray("kept"));
 }
 
-// The check box alone makes the run take the points from WGS 84; the
-// finished box names the transformation. Its values are checked against
-// cs2cs by the command-line tests.
+// Either datum box alone makes the run take the points through PROJ; the
+// finished box names the transformation, OSTN15 from the shipped grid.
+// Ticking one box unticks the other. Values are checked against cs2cs by
+// the command-line tests.
+void RunFromWindowTest::gpsInputGoesThroughProj_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("transformation");
+    QTest::newRow("WGS 84") << "GpsCheck" << "EtrsCheck"
+                            << "WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (9)\" (EPSG:7710), accuracy 1 m";
+    QTest::newRow("ETRS89") << "EtrsCheck" << "GpsCheck"
+                            << "ETRS89 to OSGB36 by \"Inverse of OSGB36 to ETRS89 (2)\" (EPSG:7709), accuracy 0.03 m";
+}
+
 void RunFromWindowTest::gpsInputGoesThroughProj()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, other);
+    QFETCH(QString, transformation);
     TestWindows windows;
     RunFolder folder(windows, WorkedExample);
-    QTest::mouseClick(windows.Check("GpsCheck"), Qt::LeftButton);
-    QVERIFY(windows.Check("GpsCheck")->isChecked());
+    windows.Check(qPrintable(other))->setChecked(true);
+    QTest::mouseClick(windows.Check(qPrintable(box)), Qt::LeftButton);
+    QVERIFY(windows.Check(qPrintable(box))->isChecked());
+    QVERIFY(!windows.Check(qPrintable(other))->isChecked());
     Click(windows.Button("ConvertBtn"));
 
     const QByteArray output = ReadFile(folder.out());
     QCOMPARE(output.count("\r\n"), WorkedExampleOutput.count("\r\n"));
     QCOMPARE(output.count(" -1"), 2);
     QVERIFY(output != WorkedExampleOutput);
-    const ShownBox finished{std::string(RunText::Finished) +
-                                "\n\nWGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1314), accuracy 2 m",
+    const ShownBox finished{std::string(RunText::Finished) + "\n\n" + transformation.toStdString(),
                             MsgKind::Information, MsgButtons::OkShowBoundary};
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{finished});
 }

@@ -223,3 +223,43 @@ TEST(BoundaryExport, GridWithoutEpsgReachesWgs84ThroughItsDatum)
     EXPECT_GT(line->getY(0), 60);
     EXPECT_LT(line->getY(0), 61);
 }
+
+// A point whose latitude could not be read was written as 361 degrees
+// converted: far off the grid. It is no place, so the line skips it and
+// the layer's extent does not reach it; the warning counts it.
+TEST(BoundaryExport, UnreadablePointsAreLeftOutOfLinesAndExtent)
+{
+    Boundary boundary;
+    boundary.frame = {1, 0, 0, 0};
+    boundary.segments = {
+        {1, {{400000, 300000}, {-45000000, 60000000}, {410000, 310000}, {400000, 300000}}, true},
+        {2, {{420000, 320000}, {-45000000, 60000000}}, true},  // a line of one readable point: none
+    };
+    boundary.marks = {{ReportKind::UnreadableAngle, 0, 1, true, 2, "361+0"},
+                      {ReportKind::UnreadableAngle, 1, 1, true, 4, "361+0"},
+                      {ReportKind::OutsideArea, 0, 2, true, 3, "50+3"}};
+    TempDir dir;
+    for (const char* file : {"u.gpkg", "u.geojson"}) {
+        SCOPED_TRACE(file);
+        std::vector<std::string> warnings;
+        ASSERT_EQ(ExportBoundary(boundary, dir.Path(file), &warnings), "");
+        EXPECT_EQ(warnings, std::vector<std::string>{"2 points whose latitude or longitude could not be read left out "
+                                                     "of the export (not a place)"});
+        const Dataset dataset = Open(dir.Path(file));
+        ASSERT_TRUE(dataset);
+        OGRLayer* layer = BoundaryLayer(*dataset);
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->GetFeatureCount(), 1);
+        std::unique_ptr<OGRFeature> first(layer->GetNextFeature());
+        ASSERT_TRUE(first);
+        const OGRLineString* line = LineOf(first->GetGeometryRef());
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->getNumPoints(), 3);
+        OGREnvelope extent;
+        ASSERT_EQ(layer->GetExtent(&extent, TRUE), OGRERR_NONE);
+        // Britain's grid spans about 2°W..1°E here; the 361° point would
+        // stretch it to thousands of kilometres.
+        EXPECT_GT(extent.MinX, std::string(file) == "u.gpkg" ? 399999 : -3);
+        EXPECT_LT(extent.MaxX, std::string(file) == "u.gpkg" ? 410001 : 3);
+    }
+}

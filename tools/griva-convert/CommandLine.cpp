@@ -141,8 +141,9 @@ CommandLine ReadCommandLine(int argc, char** argv)
                       ->type_name("METRES")
                       ->default_str("0");
     auto* datum = app.add_option("--datum,-d", args.datum,
-                                 "datum of the latitudes and longitudes: local (the grid's own) or wgs84 "
-                                 "(GPS, web maps; taken to the grid's datum by PROJ); --inverse then prints WGS 84")
+                                 "datum of the latitudes and longitudes: local (the grid's own), wgs84 "
+                                 "(GPS, web maps) or etrs89 (survey GNSS, RTK networks in Europe), taken to the "
+                                 "grid's datum by PROJ; --inverse then prints that datum")
                       ->type_name("D")
                       ->default_str("local");
     auto* layer = app.add_option("--layer", args.layer,

@@ -123,6 +123,7 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
             PrintLine("warning", "... and " + std::to_string(count - shown_[i]) + " more (" +
                                      DescribeCount(kind, count) + ")");
     }
+    if (!summary.nothingRead.empty()) PrintLine("warning", summary.nothingRead);
     if (options_.quiet) return;
     // With a GIS file: what was read, and how its CRS was taken.
     if (!summary.source.empty()) PrintLine("info", summary.source);

@@ -19,7 +19,7 @@ namespace {
 
 std::unique_ptr<DatumStep> OpenDatum(const GridSystemParams& grid, Datum datum)
 {
-    return datum == Datum::Wgs84 ? std::make_unique<DatumStep>(grid) : nullptr;
+    return datum == Datum::Local ? nullptr : std::make_unique<DatumStep>(grid, datum);
 }
 
 // The warnings for one point, in the order the file mode reports them.
@@ -78,7 +78,7 @@ PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t 
     PointAnswer answer;
     if (Refuse(answer, fault, shown)) return answer;
     if (shift) {
-        shift->ToWgs84({&point, 1});
+        shift->ToInputDatum({&point, 1});
         answer.transformation = shift->Description();
     }
     const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, DegreeDecimals)));

@@ -80,7 +80,12 @@ std::string DatumName(const SettingsTexts& texts)
 {
     if (texts.source && texts.source->coordinates == SourceCoordinates::GridMetres) return "grid";
     const Datum datum = texts.source ? texts.source->datum : texts.datum;
-    return datum == Datum::Wgs84 ? "wgs84" : "local";
+    switch (datum) {
+    case Datum::Local: return "local";
+    case Datum::Wgs84: return "wgs84";
+    case Datum::Etrs89: return "etrs89";
+    }
+    return "local";
 }
 
 std::string OrNull(const std::string& text)

@@ -32,7 +32,7 @@ std::int32_t CheckedShift(const std::string& option, const std::string& text)
 Datum CheckedDatum(const std::string& text)
 {
     const auto datum = DatumFromText(text);
-    if (!datum) throw UsageError{"--datum: '" + text + "' is not a datum: give local or wgs84"};
+    if (!datum) throw UsageError{"--datum: '" + text + "' is not a datum: give local, wgs84 or etrs89"};
     return *datum;
 }
 

@@ -95,8 +95,10 @@ int Dispatch(const Arguments& args)
 int main(int argc, char** argv)
 {
     StopSignals::IgnoreBrokenPipes();
+    std::string datumText;  // for the message of a datum step that cannot start
     try {
         const CommandLine line = ReadCommandLine(argc, argv);
+        datumText = line.args.datum;
         if (line.printed) return FinishOutput(*line.printed);  // --help or --version
         return Dispatch(line.args);
     } catch (const UsageError& e) {
@@ -106,7 +108,8 @@ int main(int argc, char** argv)
         std::cerr << "griva-convert: error: " << e.message << '\n';
         return ExitStatus::Failed;
     } catch (const DatumError& e) {
-        std::cerr << "griva-convert: error: cannot convert from WGS 84: " << e.what() << '\n';
+        std::cerr << "griva-convert: error: cannot convert from "
+                  << DatumName(DatumFromText(datumText).value_or(Datum::Wgs84)) << ": " << e.what() << '\n';
         return ExitStatus::Failed;
     } catch (const std::exception& e) {
         // Nothing may end the program unexplained (a failed allocation, say).

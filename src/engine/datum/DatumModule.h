@@ -1,5 +1,5 @@
 // The datum step's PROJ half lives in a module of its own, griva-datum.so,
-// loaded only when a run or a point asks for WGS 84 (see DatumStep.h):
+// loaded only when a run or a point asks for WGS 84 or ETRS89 (see DatumStep.h):
 // linking PROJ would cost every plain conversion some forty shared
 // libraries, milliseconds of start-up and megabytes of memory. This header
 // is what the engine and the module share.
@@ -17,12 +17,12 @@
 extern "C" {
 // Null, with the reason in `error`, where PROJ cannot be opened or knows
 // no way between the datums.
-DatumShift* GrivaOpenDatumShift(const GridSystemParams* grid, std::string* error);
+DatumShift* GrivaOpenDatumShift(const GridSystemParams* grid, Datum input, std::string* error);
 void GrivaCloseDatumShift(DatumShift* shift);
-// In place, as DatumShift::ToGridDatum and ToWgs84.
+// In place, as DatumShift::ToGridDatum and ToInputDatum.
 void GrivaToGridDatum(DatumShift* shift, LatLon* points, std::size_t count);
-void GrivaToWgs84(DatumShift* shift, LatLon* points, std::size_t count);
-bool GrivaPublished(const DatumShift* shift, const LatLon* wgs84);
+void GrivaToInputDatum(DatumShift* shift, LatLon* points, std::size_t count);
+bool GrivaPublished(const DatumShift* shift, const LatLon* input);
 void GrivaDescribeDatumShift(const DatumShift* shift, std::string* description);
 }
 
@@ -31,9 +31,11 @@ struct DatumModuleEntries {
     decltype(&GrivaOpenDatumShift) open;
     decltype(&GrivaCloseDatumShift) close;
     decltype(&GrivaToGridDatum) toGridDatum;
-    decltype(&GrivaToWgs84) toWgs84;
+    decltype(&GrivaToInputDatum) toInputDatum;
     decltype(&GrivaPublished) published;
     decltype(&GrivaDescribeDatumShift) describe;
 };
 
 inline constexpr const char* DatumModuleName = "griva-datum.so";
+// The folder of shipped PROJ grids beside the module in the build tree.
+inline constexpr const char* ProjGridsFolderName = "proj-grids";

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/grid/GridArea.h"
 
 namespace {
-
-constexpr const char* Wgs84Crs = "EPSG:4326";
 
 // Owns one PROJ object for the length of a scope.
 struct ProjObject {
@@ -24,17 +23,44 @@ std::string LastError(PJ_CONTEXT* context)
     return text ? text : "unknown error";
 }
 
-// "EPSG:1314". An inverse operation carries its forward one's code under
-// the authority "INVERSE(EPSG)"; the user looks the code up as EPSG's.
+// "EPSG:7710". PROJ wraps the authority of an operation it inverted or
+// built from a registered one ("INVERSE(DERIVED_FROM(EPSG))"); the user
+// looks the code up under the authority itself.
 std::string OperationCode(const PJ* op)
 {
     const char* authority = proj_get_id_auth_name(op, 0);
     const char* code = proj_get_id_code(op, 0);
     if (!authority || !code) return {};
     std::string name = authority;
-    constexpr std::string_view inverse = "INVERSE(";
-    if (name.starts_with(inverse) && name.ends_with(")")) name = name.substr(inverse.size(), name.size() - inverse.size() - 1);
+    for (bool unwrapped = true; unwrapped;) {
+        unwrapped = false;
+        for (const std::string_view wrapper : {"INVERSE(", "DERIVED_FROM("}) {
+            if (!name.starts_with(wrapper) || !name.ends_with(")")) continue;
+            name = name.substr(wrapper.size(), name.size() - wrapper.size() - 1);
+            unwrapped = true;
+        }
+    }
     return name + ":" + code;
+}
+
+bool IsShipped(std::string_view grid)
+{
+    return std::find(std::begin(ShippedGrids), std::end(ShippedGrids), grid) != std::end(ShippedGrids);
+}
+
+// The shipped grids an operation needs that PROJ did not find.
+void AddMissingShippedGrids(PJ_CONTEXT* context, const PJ* op, std::vector<std::string>& missing)
+{
+    const int count = proj_coordoperation_get_grid_used_count(context, op);
+    for (int i = 0; i < count; ++i) {
+        const char* shortName = nullptr;
+        int available = 1;
+        if (!proj_coordoperation_get_grid_used(context, op, i, &shortName, nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, &available))
+            continue;
+        if (available || !shortName || !IsShipped(shortName)) continue;
+        if (std::find(missing.begin(), missing.end(), shortName) == missing.end()) missing.emplace_back(shortName);
+    }
 }
 
 std::string AccuracyText(double metres)
@@ -47,10 +73,13 @@ std::string AccuracyText(double metres)
 
 }  // namespace
 
-DatumShift::DatumShift(const GridSystemParams& grid)
+DatumShift::DatumShift(const GridSystemParams& grid, Datum input, const std::vector<std::string>& gridFolders)
 {
+    gridFolders_ = gridFolders;
+    sourceName_ = DatumName(input);
     targetName_ = grid.datumName;
-    if (grid.geographicCrs == Wgs84Crs) return;
+    const std::string sourceCrs(DatumCrs(input));
+    if (sourceCrs.empty() || grid.geographicCrs == sourceCrs) return;
 
     context_ = proj_context_create();
     if (!context_) throw DatumError("cannot start PROJ");
@@ -59,9 +88,12 @@ DatumShift::DatumShift(const GridSystemParams& grid)
         // Failures come back as values and are handled here; PROJ would
         // otherwise print them on standard error.
         proj_log_level(context_, PJ_LOG_NONE);
+        // Asked before PROJ's own search path (PROJ_DATA where set, else
+        // the system's folders), for this context alone.
+        proj_context_set_file_finder(context_, &DatumShift::FindFile, this);
 
         const std::string target(grid.geographicCrs);
-        ProjObject source{proj_create(context_, Wgs84Crs)};
+        ProjObject source{proj_create(context_, sourceCrs.c_str())};
         ProjObject destination{proj_create(context_, target.c_str())};
         if (!source.pj || !destination.pj)
             throw DatumError("PROJ's database does not know " + target + ": " + LastError(context_));
@@ -69,32 +101,54 @@ DatumShift::DatumShift(const GridSystemParams& grid)
 
         operation_ = proj_create_crs_to_crs_from_pj(context_, source.pj, destination.pj, nullptr, nullptr);
         if (!operation_)
-            throw DatumError("PROJ finds no way from WGS 84 to " + target + ": " + LastError(context_));
-
-        // The areas of the published transformations, the same candidates
-        // PROJ chooses from; a point outside all of them gets the ballpark.
-        PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(context_, nullptr);
-        proj_operation_factory_context_set_spatial_criterion(context_, factory,
-                                                             PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
-        proj_operation_factory_context_set_grid_availability_use(
-            context_, factory, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
-        PJ_OBJ_LIST* candidates = proj_create_operations(context_, source.pj, destination.pj, factory);
-        const int count = candidates ? proj_list_get_count(candidates) : 0;
-        for (int i = 0; i < count; ++i) {
-            ProjObject op{proj_list_get(context_, candidates, i)};
-            if (!op.pj || proj_coordoperation_has_ballpark_transformation(context_, op.pj)) continue;
-            AreaBounds area{};
-            if (publishedAreas_.size() < MaxAreas &&
-                proj_get_area_of_use(context_, op.pj, &area.west, &area.south, &area.east, &area.north, nullptr))
-                publishedAreas_.push_back(area);
-        }
-        proj_list_destroy(candidates);
-        proj_operation_factory_context_destroy(factory);
+            throw DatumError("PROJ finds no way from " + sourceName_ + " to " + target + ": " + LastError(context_));
+        FindPublishedAreas(source.pj, destination.pj);
     } catch (...) {
         proj_destroy(operation_);
         proj_context_destroy(context_);
         throw;
     }
+}
+
+// The areas of the published transformations, the same candidates PROJ
+// chooses from; a point outside all of them gets the ballpark. Candidates
+// whose grids were not found are listed too, only to name a missing
+// shipped grid.
+void DatumShift::FindPublishedAreas(PJ* source, PJ* destination)
+{
+    PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(context_, nullptr);
+    proj_operation_factory_context_set_spatial_criterion(context_, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    proj_operation_factory_context_set_grid_availability_use(context_, factory, PROJ_GRID_AVAILABILITY_IGNORED);
+    PJ_OBJ_LIST* candidates = proj_create_operations(context_, source, destination, factory);
+    const int count = candidates ? proj_list_get_count(candidates) : 0;
+    for (int i = 0; i < count; ++i) {
+        ProjObject op{proj_list_get(context_, candidates, i)};
+        if (!op.pj || proj_coordoperation_has_ballpark_transformation(context_, op.pj)) continue;
+        if (!proj_coordoperation_is_instantiable(context_, op.pj)) {
+            AddMissingShippedGrids(context_, op.pj, missingGrids_);
+            continue;
+        }
+        AreaBounds area{};
+        if (publishedAreas_.size() < MaxAreas &&
+            proj_get_area_of_use(context_, op.pj, &area.west, &area.south, &area.east, &area.north, nullptr))
+            publishedAreas_.push_back(area);
+    }
+    proj_list_destroy(candidates);
+    proj_operation_factory_context_destroy(factory);
+}
+
+const char* DatumShift::FindFile(pj_ctx*, const char* name, void* user)
+{
+    auto* self = static_cast<DatumShift*>(user);
+    std::error_code error;
+    for (const std::string& folder : self->gridFolders_) {
+        std::filesystem::path path = std::filesystem::path(folder) / name;
+        if (std::filesystem::is_regular_file(path, error)) {
+            self->foundFile_ = path.string();
+            return self->foundFile_.c_str();
+        }
+    }
+    return nullptr;
 }
 
 DatumShift::~DatumShift()
@@ -108,9 +162,9 @@ void DatumShift::ToGridDatum(std::span<LatLon> points)
     Transform(PJ_FWD, points);
 }
 
-void DatumShift::ToWgs84(std::span<LatLon> points)
+void DatumShift::ToInputDatum(std::span<LatLon> points)
 {
-    toWgs84_ = true;
+    toInputDatum_ = true;
     Transform(PJ_INV, points);
 }
 
@@ -168,14 +222,14 @@ std::string DatumShift::LastOperationText() const
     return text + ", " + AccuracyText(proj_coordoperation_get_accuracy(context_, used));
 }
 
-bool DatumShift::Published(const LatLon& wgs84) const
+bool DatumShift::Published(const LatLon& input) const
 {
     if (!operation_) return true;
     if (lastArea_ < publishedAreas_.size() &&
-        InBounds(publishedAreas_[lastArea_], wgs84.latitude, wgs84.longitude))
+        InBounds(publishedAreas_[lastArea_], input.latitude, input.longitude))
         return true;
     for (std::size_t i = 0; i < publishedAreas_.size(); ++i) {
-        if (InBounds(publishedAreas_[i], wgs84.latitude, wgs84.longitude)) {
+        if (InBounds(publishedAreas_[i], input.latitude, input.longitude)) {
             lastArea_ = i;
             return true;
         }
@@ -187,11 +241,13 @@ std::string DatumShift::Description() const
 {
     if (!transformed_) return {};
     if (!operation_)
-        return toWgs84_ ? "WGS 84 output from a WGS 84 grid: no datum transformation needed"
-                        : "WGS 84 input on a WGS 84 grid: no datum transformation needed";
-    // Back to WGS 84 the operations PROJ named run the other way.
-    std::string text = toWgs84_ ? targetName_ + " to WGS 84" : "WGS 84 to " + targetName_;
-    const char* by = toWgs84_ ? " by the reverse of " : " by ";
+        return toInputDatum_ ? sourceName_ + " output from a " + sourceName_ + " grid: no datum transformation needed"
+                        : sourceName_ + " input on a " + sourceName_ + " grid: no datum transformation needed";
+    // Back to the input's datum the operations PROJ named run the other way.
+    std::string text = toInputDatum_ ? targetName_ + " to " + sourceName_ : sourceName_ + " to " + targetName_;
+    const char* by = toInputDatum_ ? " by the reverse of " : " by ";
     for (std::size_t i = 0; i < used_.size(); ++i) text += (i == 0 ? by : std::string("; and") + by) + used_[i];
+    for (const std::string& grid : missingGrids_)
+        text += "; the grid " + grid + ", shipped with GRIVA, was not found, so PROJ took its next choice";
     return text;
 }

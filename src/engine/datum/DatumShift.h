@@ -1,18 +1,23 @@
-// From WGS 84 latitudes and longitudes to the datum of one grid system,
-// and back, by PROJ.
+// From WGS 84 or ETRS89 latitudes and longitudes to the datum of one grid
+// system, and back, by PROJ.
 //
-// PROJ is asked for the operations from WGS 84 (EPSG:4326) to the grid's
-// geographic CRS, as cs2cs asks for them (proj_create_crs_to_crs, no
-// network, no grids that are not installed), and picks for each point the
-// most accurate one whose area holds it; where none does, it falls back to
-// a ballpark one (an offset with no published accuracy, often 100 m out).
-// The accuracy is that of the operation PROJ names: 1 to 10 m for the
-// published transformations of these datums.
+// PROJ is asked for the operations from the input's geographic CRS
+// (EPSG:4326 or EPSG:4258) to the grid's, as cs2cs asks for them
+// (proj_create_crs_to_crs, no network, no grids that are not found), and
+// picks for each point the most accurate one whose area holds it; where
+// none does, it falls back to a ballpark one (an offset with no published
+// accuracy, often 100 m out). The accuracy is that of the operation PROJ
+// names: from 0.03 m (OSTN15 from ETRS89) to 10 m.
+//
+// PROJ looks for grids and its database in the folders given, in order
+// (the folder of the grids GRIVA ships: OSTN15, Finland's triangulation),
+// then in its own search path. A shipped grid that is not found there is named in the
+// description, as PROJ then takes its next choice.
 //
 // One object serves one run: it holds PROJ's context and operation, and
 // transforms a block of points per call. Nothing outside this unit
-// includes proj.h. A grid on WGS 84 itself needs no operation, and PROJ is
-// then not opened at all.
+// includes proj.h. Input already on the grid's datum needs no operation,
+// and PROJ is then not opened at all.
 #pragma once
 
 #include <bitset>
@@ -20,9 +25,11 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/datum/DatumSetting.h"
 #include "engine/grid/GridSystems.h"
 
 struct pj_ctx;
@@ -36,6 +43,9 @@ struct LatLon {
 // Both directions of a run hand points to PROJ in blocks of this many.
 inline constexpr std::size_t ProjBlockSize = 4096;
 
+// The grid files GRIVA ships in its own folder on PROJ's search path.
+inline constexpr std::string_view ShippedGrids[] = {"uk_os_OSTN15_NTv2_OSGBtoETRS.tif", "fi_nls_ykj_etrs35fin.json"};
+
 // PROJ could not be opened or knows no way between the two datums.
 class DatumError : public std::runtime_error {
 public:
@@ -44,8 +54,9 @@ public:
 
 class DatumShift {
 public:
-    // Throws DatumError.
-    explicit DatumShift(const GridSystemParams& grid);
+    // From `input` (WGS 84 or ETRS89) to the grid's datum; PROJ searches
+    // `gridFolders` for grids before its own search path. Throws DatumError.
+    DatumShift(const GridSystemParams& grid, Datum input, const std::vector<std::string>& gridFolders);
     ~DatumShift();
     DatumShift(const DatumShift&) = delete;
     DatumShift& operator=(const DatumShift&) = delete;
@@ -53,15 +64,15 @@ public:
     // In place. A point PROJ cannot transform (a latitude beyond 90
     // degrees, say) is left as it was.
     void ToGridDatum(std::span<LatLon> points);
-    void ToWgs84(std::span<LatLon> points);
+    void ToInputDatum(std::span<LatLon> points);
 
-    // False where no published transformation covers the WGS 84 point, so
+    // False where no published transformation covers the input point, so
     // PROJ can only guess. May run on one thread while a transform runs on
     // another: it reads only the areas, fixed once built, and its own cache.
-    bool Published(const LatLon& wgs84) const;
+    bool Published(const LatLon& input) const;
 
     // The operations used so far, for the user: WGS 84 to OSGB36 by
-    // "Inverse of OSGB36 to WGS 84 (6)" (EPSG:1314), accuracy 2 m; back to
+    // "Inverse of OSGB36 to WGS 84 (9)" (EPSG:7710), accuracy 1 m; back to
     // WGS 84: OSGB36 to WGS 84 by the reverse of "...". Empty before the
     // first point.
     std::string Description() const;
@@ -77,15 +88,22 @@ private:
     void Transform(int direction, std::span<LatLon> points);
     void TransformRun(int direction, std::span<LatLon> points, const Signature& signature);
     std::string LastOperationText() const;
+    void FindPublishedAreas(PJconsts* source, PJconsts* destination);
+    // PROJ's file finder: a file in gridFolders_, or null to let PROJ search on.
+    static const char* FindFile(pj_ctx* context, const char* name, void* self);
 
     pj_ctx* context_ = nullptr;
     PJconsts* operation_ = nullptr;  // null when both datums are WGS 84
+    std::vector<std::string> gridFolders_;
+    std::string foundFile_;  // the path FindFile last returned, kept for PROJ to read
+    std::string sourceName_;
     std::string targetName_;
+    std::vector<std::string> missingGrids_;  // shipped grids an operation needed but PROJ did not find
     std::vector<AreaBounds> publishedAreas_;
     mutable std::size_t lastArea_ = 0;  // where the previous point was found
     std::unordered_set<Signature> namedSignatures_;
     std::vector<std::string> used_;  // operations, in the order first used
     std::vector<LatLon> before_;     // a run's points before PROJ
     bool transformed_ = false;
-    bool toWgs84_ = false;  // the points went back to WGS 84
+    bool toInputDatum_ = false;  // the points went back to WGS 84
 };

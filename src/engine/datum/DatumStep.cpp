@@ -36,7 +36,7 @@ DatumModuleEntries LoadModule()
     LookUp(module, "GrivaOpenDatumShift", entries.open, complete);
     LookUp(module, "GrivaCloseDatumShift", entries.close, complete);
     LookUp(module, "GrivaToGridDatum", entries.toGridDatum, complete);
-    LookUp(module, "GrivaToWgs84", entries.toWgs84, complete);
+    LookUp(module, "GrivaToInputDatum", entries.toInputDatum, complete);
     LookUp(module, "GrivaPublished", entries.published, complete);
     LookUp(module, "GrivaDescribeDatumShift", entries.describe, complete);
     if (!complete) throw DatumError(std::string(DatumModuleName) + " lacks its entry points");
@@ -45,10 +45,10 @@ DatumModuleEntries LoadModule()
 
 }  // namespace
 
-DatumStep::DatumStep(const GridSystemParams& grid) : entries_(LoadModule()), shift_(nullptr)
+DatumStep::DatumStep(const GridSystemParams& grid, Datum input) : entries_(LoadModule()), shift_(nullptr)
 {
     std::string error;
-    shift_ = entries_.open(&grid, &error);
+    shift_ = entries_.open(&grid, input, &error);
     if (!shift_) throw DatumError(error);
 }
 

@@ -13,15 +13,15 @@
 class DatumStep {
 public:
     // Throws DatumError, also where the module cannot be loaded.
-    explicit DatumStep(const GridSystemParams& grid);
+    DatumStep(const GridSystemParams& grid, Datum input);
     ~DatumStep();
     DatumStep(const DatumStep&) = delete;
     DatumStep& operator=(const DatumStep&) = delete;
 
     // As DatumShift's.
     void ToGridDatum(std::span<LatLon> points) { entries_.toGridDatum(shift_, points.data(), points.size()); }
-    void ToWgs84(std::span<LatLon> points) { entries_.toWgs84(shift_, points.data(), points.size()); }
-    bool Published(const LatLon& wgs84) const { return entries_.published(shift_, &wgs84); }
+    void ToInputDatum(std::span<LatLon> points) { entries_.toInputDatum(shift_, points.data(), points.size()); }
+    bool Published(const LatLon& input) const { return entries_.published(shift_, &input); }
     std::string Description() const;
 
 private:

@@ -62,7 +62,8 @@ std::string MetresText(double easting, double northing)
 std::string FinishedText(const RunSummary& summary)
 {
     std::string text = RunText::Finished;
-    for (const std::string& note : {summary.source, summary.transformation, summary.report.Paragraphs()})
+    for (const std::string& note :
+         {summary.nothingRead, summary.source, summary.transformation, summary.report.Paragraphs()})
         if (!note.empty()) text += "\n\n" + note;
     return text;
 }
@@ -118,16 +119,17 @@ bool ConversionRun::ConfirmPaths()
     return MayReplace(boxes_, settings_.outPath);
 }
 
-// PROJ is opened only for WGS 84 input, and before the output is touched.
+// PROJ is opened only for WGS 84 or ETRS89 input, and before the output is touched.
 bool ConversionRun::OpenDatumShift()
 {
     datum_.reset();
-    if (settings_.datum != Datum::Wgs84) return true;
+    if (settings_.datum == Datum::Local) return true;
     if (settings_.source && settings_.source->coordinates == SourceCoordinates::GridMetres) return true;
     try {
-        datum_ = std::make_unique<DatumStep>(*grid_);
+        datum_ = std::make_unique<DatumStep>(*grid_, settings_.datum);
     } catch (const DatumError& error) {
-        boxes_.MessageDlg(RunText::NoDatumShift + std::string(error.what()), MsgKind::Error, MsgButtons::Ok);
+        boxes_.MessageDlg(RunText::NoDatumShift + std::string(DatumName(settings_.datum)) + ": " + error.what(),
+                          MsgKind::Error, MsgButtons::Ok);
         return false;
     }
     return true;
@@ -146,6 +148,7 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
 
     summary_ = RunSummary{};
     position_ = RunProgress{};
+    nothingRead_ = NothingRead{};
     if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
     grid_ = FindGridSystem(settings_.gridSystem);
     if (!OpenDatumShift()) return summary_;
@@ -153,6 +156,9 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     summary_.settings = settings_;
     if (settings_.source) summary_.source = settings_.source->description;
     Convert();
+    // A grid-reference file's unreadable lines: the first tells its shape.
+    if (const OddInput* first = summary_.report.First(ReportKind::UnreadableLine)) nothingRead_.Saw(first->token);
+    summary_.nothingRead = nothingRead_.Warning(settings_.direction, summary_.pointsWritten);
     if (datum_) {
         summary_.transformation = datum_->Description();
         if (!summary_.transformation.empty()) observer_.TransformationUsed(summary_.transformation);
@@ -237,6 +243,8 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
         } else if (const std::size_t plus = token.find('+'); plus != std::string_view::npos) {
             ConvertPoint(token, plus, input);
             if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
+        } else if (token != CommentToken) {
+            nothingRead_.Saw(token.view());
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "engine/run/RunReport.h"
 #include "engine/run/ProgressDisplay.h"
 #include "engine/run/MessageBox.h"
+#include "engine/run/NothingRead.h"
 #include "engine/run/RunSettings.h"
 #include "engine/run/RunSteps.h"
 #include "engine/run/PointSource.h"
@@ -59,6 +60,9 @@ struct RunSummary {
     std::string transformation;
     // With a GIS file: what was read and how its CRS was taken.
     std::string source;
+    // A warning when no point was written from an input that held some
+    // text (see NothingRead.h); empty otherwise.
+    std::string nothingRead;
     ConversionSettings settings;  // as read, once they passed their tests
 };
 
@@ -73,7 +77,7 @@ inline constexpr const char* FileNotFound = "File not found : ";
 inline constexpr const char* ReplaceFile = "Replace existing file ";
 inline constexpr const char* Finished = "Conversion Finished";
 inline constexpr const char* StatusCaption = "GRIVA Status";
-inline constexpr const char* NoDatumShift = "Cannot convert from WGS 84: ";
+inline constexpr const char* NoDatumShift = "Cannot convert from ";  // then the datum, ": " and why
 }  // namespace RunText
 
 // The text of the box that ends a run: "Conversion Finished", then the
@@ -130,6 +134,7 @@ private:
     std::unique_ptr<DatumStep> datum_;  // only with WGS 84 input
     GridPointWriter* points_ = nullptr;  // during Convert
     RunSummary summary_;
+    NothingRead nothingRead_;
     RunProgress position_;
     bool inProgress_ = false;
 };

@@ -119,7 +119,7 @@ std::int64_t ReversePass::ConvertPoint(const GridLine& line, std::string_view te
 void ReversePass::WriteBlock(LatLongBlock& block, TextOutput& output)
 {
     if (block.points.empty()) return;
-    datum_->ToWgs84(block.points);
+    datum_->ToInputDatum(block.points);
     for (std::size_t i = 0; i < block.points.size(); ++i) {
         const LatLongBlock::Source& source = block.sources[i];
         if (!datum_->Published(block.points[i]))

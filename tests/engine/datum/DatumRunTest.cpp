@@ -1,6 +1,8 @@
 // Runs with WGS 84 input, and the area check of every run. The expected
 // grid references come from PROJ's C API called here point by point,
-// independently of the run's blocks, followed by the local series.
+// independently of the run's blocks, followed by the local series. PROJ
+// is given the source tree's copy of the shipped grids; the run finds the
+// build's copy on its own.
 #include <gtest/gtest.h>
 
 #include <proj.h>
@@ -20,7 +22,9 @@
 namespace {
 
 const std::string OsgbLine =
-    "transformation: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1314), accuracy 2 m";
+    "transformation: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (9)\" (EPSG:7710), accuracy 1 m";
+
+const char* const ShippedThenSystem[] = {GRIVA_SHIPPED_GRIDS, "/usr/share/proj"};
 
 std::string SegmentShown(int segment, int points)
 {
@@ -36,6 +40,7 @@ public:
     {
         context_ = proj_context_create();
         proj_context_set_enable_network(context_, 0);
+        proj_context_set_search_paths(context_, 2, ShippedThenSystem);
         op_ = proj_create_crs_to_crs(context_, "EPSG:4326", "EPSG:4277", nullptr);
     }
     ~ReferenceBritain()
@@ -197,7 +202,7 @@ TEST(DatumRun, WithoutProjsDatabaseTheRunIsRefusedBeforeAnyOutput)
 
 TEST(DatumShift, PointsProjCannotTakeAreLeftAsTheyWere)
 {
-    DatumShift shift(*FindGridSystem(1));
+    DatumShift shift(*FindGridSystem(1), Datum::Wgs84, {});
     LatLon points[] = {{361, -2}, {52.65757, 1.71791}, {std::numeric_limits<double>::quiet_NaN(), 0}};
     shift.ToGridDatum(points);
     EXPECT_EQ(points[0].latitude, 361);
@@ -209,7 +214,7 @@ TEST(DatumShift, PointsProjCannotTakeAreLeftAsTheyWere)
 
 TEST(DatumShift, AGridOnWgs84NeedsNoTransformation)
 {
-    DatumShift shift(*FindGridSystem(4));
+    DatumShift shift(*FindGridSystem(4), Datum::Wgs84, {});
     LatLon point{-33.86, 151.21};
     shift.ToGridDatum({&point, 1});
     EXPECT_EQ(point.latitude, -33.86);
