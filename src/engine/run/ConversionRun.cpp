@@ -244,7 +244,7 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
             ConvertPoint(token, plus, input);
             if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
         } else if (token != CommentToken) {
-            nothingRead_.Saw(token.view());
+            nothingRead_.Saw(token);
         }
     }
 }
