@@ -168,12 +168,20 @@ public:
 
         if (!CreateFields(*layer)) return LastGdalError("the attributes could not be created");
 
+        // A GeoPackage is SQLite, which otherwise commits, and so syncs, every
+        // feature on its own. A failure or a stop leaves the transaction open,
+        // and closing the dataset rolls it back; the file in memory is then
+        // dropped anyway. Drivers without transactions write as they go.
+        const bool transaction = dataset->TestCapability(ODsCTransactions) &&
+                                 dataset->StartTransaction(FALSE) == OGRERR_NONE;
         // A line needs two points: a segment of one is left out (OnePointNote).
         for (const auto& each : boundary_.segments) {
             StopSignals::ThrowIfStopped(true);
             if (each.points.size() > 1)
                 if (std::string error = WriteSegment(*layer, each); !error.empty()) return error;
         }
+        if (transaction && dataset->CommitTransaction() != OGRERR_NONE)
+            return LastGdalError("the features could not be committed");
 
         // Closing writes what is still buffered; a failure shows only here.
         CPLErrorReset();
