@@ -84,10 +84,13 @@ for input in in.gpx in.gpkg; do
   judge "read $input" "$t" "$reference" "KRYN run + ogr2ogr reading"
 done
 
-plain=$(best "$griva" -q -y -g britain "$bdy" "$work/out.BDY")
+plain=$(best bash -c 'exec "$0" -q -y -g britain "$1" "$2"' "$griva" "$bdy" "$work/out.BDY")
 "$griva" -q -y -g britain --export "$work/from.gpkg" "$bdy" "$work/out.BDY"
 for format in gpkg shp geojson kml gpx; do
-  with=$(best "$griva" -q -y -g britain --export "$work/griva.$format" "$bdy" "$work/out.BDY")
+  # A new file each time, as ogr2ogr's: replacing a GeoPackage's layer
+  # reads the old file and deletes the old layer first.
+  with=$(best bash -c 'rm -f "$1" "${1%.*}".{shx,dbf,prj,cpg}; exec "$0" -q -y -g britain --export "$1" "$2" "$3"' \
+      "$griva" "$work/griva.$format" "$bdy" "$work/out.BDY")
   t=$(awk -v a="$with" -v b="$plain" 'BEGIN { printf "%.3f", a - b }')
   case $format in
   gpkg) args=(-f GPKG) ;;
@@ -97,7 +100,7 @@ for format in gpkg shp geojson kml gpx; do
   gpx) args=(-f GPX -t_srs EPSG:4326 -nlt MULTILINESTRING) ;;
   esac
   rm -rf "$work/ogr.$format" "$work"/ogr.{shx,dbf,prj,cpg}
-  reference=$(best bash -c 'rm -f "$0" "${0%.*}".{shx,dbf,prj,cpg}; exec ogr2ogr "$@" "$0" "$1"' \
+  reference=$(best bash -c 'rm -f "$0" "${0%.*}".{shx,dbf,prj,cpg}; from=$1; shift; exec ogr2ogr "$@" "$0" "$from"' \
       "$work/ogr.$format" "$work/from.gpkg" "${args[@]}")
   judge "export .$format" "$t" "$reference" "ogr2ogr from the same features"
 done
