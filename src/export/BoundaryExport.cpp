@@ -168,8 +168,8 @@ public:
 
         if (!CreateFields(*layer)) return LastGdalError("the attributes could not be created");
 
-        // A GeoPackage is SQLite, which otherwise commits, and so syncs, every
-        // feature on its own. A failure or a stop leaves the transaction open,
+        // A GeoPackage is SQLite, which otherwise makes every feature a
+        // transaction of its own. A failure or a stop leaves this one open,
         // and closing the dataset rolls it back; the file in memory is then
         // dropped anyway. Drivers without transactions write as they go.
         const bool transaction = dataset->TestCapability(ODsCTransactions) &&
