@@ -11,7 +11,8 @@
 # run's time less the same run without --export; against ogr2ogr writing
 # the same format from the same features (the GeoPackage griva wrote,
 # reprojected to WGS 84 for GeoJSON, KML and GPX). Target: within 1.2
-# times ogr2ogr. Each time is the best of three runs.
+# times ogr2ogr. Each time is the best of three runs, in processor
+# seconds (user and system).
 #
 #   bash bench/gis-bench.sh BUILD_DIR
 set -euo pipefail
@@ -45,14 +46,21 @@ if [ ! -s "$bdy" ] || [ bench/make-boundary-file.awk -nt "$bdy" ]; then
   ogr2ogr -f GPKG -a_srs EPSG:4326 -nlt LINESTRING -explodecollections "$work/in.gpkg" "$csv" -nln boundary
 fi
 
-# Best of $runs wall-clock seconds of a command.
+# Processor seconds (user and system) of a command and its children:
+# the shell's "times" in a subshell that ran only the command. On a
+# shared machine this varies far less than the wall clock.
+processor_time() {
+  local times_line
+  times_line=$( ( "$@" > /dev/null 2>&1 || exit 1; times ) | sed -n 2p) || return 1
+  awk -v t="$times_line" 'function s(x, p) { split(x, p, "m"); sub("s", "", p[2]); return p[1] * 60 + p[2] }
+    BEGIN { split(t, f, " "); printf "%.3f", s(f[1]) + s(f[2]) }'
+}
+
+# Best of $runs processor times of a command.
 best() {
-  local best_time="" start end t
+  local best_time="" t
   for _ in $(seq "$runs"); do
-    start=$(date +%s.%N)
-    "$@" > /dev/null 2>&1 || { echo "gis-bench: failed: $*" >&2; exit 1; }
-    end=$(date +%s.%N)
-    t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
+    t=$(processor_time "$@") || { echo "gis-bench: failed: $*" >&2; exit 1; }
     if [ -z "$best_time" ] || awk -v t="$t" -v b="$best_time" 'BEGIN { exit !(t < b) }'; then best_time=$t; fi
   done
   echo "$best_time"
@@ -76,10 +84,13 @@ for input in in.gpx in.gpkg; do
   judge "read $input" "$t" "$reference" "KRYN run + ogr2ogr reading"
 done
 
-plain=$(best "$griva" -q -y -g britain "$bdy" "$work/out.BDY")
+plain=$(best bash -c 'exec "$0" -q -y -g britain "$1" "$2"' "$griva" "$bdy" "$work/out.BDY")
 "$griva" -q -y -g britain --export "$work/from.gpkg" "$bdy" "$work/out.BDY"
 for format in gpkg shp geojson kml gpx; do
-  with=$(best "$griva" -q -y -g britain --export "$work/griva.$format" "$bdy" "$work/out.BDY")
+  # A new file each time, as ogr2ogr's: replacing a GeoPackage's layer
+  # reads the old file and deletes the old layer first.
+  with=$(best bash -c 'rm -f "$1" "${1%.*}".{shx,dbf,prj,cpg}; exec "$0" -q -y -g britain --export "$1" "$2" "$3"' \
+      "$griva" "$work/griva.$format" "$bdy" "$work/out.BDY")
   t=$(awk -v a="$with" -v b="$plain" 'BEGIN { printf "%.3f", a - b }')
   case $format in
   gpkg) args=(-f GPKG) ;;
@@ -89,7 +100,7 @@ for format in gpkg shp geojson kml gpx; do
   gpx) args=(-f GPX -t_srs EPSG:4326 -nlt MULTILINESTRING) ;;
   esac
   rm -rf "$work/ogr.$format" "$work"/ogr.{shx,dbf,prj,cpg}
-  reference=$(best bash -c 'rm -f "$0" "${0%.*}".{shx,dbf,prj,cpg}; exec ogr2ogr "$@" "$0" "$1"' \
+  reference=$(best bash -c 'rm -f "$0" "${0%.*}".{shx,dbf,prj,cpg}; from=$1; shift; exec ogr2ogr "$@" "$0" "$from"' \
       "$work/ogr.$format" "$work/from.gpkg" "${args[@]}")
   judge "export .$format" "$t" "$reference" "ogr2ogr from the same features"
 done

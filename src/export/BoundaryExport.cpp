@@ -175,12 +175,20 @@ public:
 
         if (!CreateFields(*layer)) return LastGdalError("the attributes could not be created");
 
+        // A GeoPackage is SQLite, which otherwise makes every feature a
+        // transaction of its own. A failure or a stop leaves this one open,
+        // and closing the dataset rolls it back; the file in memory is then
+        // dropped anyway. Drivers without transactions write as they go.
+        const bool transaction = dataset->TestCapability(ODsCTransactions) &&
+                                 dataset->StartTransaction(FALSE) == OGRERR_NONE;
         // A line needs two points: a segment of one is left out (OnePointNote).
         for (std::size_t i = 0; i < boundary_.segments.size(); ++i) {
             StopSignals::ThrowIfStopped(true);
             if (boundary_.segments[i].points.size() > 1)
                 if (std::string error = WriteSegment(*layer, i); !error.empty()) return error;
         }
+        if (transaction && dataset->CommitTransaction() != OGRERR_NONE)
+            return LastGdalError("the features could not be committed");
         if (!unreadable_.empty())
             warnings_.push_back(DescribeCount(ReportKind::UnreadableAngle, unreadable_.size()) +
                                 " left out of the export (not a place)");

@@ -34,7 +34,6 @@ BoundaryCollector::BoundaryCollector()
 void BoundaryCollector::PointWritten(std::int64_t easting, std::int64_t northing)
 {
     segments_.back().points.push_back({easting, northing});
-    ++pointsWritten_;
 }
 
 void BoundaryCollector::SegmentEnded()
@@ -48,11 +47,12 @@ void BoundaryCollector::Reported(const OddInput& odd)
 {
     if (!IsAboutAPoint(odd.kind)) return;
     // A point that was never written has no place of its own: it is shown
-    // where the writing had got to.
+    // at the point read before it. Not at the last point written: with a
+    // datum step the writing is a block behind the reading.
     if (odd.point >= 0)
         marks_.push_back({odd, odd.point, true});
     else
-        marks_.push_back({odd, pointsWritten_ - 1, false});
+        marks_.push_back({odd, odd.follows, false});
 }
 
 Boundary BoundaryCollector::Take(const BoundaryFrame& frame)
@@ -69,7 +69,6 @@ Boundary BoundaryCollector::Take(const BoundaryFrame& frame)
 
     segments_.assign(1, {});
     marks_.clear();
-    pointsWritten_ = 0;
     return boundary;
 }
 

@@ -35,7 +35,6 @@ private:
 
     std::vector<BoundarySegment> segments_;
     std::vector<PendingMark> marks_;
-    std::int64_t pointsWritten_ = 0;
 };
 
 // The frame of a forward run's settings.

@@ -286,7 +286,8 @@ void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string toke
                            std::int64_t point)
 {
     // A GIS file's places are its features; a KRYN file's, its lines.
-    const OddInput odd{kind, line, std::move(token), amount, point, settings_.source != nullptr};
+    const std::int64_t follows = (point >= 0 ? point : summary_.pointsWritten) - 1;
+    const OddInput odd{kind, line, std::move(token), amount, point, settings_.source != nullptr, follows};
     summary_.report.Add(odd);
     observer_.Reported(odd);
 }

@@ -25,6 +25,11 @@ struct OddInput {
     std::int64_t point = -1;
     // line is the number of a GIS file's feature, not of a line.
     bool inFeature = false;
+    // The place of the last point read before the case, -1 before the
+    // first: where a case that is no written point (a point lost at the
+    // cut, an unreadable line) stands. Counted as the points are read,
+    // not as written, since a datum step writes them a block later.
+    std::int64_t follows = -1;
 };
 
 // The one line that tells of one case, without the line number:

@@ -83,23 +83,27 @@ TEST(BoundaryCollector, UnreadablePointIsMarkedWhereItWasWritten)
     EXPECT_EQ(mark.token, "1.2.3+0");
 }
 
-// The calls a run makes, in order, for reports of points never written.
-TEST(BoundaryCollector, PointNeverWrittenIsShownAtThePointWrittenBeforeIt)
+// A point never written is shown at the point read before it, which a
+// run with a datum step writes only later: the calls come in that order.
+TEST(BoundaryCollector, PointNeverWrittenIsShownAtThePointReadBeforeIt)
 {
-    const OddInput lost{ReportKind::LostPoint, 3, "1111", 0, -1};
-    const OddInput unclosed{ReportKind::UnclosedComment, 4, "{", 10, -1};
-    const OddInput cut{ReportKind::CutToken, 4, "2222", 90, -1};
+    const auto lost = [](std::int64_t follows) {
+        OddInput odd{ReportKind::LostPoint, 3, "1111", 0, -1};
+        odd.follows = follows;
+        return odd;
+    };
+    OddInput unclosed{ReportKind::UnclosedComment, 4, "{", 10, -1};
+    unclosed.follows = 2;
 
     BoundaryCollector collector;
-    collector.Reported(lost);  // before any point: shown at the first
+    collector.Reported(lost(-1));  // before any point: shown at the first
+    collector.Reported(lost(1));
+    collector.Reported(unclosed);
     collector.PointWritten(1, 1);
     collector.SegmentEnded();
     collector.SegmentEnded();
     collector.PointWritten(2, 2);
-    collector.Reported(lost);
-    collector.Reported(cut);
     collector.PointWritten(3, 3);
-    collector.Reported(unclosed);
     const Boundary boundary = collector.Take({});
 
     ASSERT_EQ(boundary.marks.size(), 2u);
@@ -109,8 +113,74 @@ TEST(BoundaryCollector, PointNeverWrittenIsShownAtThePointWrittenBeforeIt)
     for (const auto& mark : boundary.marks) EXPECT_FALSE(mark.written);
 
     // With nothing written there is nowhere to show it.
-    collector.Reported(lost);
+    collector.Reported(lost(-1));
     EXPECT_TRUE(collector.Take({}).marks.empty());
+}
+
+namespace {
+
+struct MarkSeen {
+    ReportKind kind;
+    std::size_t segment, index;
+    bool written;
+    friend bool operator==(const MarkSeen&, const MarkSeen&) = default;
+};
+
+std::vector<MarkSeen> MarksOf(const Boundary& boundary)
+{
+    std::vector<MarkSeen> seen;
+    for (const auto& m : boundary.marks) seen.push_back({m.kind, m.segment, m.index, m.written});
+    return seen;
+}
+
+// Grid references of A, B and C as a grid-reference file has them.
+const std::string GridLines = "527.239,179.542\r\n -1\r\n528.349,181.425\r\n";
+
+}  // namespace
+
+// A datum step writes the points a block after it reads them; the marks
+// must not move with it. Each case runs without and with WGS 84 input.
+TEST(BoundaryCollector, MarksStandAtTheSamePointsWithAndWithoutADatumStep)
+{
+    const std::string lost = std::string(85, 'x') + "+1";
+    PointSource gis;
+    gis.segments = {{1, {{51.5, -10.0 / 60}}}, {2, {{51.5, -9.0 / 60}, {91, 0}, {51.5, -8.0 / 60}}}};
+    const struct {
+        const char* name;
+        std::string input;
+        RunDirection direction;
+        const PointSource* source;
+        std::vector<MarkSeen> marks;
+    } cases[] = {
+        {"a point lost at the cut", A + " -1 " + B + " " + lost + " " + C + " -1", RunDirection::ToGrid, nullptr,
+         {{ReportKind::LostPoint, 1, 0, false}}},
+        {"a point lost before any", lost + " " + A + " " + B, RunDirection::ToGrid, nullptr,
+         {{ReportKind::LostPoint, 0, 0, false}}},
+        {"an unreadable angle", A + " -1 " + B + " 1.2.3+0 " + C, RunDirection::ToGrid, nullptr,
+         {{ReportKind::UnreadableAngle, 1, 1, true}}},
+        {"out of range", A + " " + B + " -1 91+0 " + C, RunDirection::ToGrid, nullptr,
+         {{ReportKind::OutOfRange, 1, 0, true}}},
+        {"outside the grid's area", A + " -1 " + B + " 40:00:00N+0:10:00W", RunDirection::ToGrid, nullptr,
+         {{ReportKind::OutsideArea, 1, 1, true}}},
+        {"an unreadable line, reversed", GridLines + "not a point\r\n529.458,183.307\r\n -1\r\n",
+         RunDirection::ToLatLong, nullptr, {{ReportKind::UnreadableLine, 1, 0, false}}},
+        {"a GIS file's point out of range", "", RunDirection::ToGrid, &gis, {{ReportKind::OutOfRange, 1, 1, true}}},
+    };
+    for (const auto& c : cases) {
+        for (const Datum datum : {Datum::Local, Datum::Wgs84}) {
+            SCOPED_TRACE(std::string(c.name) + (datum == Datum::Wgs84 ? ", WGS 84" : ""));
+            PointSource source = c.source ? *c.source : PointSource{};
+            source.datum = datum;
+            TestRun run(c.input);
+            run.texts.direction = c.direction;
+            run.texts.datum = datum;
+            if (c.source) run.texts.source = &source;
+            BoundaryCollector collector;
+            const RunSummary summary = ConversionRun(run.host, run.host, &collector).Execute(run.texts);
+            ASSERT_EQ(summary.end, RunEnd::Complete);
+            EXPECT_EQ(MarksOf(collector.Take(FrameOf(summary.settings))), c.marks);
+        }
+    }
 }
 
 TEST(BoundaryCollector, TakeStartsAfresh)

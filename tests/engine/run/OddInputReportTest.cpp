@@ -93,14 +93,17 @@ TEST(OddInput, EachCaseIsReportedWithItsLineAndPointsAreWrittenAsRead)
 }
 
 // A case that is a written point carries its place among the points
-// written; a lost point, a word and a comment carry none.
+// written; a lost point, a word and a comment carry none. Every case
+// knows the point read before it.
 TEST(OddInput, CasesThatArePointsKnowTheirPlaceAmongThePointsWritten)
 {
     struct PlaceCollector : RunObserver {
-        std::vector<std::int64_t> places;
+        std::vector<std::int64_t> places, follows;
         void Reported(const OddInput& odd) override
         {
-            if (odd.kind != ReportKind::OutsideArea) places.push_back(odd.point);
+            if (odd.kind == ReportKind::OutsideArea) return;
+            places.push_back(odd.point);
+            follows.push_back(odd.follows);
         }
     } seen;
     TestRun run(A + " 91+0 " + std::string(85, 'x') + "+1 0+0" + std::string(80, '0') + " " + std::string(81, 'y') +
@@ -109,6 +112,7 @@ TEST(OddInput, CasesThatArePointsKnowTheirPlaceAmongThePointsWritten)
 
     EXPECT_EQ(summary.pointsWritten, 4);
     EXPECT_EQ(seen.places, (std::vector<std::int64_t>{1, -1, 2, -1, 3, -1}));
+    EXPECT_EQ(seen.follows, (std::vector<std::int64_t>{0, 1, 1, 2, 2, 3}));
 }
 
 // The desktop program's finished box: one paragraph per kind, in a fixed
