@@ -79,7 +79,8 @@ public:
     {
         if (grid_.verdict == GridVerdict::NotZoneMeridian)
             host_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
-        if (CheckedDatum(args.datum) == Datum::Wgs84) datum_ = std::make_unique<DatumStep>(params_);
+        if (const Datum datum = CheckedDatum(args.datum); datum != Datum::Local)
+            datum_ = std::make_unique<DatumStep>(params_, datum);
         block_.reserve(ProjBlockSize);
     }
 
@@ -172,7 +173,7 @@ private:
         points_.clear();
         for (const Pending& pending : block_)
             if (pending.state == Pending::State::Converted) points_.push_back(pending.point);
-        if (reverse_) datum_->ToWgs84(points_);
+        if (reverse_) datum_->ToInputDatum(points_);
         else datum_->ToGridDatum(points_);
         std::size_t next = 0;
         for (Pending& pending : block_) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -90,6 +91,16 @@ void RemoveLeftTemporaries(const std::string& target) noexcept
         const auto written = entry.last_write_time(ignored);
         if (!ignored && now - written > OldEnough) ::unlink(entry.path().c_str());
     }
+}
+
+void RefuseUnfollowableLink(const std::string& path, int statError)
+{
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return;
+    std::error_code ignored;
+    const std::string target = std::filesystem::read_symlink(path, ignored).string();
+    throw InOutError(InOutCodeFromErrno(statError), path,
+                     "a symbolic link to " + target + " that cannot be followed: " + std::strerror(statError));
 }
 
 std::optional<std::string> FollowLinks(const std::string& path)

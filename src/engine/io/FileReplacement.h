@@ -43,6 +43,12 @@ void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::
 void Seal(TemporaryFile& temporary, const std::string& reportedPath);
 void MoveIn(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath);
 
+// Raises the error for a path that is a symbolic link stat() could not
+// follow (statError: its errno): a link to nothing, a loop, a folder on
+// the way closed to us. Writing through it would create a file the user
+// never named, or fail later than it should. Returns for anything else.
+void RefuseUnfollowableLink(const std::string& path, int statError);
+
 // The name's folder and its last part ("." and the whole for a bare name).
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);

@@ -150,6 +150,7 @@ void TextOutput::Create(const std::string& path)
     // link texts only say in which folder the file to replace lies.
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (!exists) RefuseUnfollowableLink(path, errno);
     const std::optional<std::string> target = FollowLinks(path);
     if ((exists && !S_ISREG(existing.st_mode)) || !target) {
         placement_ = Placement::InPlace;

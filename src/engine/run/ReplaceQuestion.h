@@ -2,8 +2,8 @@
 // already has: the run's output, a picture, an export. Each host asks it
 // its own way (a box, a terminal prompt, --yes); when to ask is decided
 // here, by the existence test the run itself uses (FileExists): a
-// directory, an unreadable path or a dangling link is no file to replace,
-// and writing through a dangling link creates its target.
+// directory or an unreadable path is no file to replace, and a link that
+// leads nowhere is refused by the writer (RefuseUnfollowableLink).
 #pragma once
 
 #include <string>

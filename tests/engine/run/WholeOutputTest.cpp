@@ -128,15 +128,40 @@ TEST(WholeOutput, ASymbolicLinkStaysAndTheFileItLeadsToIsReplaced)
     }
     EXPECT_EQ(Entries(dir.Path("real")), std::set<std::string>{"TARGET.BDY"});
 
-    // A link that leads nowhere yet makes its file.
-    const std::string dangling = dir.Path("DANGLING.BDY");
-    ASSERT_EQ(::symlink("real/NEW.BDY", dangling.c_str()), 0);
-    TextOutput output;
-    output.Create(dangling);
-    output.WriteLine("new");
-    output.Close();
-    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
-    EXPECT_EQ(ReadBytes(dir.Path("real/NEW.BDY")), "new\r\n");
+}
+
+// A link stat() cannot follow is refused before anything is made: writing
+// through it would create a file the user never named.
+TEST(WholeOutput, ALinkThatLeadsNowhereIsRefused)
+{
+    TempDir dir;
+    ::mkdir(dir.Path("real").c_str(), 0755);
+    const struct {
+        const char* name;
+        std::string link;
+        std::string leadsTo;
+        int code;
+    } cases[] = {
+        {"to a missing file", dir.Path("DANGLING.BDY"), "real/NEW.BDY", FileNotFoundCode},
+        {"to a missing folder", dir.Path("NOFOLDER.BDY"), "none/NEW.BDY", FileNotFoundCode},
+        {"in a loop", dir.Path("LOOP.BDY"), "LOOP.BDY", SystemCodeBase + ELOOP},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(::symlink(c.leadsTo.c_str(), c.link.c_str()), 0) << c.name;
+        TextOutput output;
+        try {
+            output.Create(c.link);
+            ADD_FAILURE() << c.name << ": not refused";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.code(), c.code) << c.name;
+            EXPECT_NE(error.Detail().find("a symbolic link to " + c.leadsTo + " that cannot be followed"),
+                      std::string::npos)
+                << error.Detail();
+        }
+        EXPECT_EQ(std::filesystem::read_symlink(c.link), c.leadsTo) << c.name;
+    }
+    EXPECT_TRUE(Entries(dir.Path("real")).empty());
+    EXPECT_EQ(Entries(dir.path()).size(), 4u);  // the three links and real/
 }
 
 TEST(WholeOutput, WhatIsNoRegularFileIsWrittenInPlace)
