@@ -178,13 +178,18 @@ std::vector<Line> ReadOutput(std::string_view output)
 struct PlainInput {
     std::vector<std::string> tokens;
     bool unclosedComment = false;
+    bool textAfterMark = false;  // more than blanks after the character 26
 };
 
 PlainInput PlainTokens(std::string_view file)
 {
-    file = file.substr(0, file.find('\x1a'));
-    const auto separates = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     PlainInput plain;
+    if (file.starts_with("\xEF\xBB\xBF")) file.remove_prefix(3);
+    if (const std::size_t mark = file.find('\x1a'); mark != std::string_view::npos) {
+        plain.textAfterMark = file.find_first_not_of(std::string_view(" \t\r\n\x1a"), mark) != std::string_view::npos;
+        file = file.substr(0, mark);
+    }
+    const auto separates = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     std::size_t at = 0;
     for (;;) {
         while (at < file.size() && separates(file[at])) ++at;
@@ -289,6 +294,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const MemoryFile out("griva-fuzz-out");
 
     const std::string_view content(reinterpret_cast<const char*>(data), size);
+    // UTF-16 is refused before anything is read; the run's tests cover it.
+    if (FrontFor(size).empty() && (content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF"))) return 0;
     in.Fill(FrontFor(size), content);
 
     const Settings settings = SettingsFor(size);
@@ -312,6 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ExpectedReport report;
     if (plain.unclosedComment) report.Add(ReportKind::UnclosedComment);
+    if (plain.textAfterMark) report.Add(ReportKind::TextAfterEndMark);
     const std::vector<Line> expected = ExpectedLines(plain, settings, report);
     Require(written == expected, "the run wrote other lines than its parts give");
     for (std::size_t i = 0; i < ReportKindCount; ++i) {

@@ -23,7 +23,9 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
         {"shifts as typed", {"--east", "$1F", "--north", "-250", "-q"}, DataFile("WORKED.BDY"),
          DataFile("WORKED-SHIFTED.BDY"), ""},
         {"token rules", {"-q"}, DataFile("MIXED.BDY"), DataFile("MIXED-BRITAIN.BDY"),
-         "griva-convert: warning: line 6: + lies outside the area where the grid is meant to be used\n"},
+         "griva-convert: warning: line 6: + lies outside the area where the grid is meant to be used\n"
+         "griva-convert: warning: line 8: a character 26 (Ctrl-Z, the old end-of-file mark) ends the input here; "
+         "the 23 bytes after it were not read\n"},
         {"UTM zone 56 south", {"--grid", "utm-wgs84", "--meridian", "153", "-q"}, DataFile("SYDNEY.BDY"),
          DataFile("SYDNEY-UTM56.BDY"), ""},
         {"unreadable angles", {}, DataFile("REJECTED.BDY"), DataFile("REJECTED-BRITAIN.BDY"),
@@ -165,4 +167,49 @@ TEST(CliFileMode, ControlBytesInMessagesAreShownEscaped)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
     EXPECT_NE(result.err.find("abc\\x1b[2Jdef,1"), std::string::npos) << result.err;
+}
+
+// The bytes around a file's text, as the command line tells of them: a
+// byte-order mark says nothing, unread text and a long grid line warn,
+// UTF-16 is an error that writes nothing.
+TEST(CliFileMode, InputBytesAndTheirMessages)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        bool reverse;
+        std::string bytes;
+        int status;
+        std::string err;  // "{in}" and "{out}" stand for the paths
+        bool outputWritten;
+    } cases[] = {
+        {"UTF-8 mark", false, bom + "51:30:00N+0:10:00W", 0, "", true},
+        {"text after character 26", false, "51:30:00N+0:10:00W\r\n\x1a" "xyz", 0,
+         "griva-convert: warning: line 2: a character 26 (Ctrl-Z, the old end-of-file mark) ends the input here; "
+         "the 3 bytes after it were not read\n",
+         true},
+        {"a grid line too long", true, std::string(130, '1') + "\r\n", 0,
+         "griva-convert: warning: line 1: a line of 130 characters is too long for a grid reference (at most 128); "
+         "skipped: " + std::string(80, '1') + "\n",
+         true},
+        {"UTF-16", true, std::string("\xFF\xFE" "1\0" ",\0" "2\0", 8), 1,
+         "griva-convert: error: {in}: File access denied (it is UTF-16 text; save it as plain text (ASCII or UTF-8) "
+         "and convert that); {out} was not created\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string in = dir.Write("IN.BDY", c.bytes);
+        const std::string out = dir.Path("OUT.BDY");
+        std::vector<std::string> args = {"-q", "--yes", in, out};
+        if (c.reverse) args.insert(args.begin(), "--reverse");
+        const ProgramResult result = RunConvert(args);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.err, Expand({c.err}, {{"in", in}, {"out", out}})[0]) << c.name;
+        struct stat info {};
+        EXPECT_EQ(::stat(out.c_str(), &info) == 0, c.outputWritten) << c.name;
+        if (c.name == std::string("UTF-8 mark")) {
+            EXPECT_EQ(ReadBytes(out), "527.239,179.542\r\n");
+        }
+    }
 }

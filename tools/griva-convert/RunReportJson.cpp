@@ -41,6 +41,8 @@ const char* KindName(ReportKind kind)
     case ReportKind::OutsideArea: return "outside-area";
     case ReportKind::BallparkDatum: return "ballpark-datum";
     case ReportKind::UnreadableLine: return "unreadable-line";
+    case ReportKind::LongLine: return "long-line";
+    case ReportKind::TextAfterEndMark: return "text-after-end-mark";
     case ReportKind::RingClosed: return "ring-closed";
     case ReportKind::FeatureSkipped: return "feature-skipped";
     case ReportKind::HeightDropped: return "height-dropped";

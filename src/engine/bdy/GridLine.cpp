@@ -94,7 +94,9 @@ void GridLineReader::Keep(std::string_view chars)
     const std::size_t kept = std::min(chars.size(), LineCapacity - size_);
     std::copy_n(chars.begin(), kept, store_ + size_);
     size_ += kept;
-    if (kept < chars.size()) overlong_ = true;
+    const auto last = std::find_if_not(chars.rbegin(), chars.rend(), IsBlank);
+    if (last != chars.rend()) length_ = seen_ + static_cast<std::size_t>(chars.rend() - last);
+    seen_ += chars.size();
 }
 
 void GridLineReader::EndLine(char c)
@@ -128,8 +130,7 @@ bool GridLineReader::Next(GridLine& line)
     std::string_view ahead = input_.Ahead();
     if (ahead.empty()) return false;
     lineNumber_ = nextLineNumber_;
-    size_ = 0;
-    overlong_ = false;
+    size_ = seen_ = length_ = 0;
 
     // Most lines lie whole in what is read ahead, with no comment: read
     // them where they stand. This runs once per point.
@@ -163,6 +164,6 @@ bool GridLineReader::Next(GridLine& line)
         break;
     }
     text_ = {store_, size_};
-    line = overlong_ ? GridLine{GridLineKind::Unreadable} : ParseGridLine(text_);
+    line = length_ > LineCapacity ? GridLine{GridLineKind::TooLong} : ParseGridLine(text_);
     return true;
 }

@@ -3,7 +3,7 @@
 // decimals ("651.409,313.177"), and " -1" lines that end a segment.
 //
 // What people do to such files by hand is tolerated: blank lines, blanks
-// around the numbers and the comma, LF, CR LF
+// around the numbers and the comma (trailing ones past any length), LF, CR LF
 // or CR line ends, "{...}" comments anywhere (even across lines),
 // a sign on either number and more or fewer than three decimals. A point
 // is read to the nearest whole metre, halves away from zero. Anything
@@ -21,6 +21,7 @@ enum class GridLineKind : std::uint8_t {
     Point,       // easting and northing
     SegmentEnd,  // "-1"
     Unreadable,  // anything else
+    TooLong,     // longer than GridLineReader::LineCapacity, trailing blanks not counted
 };
 
 struct GridLine {
@@ -35,7 +36,8 @@ GridLine ParseGridLine(std::string_view text);
 
 class GridLineReader {
 public:
-    // Longest line kept whole; a longer one is unreadable.
+    // Longest line kept whole; a longer one is TooLong. Blanks after a
+    // line's last other character do not count.
     static constexpr std::size_t LineCapacity = 128;
 
     explicit GridLineReader(TextInput& input) : input_(input) {}
@@ -48,6 +50,9 @@ public:
     // the line it began on, from 1.
     std::string_view Text() const { return text_; }
     std::uint64_t LineNumber() const { return lineNumber_; }
+    // Of a TooLong line: its length up to its last character that is no
+    // blank, a comment counted as one blank.
+    std::size_t Length() const { return length_; }
 
     // A "{" never closed swallows the rest of the input: where it opened
     // and how many bytes it took.
@@ -65,7 +70,8 @@ private:
     std::string_view text_;
     char store_[LineCapacity];  // a line that needs piecing together
     std::size_t size_ = 0;
-    bool overlong_ = false;
+    std::size_t seen_ = 0;    // characters of the line so far
+    std::size_t length_ = 0;  // up to the last one that is no blank
     std::uint64_t lineNumber_ = 0;
     std::uint64_t nextLineNumber_ = 1;
     bool commentUnclosed_ = false;

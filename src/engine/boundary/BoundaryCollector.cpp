@@ -13,9 +13,11 @@ bool IsAboutAPoint(ReportKind kind)
     case ReportKind::OutOfRange:
     case ReportKind::OutsideArea:
     case ReportKind::LostPoint:
-    case ReportKind::UnreadableLine: return true;
+    case ReportKind::UnreadableLine:
+    case ReportKind::LongLine: return true;
     case ReportKind::CutToken:
     case ReportKind::UnclosedComment:
+    case ReportKind::TextAfterEndMark:
     case ReportKind::BallparkDatum:
     case ReportKind::RingClosed:
     case ReportKind::FeatureSkipped:

@@ -26,6 +26,31 @@ int OpenOrRaise(const std::string& path, int flags)
     }
 }
 
+// Byte-order marks, as an editor puts them at the start of a text.
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LittleMark = "\xFF\xFE";
+constexpr std::string_view Utf16BigMark = "\xFE\xFF";
+
+constexpr const char* Utf16Reason = "it is UTF-16 text; save it as plain text (ASCII or UTF-8) and convert that";
+
+// Whether the first bytes read could still grow into a mark: a slow pipe
+// may hand a mark over a byte at a time.
+bool CouldBeMarkStart(std::string_view start)
+{
+    for (const std::string_view mark : {Utf8Mark, Utf16LittleMark, Utf16BigMark})
+        if (start.size() < mark.size() && mark.starts_with(start)) return true;
+    return false;
+}
+
+// What may follow the end-of-file character without a word: the blanks
+// and line ends an editor or a copy adds.
+bool OnlyBlanks(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == TextInput::EndOfFileChar;
+    });
+}
+
 // A descriptor of its own for a standard stream, so that closing it
 // leaves the stream to the rest of the program.
 int DuplicateOrRaise(int fd, const std::string& path)
@@ -59,7 +84,9 @@ void TextInput::Open(const std::string& path)
     fileSize_ = S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
     device_ = info.st_dev;
     inode_ = info.st_ino;
-    ended_ = false;
+    started_ = ended_ = markPending_ = false;
+    pastMarkFrom_ = pastMarkTo_ = 0;
+    bytesAfterMark_ = endMarkLine_ = 0;
     pos_ = end_ = 0;
     consumedBefore_ = 0;
     lineFeeds_ = returns_ = 0;
@@ -102,31 +129,80 @@ void TextInput::Close()
     if (::close(fd) != 0 && errno != EINTR) RaiseInOutError(errno, path_);
 }
 
+std::size_t TextInput::ReadSome(char* into, std::size_t room)
+{
+    for (;;) {
+        StopSignals::ThrowIfStopped();
+        const ssize_t got = ::read(fd_, into, room);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) RaiseInOutError(errno, path_);
+    }
+}
+
+// The input's first read: a byte-order mark is read whole, then passed
+// over (UTF-8) or refused (UTF-16). Returns the bytes now in the buffer.
+std::size_t TextInput::ReadStart(std::size_t got)
+{
+    started_ = true;
+    while (got > 0 && CouldBeMarkStart({buffer_, got})) {
+        const std::size_t more = ReadSome(buffer_ + got, BufferSize - got);
+        if (more == 0) break;
+        got += more;
+    }
+    const std::string_view start(buffer_, got);
+    if (start.starts_with(Utf16LittleMark) || start.starts_with(Utf16BigMark))
+        throw InOutError(AccessDeniedCode, path_, Utf16Reason);
+    if (start.starts_with(Utf8Mark)) pos_ = Utf8Mark.size();
+    return got;
+}
+
 bool TextInput::Refill()
 {
-    if (ended_ || fd_ < 0) return false;
+    if (fd_ < 0) return false;
+    while (!ended_) {
+        consumedBefore_ += end_;
+        CountLineEnds(end_);
+        pos_ = end_ = countedTo_ = 0;
+        std::size_t got = ReadSome(buffer_, BufferSize);
+        if (!started_) got = ReadStart(got);
+        if (got == 0) {
+            ended_ = true;
+            return false;
+        }
+        // The end-of-file character ends the input for good.
+        if (const void* eof = std::memchr(buffer_ + pos_, EndOfFileChar, got - pos_)) {
+            end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_);
+            ended_ = markPending_ = true;
+            pastMarkFrom_ = end_ + 1;
+            pastMarkTo_ = got;
+            if (end_ > pos_) return true;
+            break;
+        }
+        end_ = got;
+        if (end_ > pos_) return true;  // else the buffer held a byte-order mark alone
+    }
+    if (markPending_) CountPastMark();
+    return false;
+}
+
+// Everything up to the mark is consumed: what follows it is read to the
+// end, only to be counted. Nothing of it reaches a reader.
+void TextInput::CountPastMark()
+{
+    markPending_ = false;
+    const std::uint64_t line = LineNumber();
+    std::uint64_t count = pastMarkTo_ - pastMarkFrom_;
+    bool text = !OnlyBlanks({buffer_ + pastMarkFrom_, count});
     consumedBefore_ += end_;
     CountLineEnds(end_);
     pos_ = end_ = countedTo_ = 0;
-    ssize_t got;
-    for (;;) {
-        StopSignals::ThrowIfStopped();
-        got = ::read(fd_, buffer_, BufferSize);
-        if (got >= 0) break;
-        if (errno != EINTR) RaiseInOutError(errno, path_);
+    for (std::size_t got; (got = ReadSome(buffer_, BufferSize)) > 0;) {
+        count += got;
+        text = text || !OnlyBlanks({buffer_, got});
     }
-    if (got == 0) {
-        ended_ = true;
-        return false;
-    }
-    // The end-of-file character ends the input for good.
-    if (const void* eof = std::memchr(buffer_, EndOfFileChar, static_cast<std::size_t>(got))) {
-        end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_);
-        ended_ = true;
-        return end_ > 0;
-    }
-    end_ = static_cast<std::size_t>(got);
-    return true;
+    if (!text) return;
+    bytesAfterMark_ = count;
+    endMarkLine_ = line;
 }
 
 TextOutput::~TextOutput()

@@ -3,7 +3,11 @@
 // a stop asked for by a signal raises Interrupted (StopSignals.h).
 //
 // Input is read once from its start through a buffer; the character 26
-// ends the input, and nothing after it is ever read. Output is buffered
+// ends the input, and what follows it is only counted, so that a run can
+// tell of text it left unread. A UTF-8 byte-order mark at the start is
+// passed over; a UTF-16 one refuses the input (InOutError) at its first
+// read, since every second byte of such text would be read as a NUL.
+// Output is buffered
 // and every line ends with carriage return and line feed. An output that
 // is a regular file, or is not there yet, is written beside its path and
 // put in place whole when it is closed (FileReplacement.h); any other
@@ -84,14 +88,31 @@ public:
     dev_t Device() const { return device_; }
     ino_t Inode() const { return inode_; }
 
+    // When the character 26 ended the input with anything but blanks
+    // (space, tab, CR, LF, more 26s) after it: how many bytes followed it,
+    // and the line it stands on. Known once the input was read up to the
+    // mark; 0 before, and when only blanks followed it.
+    std::uint64_t BytesAfterEndMark() const { return bytesAfterMark_; }
+    std::uint64_t EndMarkLine() const { return endMarkLine_; }
+
 private:
     bool Refill();
+    std::size_t ReadSome(char* into, std::size_t room);
+    std::size_t ReadStart(std::size_t got);
+    void CountPastMark();
     void CountLineEnds(std::size_t upTo) const;
 
     static constexpr std::size_t BufferSize = 64 * 1024;
     int fd_ = -1;
     std::string path_;
+    bool started_ = false;  // the first bytes were looked at for a byte-order mark
     bool ended_ = false;
+    // The mark's place and the bytes read past it, in buffer_, until they
+    // are counted.
+    bool markPending_ = false;
+    std::size_t pastMarkFrom_ = 0, pastMarkTo_ = 0;
+    std::uint64_t bytesAfterMark_ = 0;
+    std::uint64_t endMarkLine_ = 0;
     char buffer_[BufferSize];
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

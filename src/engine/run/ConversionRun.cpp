@@ -183,6 +183,9 @@ void ConversionRun::Convert()
         // Creating the output over the input would destroy what is being read.
         if (IsSameFile(settings_.outPath, input.Device(), input.Inode()))
             throw InOutError(AccessDeniedCode, settings_.outPath, "it is the input file");
+        // The first read refuses a text the readers cannot take, before
+        // anything of the output exists. A GIS file was read already.
+        if (!settings_.source) input.Peek();
         output.Create(settings_.outPath);
 
         const TransverseMercator projection = GridProjection(*grid_, settings_.centralMeridian);
@@ -208,6 +211,8 @@ void ConversionRun::Convert()
             ReversePass(*this, observer_, settings_, *grid_, projection, datum_.get()).Convert(input, output);
         else
             ConvertBoundaryFile(input);
+        if (const std::uint64_t unread = input.BytesAfterEndMark())
+            Report(ReportKind::TextAfterEndMark, input.EndMarkLine(), std::string(1, TextInput::EndOfFileChar), unread);
 
         points.Flush();
         points_ = nullptr;

@@ -22,6 +22,8 @@ enum class ReportKind : std::uint8_t {
     OutsideArea,      // a point outside the area where its grid is meant to be used
     BallparkDatum,    // a point for which only a ballpark datum transformation exists
     UnreadableLine,   // a line of a grid-reference file that could not be read
+    LongLine,         // a line of a grid-reference file too long to be one: skipped
+    TextAfterEndMark,  // a character 26 ended the input with more than blanks after it
     // Read from a GIS file; their line is the feature's number.
     RingClosed,      // a polygon ring whose last point did not repeat its first: the first was added
     FeatureSkipped,  // a feature with an empty or invalid geometry, or no line in it
@@ -83,6 +85,18 @@ inline constexpr std::array ReportKinds{
                     "{n} {line|lines} that could not be read as a grid reference",
                     "{n} {line was|lines were} not read as a grid reference and {was|were} skipped", FirstIsToken,
                     10},
+    ReportKindTexts{ReportKind::LongLine,
+                    "a line of {amount} characters is too long for a grid reference (at most 128); skipped: {token}",
+                    "{n} {line|lines} longer than 128 characters",
+                    "{n} {line was|lines were} longer than the 128 characters of a grid reference and {was|were} "
+                    "skipped",
+                    FirstIsToken, 10},
+    ReportKindTexts{ReportKind::TextAfterEndMark,
+                    "a character 26 (Ctrl-Z, the old end-of-file mark) ends the input here; the {amount} bytes "
+                    "after it were not read",
+                    "{n} {input|inputs} ended by a character 26 before {its|their} end",
+                    "The input was ended by a character 26 (Ctrl-Z, the old end-of-file mark)",
+                    "; it stands on line {line}, and the {amount} bytes after it were not read", 10},
     ReportKindTexts{ReportKind::RingClosed, "a ring of {token} was not closed; its first point was added at its end",
                     "{n} {ring|rings} closed by repeating {its|their} first point",
                     "{n} polygon {ring was|rings were} not closed and {was|were} closed by repeating {its|their} "

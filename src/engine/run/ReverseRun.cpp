@@ -13,6 +13,8 @@
 
 namespace {
 
+static_assert(GridLineReader::LineCapacity == 128, "the LongLine report names the limit");
+
 // A line as a report shows it: without the blanks around it, at most 80
 // characters.
 std::string_view Trimmed(std::string_view text)
@@ -72,6 +74,10 @@ void ReversePass::Convert(TextInput& input, TextOutput& output)
             break;
         case GridLineKind::Unreadable:
             steps_.Report(ReportKind::UnreadableLine, reader.LineNumber(), std::string(Trimmed(reader.Text())));
+            break;
+        case GridLineKind::TooLong:
+            steps_.Report(ReportKind::LongLine, reader.LineNumber(), std::string(Trimmed(reader.Text())),
+                          reader.Length());
             break;
         case GridLineKind::Point:
             if ((ConvertPoint(line, reader.Text(), reader.LineNumber(), block, output) + 1) %

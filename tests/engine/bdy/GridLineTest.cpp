@@ -13,6 +13,7 @@ namespace {
 
 constexpr auto Point = GridLineKind::Point;
 constexpr auto Unreadable = GridLineKind::Unreadable;
+constexpr auto TooLong = GridLineKind::TooLong;
 
 TEST(ParseGridLine, Cases)
 {
@@ -117,14 +118,21 @@ TEST(GridLineReader, UnclosedCommentAndLongLines)
     TempDir dir;
     TextInput input;
     const std::string longLine = std::string(200, ' ') + "651.409,313.177";
-    input.Open(dir.Write("GRID.BDY", longLine + "\r\n1.000,2.000\x1a" "3.000,4.000\r\n"));
+    const std::string blanksAfter = "651.409,313.177" + std::string(200, ' ') + "\t ";
+    input.Open(dir.Write("GRID.BDY", longLine + "\r\n" + blanksAfter + "{c} \r\n1.000,2.000\x1a" "3.000,4.000\r\n"));
     GridLineReader reader(input);
     GridLine line;
 
-    // Too long to be kept whole: unreadable, never read from its first part.
+    // Too long to be kept whole: never read from its first part, and its
+    // length is known for the message.
     ASSERT_TRUE(reader.Next(line));
-    EXPECT_EQ(line.kind, Unreadable);
+    EXPECT_EQ(line.kind, TooLong);
     EXPECT_EQ(reader.Text().size(), GridLineReader::LineCapacity);
+    EXPECT_EQ(reader.Length(), 215u);
+    // Blanks and comments after the last number are no length.
+    ASSERT_TRUE(reader.Next(line));
+    EXPECT_EQ(line.kind, Point);
+    EXPECT_EQ(line.easting, 651409);
     // Character 26 ends the input, as in every boundary file.
     ASSERT_TRUE(reader.Next(line));
     EXPECT_EQ(line.kind, Point);
@@ -146,7 +154,7 @@ TEST(GridLineReader, UnclosedCommentAndLongLines)
 // others together; both ways must give what a plain reading of the whole
 // file gives, wherever the buffer ends fall. The plain reading: comments
 // become one blank, a line ends at LF, CR LF or CR, and a line longer
-// than the reader keeps is unreadable.
+// than the reader keeps, not counting its trailing blanks, is too long.
 std::vector<ReadLine> PlainReading(const std::string& bytes)
 {
     std::vector<ReadLine> lines;
@@ -171,9 +179,11 @@ std::vector<ReadLine> PlainReading(const std::string& bytes)
             i += bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2u : 1u;
             ++number;
         }
-        const bool overlong = text.size() > GridLineReader::LineCapacity;
-        if (overlong) text.resize(GridLineReader::LineCapacity);
-        lines.push_back({overlong ? Unreadable : ParseGridLine(text).kind, first, text});
+        std::size_t length = text.size();
+        while (length > 0 && static_cast<unsigned char>(text[length - 1]) <= ' ') --length;
+        const bool overlong = length > GridLineReader::LineCapacity;
+        if (text.size() > GridLineReader::LineCapacity) text.resize(GridLineReader::LineCapacity);
+        lines.push_back({overlong ? TooLong : ParseGridLine(text).kind, first, text});
     }
     return lines;
 }
@@ -188,6 +198,7 @@ TEST(GridLineReader, SameAsAPlainReadingAcrossBufferEnds)
     while (lines.size() < 70000) {  // a little more than one buffer
         lines += pieces[random() % std::size(pieces)];
         if (random() % 499 == 0) lines += std::string(100 + random() % 100, ' ') + "1,2";  // overlong
+        if (random() % 499 == 0) lines += "1,2" + std::string(100 + random() % 100, ' ');  // long, but blanks
         lines += ends[random() % std::size(ends)];
     }
     lines += "1.000,2.000";  // no line end at the very end

@@ -1,5 +1,6 @@
-// Text files as the run uses them: byte input that stops at character 26,
-// buffered CR LF output, and InOutError for every failing operation.
+// Text files as the run uses them: byte input that stops at character 26
+// and passes over a UTF-8 byte-order mark, buffered CR LF output, and
+// InOutError for every failing operation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "engine/io/InOutError.h"
 #include "engine/io/TextFile.h"
@@ -40,6 +43,103 @@ TEST(TextInput, StopsForGoodAtCharacter26)
     EXPECT_EQ(input.Peek(), TextInput::EndOfInput);
     EXPECT_FALSE(input.SkipBlanks());
     EXPECT_EQ(input.BytesConsumed(), 2u);
+}
+
+// The bytes around the text: a byte-order mark before it, and whatever
+// follows a character 26, counted but never read. The marks past the
+// first block and the tail across a block edge are where a reader that
+// looked at one buffer only would go wrong.
+TEST(TextInput, ByteOrderMarkAndWhatFollowsCharacter26)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string block(64 * 1024, 'a');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string read;
+        std::uint64_t afterMark;
+        std::uint64_t markLine;
+    } cases[] = {
+        {"mark at the end", "ab\x1a", "ab", 0, 0},
+        {"blanks, line ends and more marks after it", "ab\x1a \t\r\n\x1a\x1a\r\n", "ab", 0, 0},
+        {"text after it", "ab\r\n\x1a\r\ncd", "ab\r\n", 4, 2},
+        {"any other control byte is text", "ab\x1a\x0c", "ab", 1, 1},
+        {"mark first", "\x1a" "x", "", 1, 1},
+        {"text after it in a later block", "a\x1a" + std::string(100000, ' ') + "z", "a", 100001, 1},
+        {"mark in a later block", block + "\n\x1a" + "xyz", block + "\n", 3, 2},
+        {"mark at a block's last byte", std::string(64 * 1024 - 1, 'a') + "\x1a" "b", std::string(64 * 1024 - 1, 'a'),
+         1, 1},
+        {"UTF-8 mark passed over", bom + "51+0", "51+0", 0, 0},
+        {"UTF-8 mark alone", bom, "", 0, 0},
+        {"UTF-8 mark then character 26", bom + "\x1a" "x", "", 1, 1},
+        {"UTF-8 mark past the start is text", "a" + bom, "a" + bom, 0, 0},
+        {"a mark's first byte alone is text", "\xEF", "\xEF", 0, 0},
+        {"two bytes of a mark are text", "\xEF\xBB", "\xEF\xBB", 0, 0},
+        {"a UTF-16 mark's first byte is text", "\xFF" "51", "\xFF" "51", 0, 0},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        TextInput input;
+        input.Open(dir.Write("IN.BDY", c.bytes));
+        std::string read;
+        for (int ch = input.Get(); ch != TextInput::EndOfInput; ch = input.Get()) read += static_cast<char>(ch);
+        EXPECT_EQ(read, c.read) << c.name;
+        EXPECT_EQ(input.BytesAfterEndMark(), c.afterMark) << c.name;
+        EXPECT_EQ(input.EndMarkLine(), c.markLine) << c.name;
+        input.Close();
+    }
+}
+
+// A UTF-16 file is refused at its first read, whichever its byte order,
+// with a reason that says what to do.
+TEST(TextInput, RefusesUtf16)
+{
+    TempDir dir;
+    for (const std::string& bytes : {std::string("\xFF\xFE" "5\0" "1\0", 6), std::string("\xFE\xFF\0" "5\0" "1", 6)}) {
+        TextInput input;
+        input.Open(dir.Write("IN.BDY", bytes));
+        try {
+            input.Peek();
+            ADD_FAILURE() << "UTF-16 was read";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.code(), AccessDeniedCode);
+            EXPECT_EQ(error.Detail(), dir.Path("IN.BDY") + ": File access denied (it is UTF-16 text; save it as plain "
+                                                           "text (ASCII or UTF-8) and convert that)");
+        }
+    }
+}
+
+// A pipe may hand the mark over a byte at a time; it is still a mark.
+TEST(TextInput, ByteOrderMarkFromASlowPipe)
+{
+    for (const std::string first : {"\xEF", "\xFF"}) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        std::thread writer([&] {
+            const std::string rest = first == "\xEF" ? "\xBB\xBF" "51+0" : "\xFE" "5";
+            for (const std::string& piece : {first, rest.substr(0, 1), rest.substr(1)}) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                EXPECT_EQ(::write(ends[1], piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+            }
+            ::close(ends[1]);
+        });
+        TextInput input;
+        input.Open("/dev/fd/" + std::to_string(ends[0]));
+        std::string read;
+        int refused = 0;
+        try {
+            for (int ch = input.Get(); ch != TextInput::EndOfInput; ch = input.Get()) read += static_cast<char>(ch);
+        } catch (const InOutError& error) {
+            refused = error.code();
+        }
+        writer.join();
+        ::close(ends[0]);
+        if (first == "\xEF") {
+            EXPECT_EQ(read, "51+0");
+        } else {
+            EXPECT_EQ(refused, AccessDeniedCode);
+        }
+    }
 }
 
 TEST(TextInput, ReadsEveryByteAcrossBlocks)

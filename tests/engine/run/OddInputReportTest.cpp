@@ -67,7 +67,10 @@ const OddCase kOddCases[] = {
     {"a comment opened at the very end", A + " {", {"line 1: " + Unclosed + "0 bytes of the input were skipped"}, 1,
      LineA},
     {"character 26 ends an unclosed comment", "{abc\x1a def",
-     {"line 1: " + Unclosed + "3 bytes of the input were skipped"}, 0, ""},
+     {"line 1: " + Unclosed + "3 bytes of the input were skipped",
+      "line 1: a character 26 (Ctrl-Z, the old end-of-file mark) ends the input here; the 4 bytes after it were "
+      "not read"},
+     0, ""},
     {"a cut token across the reader's block edge", LinesToBlockEdge + std::string(100, 'z'),
      {"line 32768: a token of 100" + CutTo80 + std::string(80, 'z')}, 0, ""},
     {"an unclosed comment across the block edge", LinesToBlockEdge + "{abc",

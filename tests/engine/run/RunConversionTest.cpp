@@ -67,7 +67,7 @@ TEST(ConversionRun, TokenRulesAsSeenInTheOutput)
 
 TEST(ConversionRun, NothingToConvertGivesAnEmptyFileAndNoSegmentLine)
 {
-    for (const char* input : {"", " \r\n\t\n", "{only}\r\n{comments} {and blanks}\r\n", "\x1a" "51N+1W -1"}) {
+    for (const char* input : {"", " \r\n\t\n", "{only}\r\n{comments} {and blanks}\r\n", "\x1a" "\r\n \x1a"}) {
         TestRun run(input);
         EXPECT_EQ(run.Execute().end, RunEnd::Complete);
         EXPECT_EQ(run.Output(), "");
