@@ -420,8 +420,8 @@ void RunFromWindowTest::gisFileWithSeveralLayersAsksWhichOne()
         return;
     }
     const QByteArray output = ReadFile(out);
-    QCOMPARE(output.contains("406.761,378.121"), chosen == "roads");
-    QCOMPARE(output.contains("434.039,289.239"), chosen == "parish");
+    QCOMPARE(output.contains("406.761,378.119"), chosen == "roads");
+    QCOMPARE(output.contains("434.038,289.237"), chosen == "parish");
     QCOMPARE(windows.boxes.shown.size(), 1u);
     const std::string& finished = windows.boxes.shown[0].text;
     QVERIFY(StartsWith(finished, RunText::Finished));

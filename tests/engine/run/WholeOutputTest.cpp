@@ -144,7 +144,7 @@ TEST(WholeOutput, ALinkThatLeadsNowhereIsRefused)
     } cases[] = {
         {"to a missing file", dir.Path("DANGLING.BDY"), "real/NEW.BDY", FileNotFoundCode},
         {"to a missing folder", dir.Path("NOFOLDER.BDY"), "none/NEW.BDY", FileNotFoundCode},
-        {"in a loop", dir.Path("LOOP.BDY"), "LOOP.BDY", SystemCodeBase + ELOOP},
+        {"in a loop", dir.Path("LOOP.BDY"), "LOOP.BDY", InOutCodeFromErrno(ELOOP)},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(::symlink(c.leadsTo.c_str(), c.link.c_str()), 0) << c.name;
