@@ -269,6 +269,8 @@ std::vector<Line> ExpectedLines(const PlainInput& plain, const Settings& setting
             ConvertGrid(ref, latitude, longitude, settings.system, Meridian, 0);
             lines.push_back({false, std::int64_t{ref.Easting} + settings.eastShift,
                              std::int64_t{ref.Northing} + settings.northShift});
+        } else if (token != CommentToken && whole.size() <= 80) {
+            report.Add(ReportKind::IgnoredToken);
         }
     }
     return lines;

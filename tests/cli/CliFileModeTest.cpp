@@ -23,6 +23,10 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
         {"shifts as typed", {"--east", "$1F", "--north", "-250", "-q"}, DataFile("WORKED.BDY"),
          DataFile("WORKED-SHIFTED.BDY"), ""},
         {"token rules", {"-q"}, DataFile("MIXED.BDY"), DataFile("MIXED-BRITAIN.BDY"),
+         "griva-convert: warning: line 5: -10 is neither a point nor a segment end; ignored\n"
+         "griva-convert: warning: line 5: 1-1 is neither a point nor a segment end; ignored\n"
+         "griva-convert: warning: line 5: word is neither a point nor a segment end; ignored\n"
+         "griva-convert: warning: line 5: } is neither a point nor a segment end; ignored\n"
          "griva-convert: warning: line 6: + lies outside the area where the grid is meant to be used\n"
          "griva-convert: warning: line 8: a character 26 (Ctrl-Z, the old end-of-file mark) ends the input here; "
          "the 23 bytes after it were not read\n"},

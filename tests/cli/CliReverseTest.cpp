@@ -113,12 +113,17 @@ TEST(CliReverse, NothingReadSaysWhichWayToGo)
         std::string warning;
     } cases[] = {
         {{"-q"}, "410.904,385.575\r\n410.000,386.000\r\n -1\r\n",
+         "griva-convert: warning: line 1: 410.904,385.575 is neither a point nor a segment end; ignored\n"
+         "griva-convert: warning: line 2: 410.000,386.000 is neither a point nor a segment end; ignored\n"
          "griva-convert: warning: No point was read: the input holds no latitude+longitude point; it looks like a "
          "grid-reference file: to convert it to latitude and longitude, use --reverse (the Reverse box)\n"},
         {{"-q"}, "410904 385575\n",
+         "griva-convert: warning: line 1: 410904 is neither a point nor a segment end; ignored\n"
+         "griva-convert: warning: line 1: 385575 is neither a point nor a segment end; ignored\n"
          "griva-convert: warning: No point was read: the input holds no latitude+longitude point; it looks like a "
          "grid-reference file: to convert it to latitude and longitude, use --reverse (the Reverse box)\n"},
         {{"-q"}, "52.5,1.7\n",
+         "griva-convert: warning: line 1: 52.5,1.7 is neither a point nor a segment end; ignored\n"
          "griva-convert: warning: No point was read: the input holds no latitude+longitude point\n"},
         {{"-q", "-r"}, "52:39:27N+1:43:04E\r\n -1\r\n",
          "griva-convert: warning: line 1: cannot read the grid reference 52:39:27N+1:43:04E; skipped\n"

@@ -43,6 +43,7 @@ const char* KindName(ReportKind kind)
     case ReportKind::UnreadableLine: return "unreadable-line";
     case ReportKind::LongLine: return "long-line";
     case ReportKind::TextAfterEndMark: return "text-after-end-mark";
+    case ReportKind::IgnoredToken: return "ignored-token";
     case ReportKind::RingClosed: return "ring-closed";
     case ReportKind::FeatureSkipped: return "feature-skipped";
     case ReportKind::HeightDropped: return "height-dropped";

@@ -18,6 +18,7 @@ bool IsAboutAPoint(ReportKind kind)
     case ReportKind::CutToken:
     case ReportKind::UnclosedComment:
     case ReportKind::TextAfterEndMark:
+    case ReportKind::IgnoredToken:
     case ReportKind::BallparkDatum:
     case ReportKind::RingClosed:
     case ReportKind::FeatureSkipped:

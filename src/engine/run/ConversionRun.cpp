@@ -248,8 +248,11 @@ void ConversionRun::ConvertBoundaryFile(TextInput& input)
         } else if (const std::size_t plus = token.find('+'); plus != std::string_view::npos) {
             ConvertPoint(token, plus, input);
             if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
-        } else if (token != CommentToken) {
+        } else if (token != CommentToken && !token.empty()) {
             nothingRead_.Saw(token);
+            // A cut token was reported as one already.
+            if (!loss.Cut())
+                Report(ReportKind::IgnoredToken, input.LineNumber(), std::string(token));
         }
     }
 }

@@ -24,6 +24,7 @@ enum class ReportKind : std::uint8_t {
     UnreadableLine,   // a line of a grid-reference file that could not be read
     LongLine,         // a line of a grid-reference file too long to be one: skipped
     TextAfterEndMark,  // a character 26 ended the input with more than blanks after it
+    IgnoredToken,      // a token that is neither a point, a segment end nor a comment: ignored
     // Read from a GIS file; their line is the feature's number.
     RingClosed,      // a polygon ring whose last point did not repeat its first: the first was added
     FeatureSkipped,  // a feature with an empty or invalid geometry, or no line in it
@@ -97,6 +98,10 @@ inline constexpr std::array ReportKinds{
                     "{n} {input|inputs} ended by a character 26 before {its|their} end",
                     "The input was ended by a character 26 (Ctrl-Z, the old end-of-file mark)",
                     "; it stands on line {line}, and the {amount} bytes after it were not read", 10},
+    ReportKindTexts{ReportKind::IgnoredToken, "{token} is neither a point nor a segment end; ignored",
+                    "{n} {token|tokens} that {is|are} neither a point nor a segment end",
+                    "{n} {token was|tokens were} neither a point nor a segment end and {was|were} ignored",
+                    FirstIsToken, 10},
     ReportKindTexts{ReportKind::RingClosed, "a ring of {token} was not closed; its first point was added at its end",
                     "{n} {ring|rings} closed by repeating {its|their} first point",
                     "{n} polygon {ring was|rings were} not closed and {was|were} closed by repeating {its|their} "

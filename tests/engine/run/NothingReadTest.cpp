@@ -45,17 +45,21 @@ TEST(NothingRead, HintsOnlyWhereTheInputHasTheOtherDirectionsShape)
     }
 }
 
-// The finished box carries it after its first line; a file with points
-// says nothing more, nor does an empty one.
+// The finished box carries it after its first line, before the tokens
+// it ignored; a file with points says nothing more of it, nor does an
+// empty one.
 TEST(NothingRead, TheFinishedBoxSaysSo)
 {
+    const std::string Ignored = "1 token was neither a point nor a segment end and was ignored; the first is ";
     const struct {
         std::string input;
         std::string box;
     } cases[] = {
-        {"410.904,385.575\r\n -1\r\n", "box information ok: Conversion Finished\n\n" + NoLatLong + UseReverse},
+        {"410.904,385.575\r\n -1\r\n", "box information ok: Conversion Finished\n\n" + NoLatLong + UseReverse +
+                                               "\n\n" + Ignored + "410.904,385.575 on line 1"},
         {"", "box information ok: Conversion Finished"},
-        {"52:39:27.2531N+1:43:4.5177E -1 stray", "box information ok: Conversion Finished"},
+        {"52:39:27.2531N+1:43:4.5177E -1 stray",
+         "box information ok: Conversion Finished\n\n" + Ignored + "stray on line 1"},
     };
     for (const auto& c : cases) {
         TestRun run(c.input);

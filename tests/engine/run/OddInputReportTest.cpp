@@ -27,6 +27,7 @@ const std::string Unreadable = "cannot read the latitude or longitude of ";
 const std::string Beyond = ": latitude beyond 90 degrees or longitude beyond 180 degrees; converted as read";
 const std::string CutTo80 = " characters was cut to its first 80: ";
 const std::string Unclosed = "a comment opened here is never closed; the remaining ";
+const std::string Ignored = " is neither a point nor a segment end; ignored";
 const std::string Lost = "a point was lost: its \"+\" lies beyond the first 80 characters of the token ";
 // The reader takes the input in blocks of 64 KiB; this fills the first
 // block but its last two bytes with 32767 line ends.
@@ -61,6 +62,8 @@ const OddCase kOddCases[] = {
      {"line 1: " + Lost + std::string(80, 'x')}, 1, LineA},
     {"a long word, on line 3", A + "\r\n-1\r\n" + std::string(81, 'y') + " " + B,
      {"line 3: a token of 81" + CutTo80 + std::string(80, 'y')}, 2, LineA + Marker + LineB},
+    {"stray words and numbers between points, on lines 1 and 2", A + " 52.5,1.7\r\n1-1 " + B + " }",
+     {"line 1: 52.5,1.7" + Ignored, "line 2: 1-1" + Ignored, "line 2: }" + Ignored}, 2, LineA + LineB},
     {"80 characters and closed comments say nothing", "{a\r\nb} 0+" + std::string(78, '0'), {}, 1, LineOrigin},
     {"unclosed comment", A + "\r\n-1\r\n{never closed\r\n" + B + " -1",
      {"line 3: " + Unclosed + "35 bytes of the input were skipped"}, 1, LineA + Marker},
