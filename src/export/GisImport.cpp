@@ -206,14 +206,13 @@ CrsChoice ChooseCrs(const GisImportRequest& request, const std::string& driver, 
     const OGRSpatialReference* crs = layer.GetSpatialRef();
     if (!crs) {
         if (!request.datum) {
-            choice.error = "it names no coordinate reference system; --datum local or --datum wgs84 says which "
+            choice.error = "it names no coordinate reference system; --datum local, wgs84 or etrs89 says which "
                            "datum its longitudes and latitudes are on";
             return choice;
         }
         source.datum = *request.datum;
-        choice.note = std::string("it names no coordinate reference system: its coordinates are taken as "
-                                  "longitudes and latitudes on ") +
-                      (*request.datum == Datum::Wgs84 ? "WGS 84" : "the grid's own datum");
+        choice.note = "it names no coordinate reference system: its coordinates are taken as longitudes and "
+                      "latitudes on " + std::string(DatumName(*request.datum));
         return choice;
     }
     const char* sameOptions[] = {"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES",
@@ -226,10 +225,16 @@ CrsChoice ChooseCrs(const GisImportRequest& request, const std::string& driver, 
         choice.note = "it is in the grid's own CRS (" + name + ") and is taken as it is";
         return choice;
     }
-    const OGRSpatialReference wgs84 = Wgs84LonLat();
-    if (crs->IsSame(&wgs84, sameOptions)) {
-        choice.note = "its longitudes and latitudes are WGS 84 (" + name + ")";
-        return choice;
+    // WGS 84 and ETRS89 longitudes and latitudes take the datum step that
+    // --datum gives them, with its official grids.
+    for (const Datum datum : {Datum::Wgs84, Datum::Etrs89}) {
+        OGRSpatialReference geographic;
+        if (geographic.SetFromUserInput(std::string(DatumCrs(datum)).c_str()) != OGRERR_NONE) continue;
+        if (crs->IsSame(&geographic, sameOptions)) {
+            source.datum = datum;
+            choice.note = "its longitudes and latitudes are " + std::string(DatumName(datum)) + " (" + name + ")";
+            return choice;
+        }
     }
     OGRSpatialReference geographic;
     geographic.CopyGeogCSFrom(&grid);

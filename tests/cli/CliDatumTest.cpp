@@ -159,7 +159,7 @@ TEST(CliDatum, FileModeWritesThePointModesResultsAndReportsOnlyTheOddPoint)
     // The transformation line names both operations PROJ took.
     EXPECT_EQ(result.err,
               "griva-convert: warning: line 5: 50+3 lies outside the area where the grid is meant to be used\n"
-              "griva-convert: warning: line 5: 50+3: no published transformation from WGS 84 here; converted by "
+              "griva-convert: warning: line 5: 50+3: no published datum transformation covers it; converted by "
               "a ballpark one\n"
               "griva-convert: info: Conversion Finished\n"
               "griva-convert: info: WGS 84 to OSGB36 by \"Inverse of OSGB36 to WGS 84 (9)\" (EPSG:7710), "

@@ -246,6 +246,25 @@ TEST(CliGisInput, ShapefileInTheGridsOwnCrsIsTakenAsItIs)
     EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), Expected());
 }
 
+// A layer in ETRS89 takes the --datum etrs89 step (OSTN15 in Britain), not
+// PROJ's way through GDAL to the grid's datum: it gives what the KRYN file
+// gives with --datum etrs89.
+TEST(CliGisInput, LayerInEtrs89TakesTheEtrs89DatumStep)
+{
+    TempDir dir;
+    WriteBytes(dir.Path("KNOWN.BDY"), KrynText(Known));
+    const ProgramResult kryn =
+        RunConvert({"-q", "-g", "britain", "--datum", "etrs89", dir.Path("KNOWN.BDY"), dir.Path("KRYN.BDY")});
+    ASSERT_EQ(kryn.status, 0) << kryn.err;
+    AddLines(*AddLayer(*Create("GPKG", dir.Path("SURVEY.gpkg")), "survey", wkbLineString, 4258), Known);
+
+    const ProgramResult result = RunConvert({"-g", "britain", dir.Path("SURVEY.gpkg"), dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.err.find("its longitudes and latitudes are ETRS89 (ETRS89)"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("EPSG:7709"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), ReadBytes(dir.Path("KRYN.BDY")));
+}
+
 // Grid metres are judged where they lie, as the same place in degrees is:
 // a point off Norway's coast in a British-grid file is written and reported.
 TEST(CliGisInput, GridMetresOutsideTheAreaAreReported)

@@ -82,7 +82,7 @@ TEST(CliPointModes, WarnAsTheFileModeDoes)
 {
     const std::string outOfRange = "{p}: latitude beyond 90 degrees or longitude beyond 180 degrees; converted as read";
     const std::string outside = "{p} lies outside the area where the grid is meant to be used";
-    const std::string ballpark = "{p}: no published transformation from WGS 84 here; converted by a ballpark one";
+    const std::string ballpark = "{p}: no published datum transformation covers it; converted by a ballpark one";
     const struct {
         std::vector<std::string> options;  // the point mode's arguments but the point
         std::vector<std::string> point;    // --point LAT LON or --inverse E N

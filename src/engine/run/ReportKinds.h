@@ -77,9 +77,9 @@ inline constexpr std::array ReportKinds{
                     "{n} {point lies|points lie} outside the area where the grid is meant to be used", FirstIsToken,
                     10},
     ReportKindTexts{ReportKind::BallparkDatum,
-                    "{token}: no published transformation from WGS 84 here; converted by a ballpark one",
+                    "{token}: no published datum transformation covers it; converted by a ballpark one",
                     "{n} {point|points} converted by a ballpark datum transformation",
-                    "{n} {point has|points have} no published transformation from WGS 84 and {was|were} converted "
+                    "{n} {point has|points have} no published datum transformation and {was|were} converted "
                     "by a ballpark one, which may be wrong by 100 m or more",
                     FirstIsToken, 10},
     ReportKindTexts{ReportKind::UnreadableLine, "cannot read the grid reference {token}; skipped",

@@ -149,7 +149,7 @@ TEST(DatumRun, OutsideAreaAndBallparkPointsAreReportedTheOthersNot)
     EXPECT_EQ(summary.report.First(ReportKind::OutsideArea)->line, 2u);
     EXPECT_EQ(summary.report.First(ReportKind::BallparkDatum)->token, "50+3");
     const std::string outside = " lies outside the area where the grid is meant to be used";
-    const std::string ballpark = ": no published transformation from WGS 84 here; converted by a ballpark one";
+    const std::string ballpark = ": no published datum transformation covers it; converted by a ballpark one";
     const std::string transformation = OsgbLine + "; and by \"Ballpark geographic offset from WGS 84 to OSGB36\", "
                                                   "accuracy unknown";
     EXPECT_EQ(run.host.events,
@@ -159,7 +159,7 @@ TEST(DatumRun, OutsideAreaAndBallparkPointsAreReportedTheOthersNot)
                       "hide", transformation,
                       "box information ok: Conversion Finished\n\n" + transformation.substr(16) +
                           "\n\n2 points lie outside the area where the grid is meant to be used; the first is "
-                          "50+3 on line 2\n\n2 points have no published transformation from WGS 84 and were "
+                          "50+3 on line 2\n\n2 points have no published datum transformation and were "
                           "converted by a ballpark one, which may be wrong by 100 m or more; the first is 50+3 on "
                           "line 2"}));
 }
