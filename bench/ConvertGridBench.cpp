@@ -137,6 +137,18 @@ void BM_GridToGeographic(benchmark::State& state)
     });
 }
 
+// The published series alone, the inverse's first estimate: what the
+// inverse cost before its Newton steps, beside BM_GridToGeographic.
+void BM_InverseSeriesOnly(benchmark::State& state)
+{
+    const TransverseMercator britain = BritainGrid();
+    WalkPoints(state, [&britain](const Point& p) {
+        const InverseTerms terms = britain.InverseSeries(p.ref.Easting, p.ref.Northing);
+        benchmark::DoNotOptimize(terms.phi);
+        benchmark::DoNotOptimize(terms.lambda);
+    });
+}
+
 void BM_GeographicLibReverse(benchmark::State& state)
 {
     const auto tm = BritainProjection();
@@ -158,5 +170,6 @@ BENCHMARK(BM_ConvertGridForward);
 BENCHMARK(BM_GeographicToGrid);
 BENCHMARK(BM_GeographicLibForward);
 BENCHMARK(BM_ConvertGridInverse);
+BENCHMARK(BM_InverseSeriesOnly);
 BENCHMARK(BM_GridToGeographic);
 BENCHMARK(BM_GeographicLibReverse);

@@ -26,27 +26,13 @@
 #include "gui/BoundaryCanvas.h"
 #include "gui/GrivaApplication.h"
 #include "gui/PreviewWindow.h"
+#include "WindowBenchHosts.h"
 
 namespace {
 
 class NoBoxes final : public MessageBoxHost {
 public:
     MsgAnswer MessageDlg(const std::string&, MsgKind, MsgButtons) override { return MsgAnswer::Ok; }
-};
-
-class NoDialogs final : public FileDialogHost {
-public:
-    std::optional<std::string> Execute(const FileDialogRequest&) override { return std::nullopt; }
-};
-
-class PaintCounter final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
 };
 
 // Steps of about a hundred metres each way over a few hundred kilometres

@@ -17,6 +17,7 @@
 
 #include "gui/GrivaApplication.h"
 #include "gui/ProgramWindows.h"
+#include "WindowBenchHosts.h"
 
 namespace {
 
@@ -26,21 +27,6 @@ public:
     {
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
-};
-
-class NoDialogs final : public FileDialogHost {
-public:
-    std::optional<std::string> Execute(const FileDialogRequest&) override { return std::nullopt; }
-};
-
-class PaintCounter final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
 };
 
 }  // namespace
