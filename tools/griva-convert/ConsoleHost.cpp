@@ -111,7 +111,7 @@ void ConsoleHost::Reported(const OddInput& odd)
     if (shown == TextsOf(odd.kind).casesShown) return;
     ++shown;
     cases_.push_back(odd);
-    PrintLine("warning", (odd.inFeature ? "feature " : "line ") + std::to_string(odd.line) + ": " + DescribeCase(odd));
+    PrintLine("warning", std::string(PlaceName(odd)) + " " + std::to_string(odd.line) + ": " + DescribeCase(odd));
 }
 
 void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPath)

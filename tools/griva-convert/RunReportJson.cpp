@@ -69,7 +69,7 @@ std::string Kinds(const RunSummary& summary, const std::vector<OddInput>& cases)
             out += firstCase ? "" : ", ";
             firstCase = false;
             out += '{';
-            out += Quoted(odd.inFeature ? "feature" : "line");
+            out += Quoted(PlaceName(odd));
             out += ": " + std::to_string(odd.line) + ", \"token\": " + Quoted(odd.token) + "}";
         }
         out += "]}";

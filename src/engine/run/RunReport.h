@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/run/ReportKinds.h"
 
@@ -31,6 +32,12 @@ struct OddInput {
     // not as written, since a datum step writes them a block later.
     std::int64_t follows = -1;
 };
+
+// What a case's line counts: "line", or "feature" for a GIS file's.
+inline std::string_view PlaceName(const OddInput& odd)
+{
+    return odd.inFeature ? "feature" : "line";
+}
 
 // The one line that tells of one case, without the line number:
 // "cannot read the latitude or longitude of 1.2.3+-2; converted as 361 degrees".
