@@ -113,6 +113,10 @@ TEST(CliPointStream, AnswersLineForLineInBothDirections)
          {"line 2: 'abc 5': not an easting and a northing"},
          1},
         {"all good", {"-g", "britain", "--points"}, "52.65757 1.71791\n", {"651409 313177"}, {}, 0},
+        // a mark an editor put first is passed over; UTF-16 is refused before any answer
+        {"UTF-8 mark", {"-g", "britain", "--points"}, "\xEF\xBB\xBF" "52.65757 1.71791\n", {"651409 313177"}, {}, 0},
+        {"UTF-16", {"-g", "britain", "--points"}, std::string("\xFF\xFE" "5\0" "2\0 \0" "1\0\n\0", 12), {},
+         {"standard input: it is UTF-16 text; save it as plain text (ASCII or UTF-8) and convert that"}, 1},
         {"no lines", {"-g", "britain", "--points"}, "", {}, {}, 0},
     };
     for (const auto& c : cases) {

@@ -19,6 +19,7 @@
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/io/InOutError.h"
+#include "engine/io/TextFile.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/run/ReverseRun.h"
 #include "engine/text/FixedFormat.h"
@@ -238,8 +239,21 @@ int ConvertPointStream(const Arguments& args)
     std::size_t room = 0;
     std::uint64_t line = 0;
     ssize_t length = 0;
-    while ((length = ::getline(&buffer, &room, in)) >= 0)
-        converter.Add({buffer, static_cast<std::size_t>(length)}, ++line);
+    while ((length = ::getline(&buffer, &room, in)) >= 0) {
+        std::string_view text(buffer, static_cast<std::size_t>(length));
+        if (line == 0) {
+            // A mark an editor put before the first line, as a file run takes it.
+            const TextStart start = InspectTextStart(text);
+            if (start.utf16) {
+                std::free(buffer);
+                host.ReportError((path.empty() ? std::string("standard input") : path) + ": " +
+                                 std::string(Utf16Refusal));
+                return ExitStatus::Failed;
+            }
+            text.remove_prefix(start.markLength);
+        }
+        converter.Add(text, ++line);
+    }
     const bool readFailed = std::ferror(in) != 0;
     const int readError = errno;
     std::free(buffer);

@@ -31,8 +31,6 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LittleMark = "\xFF\xFE";
 constexpr std::string_view Utf16BigMark = "\xFE\xFF";
 
-constexpr const char* Utf16Reason = "it is UTF-16 text; save it as plain text (ASCII or UTF-8) and convert that";
-
 // Whether the first bytes read could still grow into a mark: a slow pipe
 // may hand a mark over a byte at a time.
 bool CouldBeMarkStart(std::string_view start)
@@ -149,11 +147,16 @@ std::size_t TextInput::ReadStart(std::size_t got)
         if (more == 0) break;
         got += more;
     }
-    const std::string_view start(buffer_, got);
-    if (start.starts_with(Utf16LittleMark) || start.starts_with(Utf16BigMark))
-        throw InOutError(AccessDeniedCode, path_, Utf16Reason);
-    if (start.starts_with(Utf8Mark)) pos_ = Utf8Mark.size();
+    const TextStart start = InspectTextStart({buffer_, got});
+    if (start.utf16) throw InOutError(AccessDeniedCode, path_, std::string(Utf16Refusal));
+    pos_ = start.markLength;
     return got;
+}
+
+TextStart InspectTextStart(std::string_view start)
+{
+    if (start.starts_with(Utf16LittleMark) || start.starts_with(Utf16BigMark)) return {0, true};
+    return {start.starts_with(Utf8Mark) ? Utf8Mark.size() : 0, false};
 }
 
 bool TextInput::Refill()

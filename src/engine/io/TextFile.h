@@ -30,6 +30,17 @@
 inline constexpr std::string_view StandardInputPath = "/dev/stdin";
 inline constexpr std::string_view StandardOutputPath = "/dev/stdout";
 
+// What a text's first bytes say of it: a UTF-8 byte-order mark, passed
+// over by every reader, or UTF-16, which none of them can take.
+struct TextStart {
+    std::size_t markLength = 0;  // bytes of a UTF-8 mark
+    bool utf16 = false;
+};
+TextStart InspectTextStart(std::string_view start);
+// Why a UTF-16 text is refused, and what to do.
+inline constexpr std::string_view Utf16Refusal =
+    "it is UTF-16 text; save it as plain text (ASCII or UTF-8) and convert that";
+
 class TextInput {
 public:
     static constexpr int EndOfInput = -1;
