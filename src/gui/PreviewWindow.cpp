@@ -54,11 +54,11 @@ PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, M
     if (stem_.empty()) stem_ = "boundary";
 
     auto* canvas = canvas_ = new BoundaryCanvas(boundary_, this);
-    canvas->setToolTip(QStringLiteral("Drag to move, wheel to zoom, double-click to fit"));
-    auto* fitButton = new QPushButton(QStringLiteral("&Fit"), this);
-    auto* savePictureButton = new QPushButton(QStringLiteral("&Save Picture..."), this);
-    auto* exportButton = new QPushButton(QStringLiteral("&Export..."), this);
-    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    canvas->setToolTip(tr("Drag to move, wheel to zoom, double-click to fit"));
+    auto* fitButton = new QPushButton(tr("&Fit"), this);
+    auto* savePictureButton = new QPushButton(tr("&Save Picture..."), this);
+    auto* exportButton = new QPushButton(tr("&Export..."), this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
     const std::pair<QWidget*, const char*> names[] = {
         {canvas, "Canvas"},           {fitButton, "FitButton"},     {savePictureButton, "SavePictureButton"},
         {exportButton, "ExportButton"}, {closeButton, "CloseButton"},
@@ -124,7 +124,10 @@ std::optional<std::string> PreviewWindow::AskPath(const char* filter, const char
     const auto path = dialogs_.Execute({FileDialogKind::Save, filter, folder_, stem_ + extension});
     if (!path) return std::nullopt;
     if (!fits(*path)) {
-        boxes_.MessageDlg("The name must end in " + endings + ": " + *path, MsgKind::Warning, MsgButtons::Ok);
+        boxes_.MessageDlg(tr("The name must end in %1: %2")
+                              .arg(QString::fromStdString(endings), QString::fromStdString(*path))
+                              .toStdString(),
+                          MsgKind::Warning, MsgButtons::Ok);
         return std::nullopt;
     }
     if (!MayReplace(boxes_, *path)) return std::nullopt;
@@ -133,7 +136,9 @@ std::optional<std::string> PreviewWindow::AskPath(const char* filter, const char
 
 void PreviewWindow::Tell(const std::string& problem, const std::string& path)
 {
-    boxes_.MessageDlg("Cannot write " + path + ": " + problem, MsgKind::Error, MsgButtons::Ok);
+    boxes_.MessageDlg(
+        tr("Cannot write %1: %2").arg(QString::fromStdString(path), QString::fromStdString(problem)).toStdString(),
+        MsgKind::Error, MsgButtons::Ok);
 }
 
 void PreviewWindow::OnSavePictureClicked()
