@@ -221,10 +221,11 @@ TEST(ConvertGridForward, ABlockGivesEveryPointItsOwnBits)
             longitudes.push_back(longitude);
         };
         for (int i = 0; i < 300; ++i) add(grid.phi0 - 30 + i * 0.2003, grid.lambda0 - 3.5 + i * 0.0233);
-        // Northings within nanometres of a whole metre, by bisection.
-        for (int i = 0; i < 20; ++i) {
-            const double longitude = grid.lambda0 - 2 + i * 0.2;
-            const double target = std::floor(projection.Forward(grid.phi0 + 1 + i * 0.37, longitude).northing);
+        // Northings within nanometres of a whole metre, by bisection: where
+        // the block must also work the northing out again the exact way.
+        for (int i = 0; i < 400; ++i) {
+            const double longitude = grid.lambda0 - 3.3 + i * 0.0165;
+            const double target = std::floor(projection.Forward(grid.phi0 + 4 + i * 0.1, longitude).northing);
             double low = grid.phi0 - 60, high = grid.phi0 + 60;
             for (int step = 0; step < 80 && high - low > 1e-15; ++step) {
                 const double middle = (low + high) / 2;
@@ -247,6 +248,8 @@ TEST(ConvertGridForward, ABlockGivesEveryPointItsOwnBits)
                 const GridMetres one = projection.ForwardToTruncate(latitudes[k], longitudes[k]);
                 EXPECT_TRUE(sameBits(eastings[k], one.easting) && sameBits(northings[k], one.northing))
                     << grid.name << " " << latitudes[k] << " " << longitudes[k] << " in a block of " << length;
+                EXPECT_EQ(TruncateToMetres(northings[k]),
+                          TruncateToMetres(projection.Forward(latitudes[k], longitudes[k]).northing));
             }
         }
     }
