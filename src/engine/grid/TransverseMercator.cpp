@@ -47,7 +47,10 @@ double TransverseMercator::MeridionalArc(double phi) const
     return ArcTerms(d, std::sin(d), std::cos(d), std::cos(s));
 }
 
-[[gnu::always_inline]] inline double TransverseMercator::MeridionalArc(double phi, double sinPhi, double cosPhi) const
+// This and the helpers marked like it are always inlined: a call left in
+// ForwardBlock's loop would keep the compiler from vectorising it.
+[[gnu::always_inline]] inline double TransverseMercator::MeridionalArc(double phi, double sinPhi,
+                                                                       double cosPhi) const
 {
     const double d = phi - c_.phi0;
     const double sinD = sinPhi * c_.cosPhi0 - cosPhi * c_.sinPhi0;
@@ -122,7 +125,8 @@ double TransverseMercator::Longitude(double longitude) const
     return P;
 }
 
-[[gnu::always_inline]] inline ForwardTerms TransverseMercator::Terms(double sinPhi, double cosPhi, double M, double P) const
+[[gnu::always_inline]] inline ForwardTerms TransverseMercator::Terms(double sinPhi, double cosPhi, double M,
+                                                                     double P) const
 {
     const double tanPhi = sinPhi / cosPhi, tan2Phi = tanPhi * tanPhi, tan4Phi = tan2Phi * tan2Phi;
     const double cos2Phi = cosPhi * cosPhi, cos3Phi = cos2Phi * cosPhi;
