@@ -56,6 +56,40 @@ bool IsSeparator(char c)
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+// Points wait here to be projected a block at a time, as a run's do.
+class HeldPoints {
+public:
+    HeldPoints(const TransverseMercator& projection, Output& out) : projection_(projection), out_(out) {}
+    ~HeldPoints() { Write(); }
+    void Add(double latitude, double longitude)
+    {
+        latitude_[count_] = latitude;
+        longitude_[count_] = longitude;
+        if (++count_ == Size) Write();
+    }
+    void Write()
+    {
+        projection_.ForwardToTruncate(latitude_, longitude_, easting_, northing_, count_);
+        for (std::size_t i = 0; i < count_; ++i) {
+            char* const line = out_.Room(2 * CoordinateRoom + 3);
+            char* write = WriteCoordinate(line, TruncateToMetres(easting_[i]));
+            *write++ = ',';
+            write = WriteCoordinate(write, TruncateToMetres(northing_[i]));
+            *write++ = '\r';
+            *write++ = '\n';
+            out_.Used(static_cast<std::size_t>(write - line));
+        }
+        count_ = 0;
+    }
+
+private:
+    static constexpr std::size_t Size = TransverseMercator::BlockSize;
+    const TransverseMercator& projection_;
+    Output& out_;
+    std::size_t count_ = 0;
+    double latitude_[Size], longitude_[Size], easting_[Size], northing_[Size];
+};
+
 void WriteMarker(Output& out)
 {
     std::memcpy(out.Room(5), " -1\r\n", 5);
@@ -64,7 +98,7 @@ void WriteMarker(Output& out)
 
 // Consumes the whole tokens of text (those followed by a separator, or
 // all of it at the end of the input) and returns how much it consumed.
-std::size_t ForwardTokens(std::string_view text, bool last, const TransverseMercator& projection, Output& out)
+std::size_t ForwardTokens(std::string_view text, bool last, HeldPoints& points, Output& out)
 {
     std::size_t at = 0;
     while (at < text.size()) {
@@ -84,6 +118,7 @@ std::size_t ForwardTokens(std::string_view text, bool last, const TransverseMerc
         const std::string_view token = text.substr(at, std::min<std::size_t>(end - at, 80));
         at = end;
         if (token == "-1") {
+            points.Write();
             WriteMarker(out);
             continue;
         }
@@ -91,14 +126,7 @@ std::size_t ForwardTokens(std::string_view text, bool last, const TransverseMerc
         if (plus == std::string_view::npos) continue;
         const double latitude = ReadAngle(token.substr(0, plus)).value_or(RejectedAngle);
         const double longitude = ReadAngle(token.substr(plus + 1)).value_or(RejectedAngle);
-        const GridMetres metres = projection.ForwardToTruncate(latitude, longitude);
-        char* const line = out.Room(2 * CoordinateRoom + 3);
-        char* write = WriteCoordinate(line, TruncateToMetres(metres.easting));
-        *write++ = ',';
-        write = WriteCoordinate(write, TruncateToMetres(metres.northing));
-        *write++ = '\r';
-        *write++ = '\n';
-        out.Used(static_cast<std::size_t>(write - line));
+        points.Add(latitude, longitude);
     }
     return at;
 }
@@ -162,6 +190,7 @@ int main(int argc, char** argv)
     const TransverseMercator projection = GridProjection(*FindGridSystem(*system), 0);
     {
         Output out(output);
+        HeldPoints points(projection, out);  // written before out is flushed
         std::vector<char> buffer(BufferSize);
         std::size_t held = 0;
         for (;;) {
@@ -170,7 +199,7 @@ int main(int argc, char** argv)
             const bool last = got == 0;
             const std::string_view text(buffer.data(), held);
             const std::size_t used = reverse ? ReverseLines(text, last, projection, out)
-                                             : ForwardTokens(text, last, projection, out);
+                                             : ForwardTokens(text, last, points, out);
             std::memmove(buffer.data(), buffer.data() + used, held - used);
             held -= used;
             if (last) break;

@@ -47,7 +47,10 @@ double TransverseMercator::MeridionalArc(double phi) const
     return ArcTerms(d, std::sin(d), std::cos(d), std::cos(s));
 }
 
-double TransverseMercator::MeridionalArc(double phi, double sinPhi, double cosPhi) const
+// This and the helpers marked like it are always inlined: a call left in
+// ForwardBlock's loop would keep the compiler from vectorising it.
+[[gnu::always_inline]] inline double TransverseMercator::MeridionalArc(double phi, double sinPhi,
+                                                                       double cosPhi) const
 {
     const double d = phi - c_.phi0;
     const double sinD = sinPhi * c_.cosPhi0 - cosPhi * c_.sinPhi0;
@@ -56,7 +59,7 @@ double TransverseMercator::MeridionalArc(double phi, double sinPhi, double cosPh
     return ArcTerms(d, sinD, cosD, cosS);
 }
 
-double TransverseMercator::ArcTerms(double d, double sinD, double cosD, double cosS) const
+[[gnu::always_inline]] inline double TransverseMercator::ArcTerms(double d, double sinD, double cosD, double cosS) const
 {
     // The double and triple angles by their identities: two calls instead
     // of six (the inverse runs this some three times a point), at a cost
@@ -70,7 +73,7 @@ double TransverseMercator::ArcTerms(double d, double sinD, double cosD, double c
     return (A1 - A2 + A3 - A4) * c_.bF0;
 }
 
-TransverseMercator::Curvature TransverseMercator::CurvatureTerms(double sinPhi) const
+[[gnu::always_inline]] inline TransverseMercator::Curvature TransverseMercator::CurvatureTerms(double sinPhi) const
 {
     const double w = 1 - sinPhi * sinPhi * c_.e2;
     const double nu = c_.aF0 / std::sqrt(w);
@@ -105,28 +108,39 @@ ForwardTerms TransverseMercator::ForwardSeries(double latitude, double longitude
 ForwardTerms TransverseMercator::Series(double latitude, double longitude, bool arcByIdentities) const
 {
     const double phi = DegToRad * latitude;
-    const double lambda = DegToRad * longitude;
-
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double M = arcByIdentities ? MeridionalArc(phi, sinPhi, cosPhi) : MeridionalArc(phi);
+    return Terms(sinPhi, cosPhi, M, Longitude(longitude));
+}
+
+double TransverseMercator::Longitude(double longitude) const
+{
+    // Taken modulo a turn, so that a point just across 180° from a meridian
+    // near it is as near in the series; exact for any difference already
+    // within half a turn, which leaves every such result untouched. A
+    // longitude beyond ±180 is no place and is converted as read.
+    const double P = DegToRad * longitude - c_.lambda0;
+    // (remainder returns a difference within half a turn as it is.)
+    if (std::fabs(longitude) <= 180 && std::fabs(P) > Pi) return std::remainder(P, 2 * Pi);
+    return P;
+}
+
+[[gnu::always_inline]] inline ForwardTerms TransverseMercator::Terms(double sinPhi, double cosPhi, double M,
+                                                                     double P) const
+{
     const double tanPhi = sinPhi / cosPhi, tan2Phi = tanPhi * tanPhi, tan4Phi = tan2Phi * tan2Phi;
     const double cos2Phi = cosPhi * cosPhi, cos3Phi = cos2Phi * cosPhi;
 
     ForwardTerms t;
-    t.M = arcByIdentities ? MeridionalArc(phi, sinPhi, cosPhi) : MeridionalArc(phi);
+    t.M = M;
     const Curvature k = CurvatureTerms(sinPhi);
     t.nu = k.nu;
     t.rho = k.rho;
     t.eta2 = k.eta2;
     const double nu = k.nu, eta2 = k.eta2;
 
-    // Taken modulo a turn, so that a point just across 180° from a meridian
-    // near it is as near in the series; exact for any difference already
-    // within half a turn, which leaves every such result untouched. A
-    // longitude beyond ±180 is no place and is converted as read.
-    t.P = lambda - c_.lambda0;
-    // (remainder returns a difference within half a turn as it is.)
-    if (std::fabs(longitude) <= 180 && std::fabs(t.P) > Pi) t.P = std::remainder(t.P, 2 * Pi);
-    const double P = t.P, P2 = P * P, P4 = P2 * P2;
+    t.P = P;
+    const double P2 = P * P, P4 = P2 * P2;
 
     t.I = t.M + c_.N0;
     t.II = (nu / 2) * sinPhi * cosPhi;
@@ -147,19 +161,68 @@ GridMetres TransverseMercator::Forward(double latitude, double longitude) const
     return {t.E, t.N};
 }
 
-GridMetres TransverseMercator::ForwardToTruncate(double latitude, double longitude) const
+namespace {
+
+// Whether a northing from the quick arc may be truncated as it is: not
+// within 1e-5 m of a whole metre, where the quick arc's move could cross
+// it. Its distance from the whole metres either side by a conversion, not
+// a library call; NaN and northings too large for it are worked out again.
+bool SafeToTruncate(double northing)
 {
-    // The arc only enters the northing. Its distance from the whole metres
-    // either side by a conversion, not a library call; NaN and northings
-    // too large for it are worked out again too.
     constexpr double NearWholeMetre = 1e-5;
     constexpr double Large = 1e15;
+    if (!(std::fabs(northing) < Large)) return false;
+    const double beyond = std::fabs(northing - static_cast<double>(static_cast<std::int64_t>(northing)));
+    return beyond >= NearWholeMetre && beyond <= 1 - NearWholeMetre;
+}
+
+}  // namespace
+
+GridMetres TransverseMercator::ForwardToTruncate(double latitude, double longitude) const
+{
+    // The arc only enters the northing.
     const ForwardTerms quick = Series(latitude, longitude, true);
-    if (std::fabs(quick.N) < Large) {
-        const double beyond = std::fabs(quick.N - static_cast<double>(static_cast<std::int64_t>(quick.N)));
-        if (beyond >= NearWholeMetre && beyond <= 1 - NearWholeMetre) return {quick.E, quick.N};
-    }
+    if (SafeToTruncate(quick.N)) return {quick.E, quick.N};
     return Forward(latitude, longitude);
+}
+
+void TransverseMercator::ForwardToTruncate(const double* latitude, const double* longitude, double* easting,
+                                           double* northing, std::size_t count) const
+{
+    for (std::size_t start = 0; start < count; start += BlockSize) {
+        const std::size_t size = count - start < BlockSize ? count - start : BlockSize;
+        ForwardBlock(latitude + start, longitude + start, easting + start, northing + start, size);
+    }
+}
+
+void TransverseMercator::ForwardBlock(const double* latitude, const double* longitude, double* easting,
+                                      double* northing, std::size_t count) const
+{
+    // The library calls first, a point at a time, into the outputs...
+    double* const sinPhi = easting;
+    double* const cosPhi = northing;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double phi = DegToRad * latitude[i];
+        sinPhi[i] = std::sin(phi);
+        cosPhi[i] = std::cos(phi);
+    }
+    double P[BlockSize];
+    for (std::size_t i = 0; i < count; ++i) P[i] = Longitude(longitude[i]);
+    // ...then the arithmetic in one loop with no call and no branch, which
+    // the compiler runs on several points per instruction; each point's
+    // operations are still those of the scalar series, in the same order.
+    for (std::size_t i = 0; i < count; ++i) {
+        const double phi = DegToRad * latitude[i];
+        const ForwardTerms t = Terms(sinPhi[i], cosPhi[i], MeridionalArc(phi, sinPhi[i], cosPhi[i]), P[i]);
+        easting[i] = t.E;
+        northing[i] = t.N;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!SafeToTruncate(northing[i])) {
+            const GridMetres exact = Forward(latitude[i], longitude[i]);
+            easting[i] = exact.easting;
+            northing[i] = exact.northing;
+        }
 }
 
 InverseTerms TransverseMercator::InverseSeries(double easting, double northing) const

@@ -30,6 +30,8 @@
 // holding it changes no result by a single bit.
 #pragma once
 
+#include <cstddef>
+
 struct GridSystemParams;
 
 constexpr double DegToRad = 0.017453292519943295;  // π/180
@@ -95,6 +97,11 @@ public:
     // that comes out within 1e-5 m of a whole metre, where such a move
     // could cross it, is worked out again exactly as Forward does.
     [[nodiscard]] GridMetres ForwardToTruncate(double latitude, double longitude) const;
+    // The same for count points at once, in a form the compiler
+    // vectorises; each result is the single point's, bit for bit.
+    static constexpr std::size_t BlockSize = 256;  // points a pass takes
+    void ForwardToTruncate(const double* latitude, const double* longitude, double* easting, double* northing,
+                           std::size_t count) const;
     // Grid to geographic: metres in, degrees out. Any easting and northing,
     // not only whole metres.
     [[nodiscard]] GeographicDegrees Inverse(double easting, double northing) const;
@@ -123,6 +130,14 @@ private:
     // The arc's terms from sin d, cos d and cos s (d = φ − φ0, s = φ + φ0).
     [[nodiscard]] double ArcTerms(double d, double sinD, double cosD, double cosS) const;
     [[nodiscard]] ForwardTerms Series(double latitude, double longitude, bool arcByIdentities) const;
+    // λ − λ0 in radians, from the longitude in degrees.
+    [[nodiscard]] double Longitude(double longitude) const;
+    // The series from the point's sine and cosine, arc and λ − λ0: no
+    // library call, so that a loop of it vectorises.
+    [[nodiscard]] ForwardTerms Terms(double sinPhi, double cosPhi, double M, double P) const;
+    // ForwardToTruncate for at most BlockSize points.
+    void ForwardBlock(const double* latitude, const double* longitude, double* easting, double* northing,
+                      std::size_t count) const;
     // ν and ρ (scaled by F0) and η² at the latitude whose sine is given.
     [[nodiscard]] Curvature CurvatureTerms(double sinPhi) const;
     // The latitude whose arc from φ0 is the northing from N0, within a

@@ -295,6 +295,8 @@ void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string toke
 {
     // A GIS file's places are its features; a KRYN file's, its lines.
     const std::int64_t follows = (point >= 0 ? point : summary_.pointsWritten) - 1;
+    // The points before the case are written before it is told.
+    if (points_) points_->WriteHeld();
     const OddInput odd{kind, line, std::move(token), amount, point, settings_.source != nullptr, follows};
     summary_.report.Add(odd);
     observer_.Reported(odd);
@@ -367,6 +369,7 @@ void ConversionRun::Tick(const TextInput& input)
 
 void ConversionRun::Tick(std::uint64_t done)
 {
+    if (points_) points_->WriteHeld();
     position_.bytesRead = done;
     observer_.Tick(position_);
 }

@@ -52,6 +52,7 @@ GridPointWriter::~GridPointWriter()
 void GridPointWriter::EndSegment()
 {
     if (!datum_) {
+        WriteHeld();
         WriteMarker();
         return;
     }
@@ -94,7 +95,10 @@ void GridPointWriter::Clear(Block& block)
 
 void GridPointWriter::Flush()
 {
-    if (!datum_) return;
+    if (!datum_) {
+        WriteHeld();
+        return;
+    }
     WaitAndWritePending();
     datum_->ToGridDatum(filling_.points);
     WriteBlock(filling_);
@@ -105,21 +109,24 @@ void GridPointWriter::WriteBlock(const Block& block)
 {
     auto marker = block.markersAfter.begin();
     for (std::size_t i = 0; i <= block.points.size(); ++i) {
+        if (marker != block.markersAfter.end() && *marker == i) WriteHeld();
         for (; marker != block.markersAfter.end() && *marker == i; ++marker) WriteMarker();
-        if (i < block.points.size()) Write(block.points[i].latitude, block.points[i].longitude);
+        if (i < block.points.size()) Hold(block.points[i].latitude, block.points[i].longitude);
     }
+    WriteHeld();
+}
+
+void GridPointWriter::WriteHeld()
+{
+    projection_.ForwardToTruncate(heldLatitude_, heldLongitude_, easting_, northing_, held_);
+    for (std::size_t i = 0; i < held_; ++i) WriteMetres(easting_[i], northing_[i]);
+    held_ = 0;
 }
 
 void GridPointWriter::WriteMarker()
 {
     output_.WriteLine(" -1");
     observer_.SegmentEnded();
-}
-
-void GridPointWriter::Write(double latitude, double longitude)
-{
-    const GridMetres metres = projection_.ForwardToTruncate(latitude, longitude);
-    WriteMetres(metres.easting, metres.northing);
 }
 
 void GridPointWriter::WriteMetres(double easting, double northing)

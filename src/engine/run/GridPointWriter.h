@@ -1,13 +1,19 @@
 // The last steps of a point's road: its grid reference, the shifts, and
 // its line in the output, and the segment end markers among them.
 //
-// With no datum step each point and marker is written as it comes. With
-// one, points and markers wait in a block; a full block goes to PROJ on a
-// second thread while the next one fills, and is written, in its order,
-// while PROJ works on that next one. Flush writes everything given so far;
-// the run flushes when it stops, so after a Cancel read at a segment end
-// the output holds whole segments. The observer hears of each point and
-// segment end as it is written, in file order, on the run's thread.
+// Points are projected a block at a time (TransverseMercator::BlockSize),
+// where the series run on several points per instruction: a point waits
+// in the block until it is full, a marker comes, or the run asks for
+// WriteHeld (before it reports or ticks, so that the observer hears of
+// points, reports and ticks in the order the input gave them).
+//
+// With a datum step, points and markers wait in a larger block first; a
+// full one goes to PROJ on a second thread while the next one fills, and
+// is written, in its order, while PROJ works on that next one. Flush
+// writes everything given so far; the run flushes when it stops, so after
+// a Cancel read at a segment end the output holds whole segments. The
+// observer hears of each point and segment end as it is written, in file
+// order, on the run's thread.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +21,10 @@
 #include <vector>
 
 #include "engine/datum/DatumStep.h"
+#include "engine/grid/TransverseMercator.h"
 
 class RunObserver;
 class TextOutput;
-class TransverseMercator;
 
 class GridPointWriter {
 public:
@@ -33,17 +39,25 @@ public:
     void Add(double latitude, double longitude)
     {
         if (!datum_) {
-            Write(latitude, longitude);
+            Hold(latitude, longitude);
             return;
         }
         filling_.points.push_back({latitude, longitude});
         if (filling_.points.size() == BlockSize) Dispatch();
     }
     // A point already in grid metres: truncated and shifted as a projected
-    // one is. Only for a writer without a datum step, which writes at once.
-    void AddMetres(double easting, double northing) { WriteMetres(easting, northing); }
+    // one is. Only for a writer without a datum step, which writes it at
+    // once, after the points held before it.
+    void AddMetres(double easting, double northing)
+    {
+        WriteHeld();
+        WriteMetres(easting, northing);
+    }
     void EndSegment();
     void Flush();
+    // Projects and writes the points held for a block. (With a datum
+    // step none is held between calls.)
+    void WriteHeld();
 
 private:
     struct Block {
@@ -55,7 +69,12 @@ private:
     void WaitAndWritePending();
     static void Clear(Block& block);
     void WriteBlock(const Block& block);
-    void Write(double latitude, double longitude);
+    void Hold(double latitude, double longitude)
+    {
+        heldLatitude_[held_] = latitude;
+        heldLongitude_[held_] = longitude;
+        if (++held_ == HeldSize) WriteHeld();
+    }
     void WriteMetres(double easting, double northing);
     void WriteMarker();
 
@@ -70,4 +89,10 @@ private:
     Block pending_;  // in PROJ's hands while transformed_ is valid
     Block done_;     // back from PROJ, being written
     std::future<void> transformed_;
+    static constexpr std::size_t HeldSize = TransverseMercator::BlockSize;
+    std::size_t held_ = 0;
+    double heldLatitude_[HeldSize];
+    double heldLongitude_[HeldSize];
+    double easting_[HeldSize];
+    double northing_[HeldSize];
 };

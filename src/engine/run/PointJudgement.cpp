@@ -17,10 +17,10 @@ std::optional<ReportKind> JudgePosition(const GridSystemParams& grid, std::int32
 JudgedPoint ReadPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
                       std::int32_t meridian, const DatumStep* datum)
 {
-    const auto lat = ReadAngle(latitude);
-    const auto lon = ReadAngle(longitude);
-    JudgedPoint judged{{lat.value_or(RejectedAngle), lon.value_or(RejectedAngle)}, std::nullopt, false};
-    if (!lat || !lon) {
+    JudgedPoint judged{{RejectedAngle, RejectedAngle}, std::nullopt, false};
+    const bool latRead = ReadAngle(latitude, judged.point.latitude);
+    const bool lonRead = ReadAngle(longitude, judged.point.longitude);
+    if (!latRead || !lonRead) {
         judged.fault = ReportKind::UnreadableAngle;
         return judged;
     }

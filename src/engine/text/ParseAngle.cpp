@@ -130,7 +130,7 @@ struct FieldScan {
 
 }  // namespace
 
-std::optional<double> ReadAngle(std::string_view text)
+bool ReadAngle(std::string_view text, double& angle)
 {
     text = text.substr(0, std::min<std::size_t>(text.size(), 80));
 
@@ -171,9 +171,17 @@ std::optional<double> ReadAngle(std::string_view text)
     }
     if (current < 3) accepted &= scan.Value(text.substr(stretchStart), fields[current]);
 
-    if (!accepted) return std::nullopt;
+    if (!accepted) return false;
     const double value = (fields[1] / 60 + fields[0]) + fields[2] / 3600;
-    return negative ? -value : value;
+    angle = negative ? -value : value;
+    return true;
+}
+
+std::optional<double> ReadAngle(std::string_view text)
+{
+    double angle;
+    if (!ReadAngle(text, angle)) return std::nullopt;
+    return angle;
 }
 
 double ParseAngle(std::string_view text)

@@ -18,6 +18,10 @@
 
 // The angle in decimal degrees, or nothing when a field is rejected.
 std::optional<double> ReadAngle(std::string_view text);
+// The same for a caller that reads many: false when a field is rejected,
+// and angle is then left as it was. (An optional comes back through
+// memory, where the caller waits for it.)
+bool ReadAngle(std::string_view text, double& angle);
 
 // The angle in decimal degrees, or exactly 361 when the text is rejected.
 double ParseAngle(std::string_view text);

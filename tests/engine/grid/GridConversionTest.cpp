@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
@@ -200,4 +202,55 @@ TEST(ConvertGridForward, QuickerForwardKeepsEveryWholeMetre)
         }
     }
     EXPECT_GT(near, 1000);  // the cases that matter were met
+}
+
+// A block of points gives each point's own result, bit for bit, whatever
+// its place in the block and the block's length: the points the quick
+// arc must leave to the exact one (a northing at a whole metre), those
+// taken modulo a turn, and no places at all (NaN, an unread angle, a pole
+// and beyond).
+TEST(ConvertGridForward, ABlockGivesEveryPointItsOwnBits)
+{
+    const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const GridSystemParams& grid : GridSystems()) {
+        const TransverseMercator projection = GridProjection(grid, 0);
+        std::vector<double> latitudes, longitudes;
+        const auto add = [&](double latitude, double longitude) {
+            latitudes.push_back(latitude);
+            longitudes.push_back(longitude);
+        };
+        for (int i = 0; i < 300; ++i) add(grid.phi0 - 30 + i * 0.2003, grid.lambda0 - 3.5 + i * 0.0233);
+        // Northings within nanometres of a whole metre, by bisection: where
+        // the block must also work the northing out again the exact way.
+        for (int i = 0; i < 400; ++i) {
+            const double longitude = grid.lambda0 - 3.3 + i * 0.0165;
+            const double target = std::floor(projection.Forward(grid.phi0 + 4 + i * 0.1, longitude).northing);
+            double low = grid.phi0 - 60, high = grid.phi0 + 60;
+            for (int step = 0; step < 80 && high - low > 1e-15; ++step) {
+                const double middle = (low + high) / 2;
+                (projection.Forward(middle, longitude).northing < target ? low : high) = middle;
+            }
+            add(low, longitude);
+            add(high, longitude);
+        }
+        for (const double longitude : {grid.lambda0 + 179.5, grid.lambda0 - 181.0, 180.0, -180.0, 181.0, 1e300})
+            add(grid.phi0, longitude);
+        for (const double latitude : {90.0, -90.0, 91.0, 361.0, nan, 1e300}) add(latitude, grid.lambda0 + 1);
+        add(361.0, 361.0);
+        add(grid.phi0, nan);
+
+        for (const std::size_t length : {latitudes.size(), std::size_t{1}, std::size_t{3}, std::size_t{257}}) {
+            std::vector<double> eastings(length), northings(length);
+            projection.ForwardToTruncate(latitudes.data(), longitudes.data(), eastings.data(), northings.data(),
+                                         length);
+            for (std::size_t k = 0; k < length; ++k) {
+                const GridMetres one = projection.ForwardToTruncate(latitudes[k], longitudes[k]);
+                EXPECT_TRUE(sameBits(eastings[k], one.easting) && sameBits(northings[k], one.northing))
+                    << grid.name << " " << latitudes[k] << " " << longitudes[k] << " in a block of " << length;
+                EXPECT_EQ(TruncateToMetres(northings[k]),
+                          TruncateToMetres(projection.Forward(latitudes[k], longitudes[k]).northing));
+            }
+        }
+    }
 }

@@ -24,22 +24,30 @@ inline std::string BitsOf(double value)
 
 // Latitudes from 80°S to 84°N and longitudes up to 4° either side of each
 // grid's central meridian, on steps that are not round numbers, forward;
-// then the inverse of each forward result.
+// then the inverse of each forward result; then the same points forward
+// in blocks, where the compiler vectorises the series.
 inline std::string SeriesBits()
 {
     std::string lines;
     for (const GridSystemParams& grid : GridSystems()) {
         const TransverseMercator projection(grid);
-        for (int i = 0; i <= 163; ++i) {
+        constexpr int Rows = 164, Columns = 17;
+        double latitudes[Rows * Columns], longitudes[Rows * Columns];
+        for (int i = 0; i < Rows; ++i) {
             const double latitude = -80.0 + i * 1.0061;
-            for (int j = 0; j <= 16; ++j) {
+            for (int j = 0; j < Columns; ++j) {
                 const double longitude = grid.lambda0 - 4.0 + j * 0.50113;
+                latitudes[i * Columns + j] = latitude;
+                longitudes[i * Columns + j] = longitude;
                 const GridMetres metres = projection.Forward(latitude, longitude);
                 const GeographicDegrees back = projection.Inverse(metres.easting, metres.northing);
                 lines += BitsOf(metres.easting) + ' ' + BitsOf(metres.northing) + ' ' + BitsOf(back.latitude) + ' ' +
                          BitsOf(back.longitude) + '\n';
             }
         }
+        double eastings[Rows * Columns], northings[Rows * Columns];
+        projection.ForwardToTruncate(latitudes, longitudes, eastings, northings, Rows * Columns);
+        for (int k = 0; k < Rows * Columns; ++k) lines += BitsOf(eastings[k]) + ' ' + BitsOf(northings[k]) + '\n';
     }
     return lines;
 }

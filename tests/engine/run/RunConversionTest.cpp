@@ -148,11 +148,12 @@ TEST(ConversionRun, PathsLongerThanEightyCharactersAreUsedWhole)
 
 TEST(ConversionRun, ObserverSeesPointsAsWrittenAndSegmentEndsInFileOrder)
 {
-    TestRun run(A + " -1 1.2.3+0 " + B);
+    // The points before a report, in its segment, are told before it.
+    TestRun run(A + " -1 " + B + " 1.2.3+0 " + B);
     run.texts.eastText = "100";
     RecordingObserver observer;
     ConversionRun(run.host, run.host, &observer).Execute(run.texts);
-    EXPECT_EQ(observer.seen, (std::vector<std::string>{"527339,179542", "-1", "line 1 point 1: cannot read the latitude or longitude of 1.2.3+0; converted as 361 degrees",
+    EXPECT_EQ(observer.seen, (std::vector<std::string>{"527339,179542", "-1", "528449,181425", "line 1 point 2: cannot read the latitude or longitude of 1.2.3+0; converted as 361 degrees",
                                                        "622642,34572080",
                                                        "528449,181425"}));
 }

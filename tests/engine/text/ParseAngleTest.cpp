@@ -117,6 +117,11 @@ TEST(ParseAngle, RejectionIsExactly361AndReadAngleSaysNothing)
     EXPECT_EQ(ParseAngle("1.2.3"), 361.0);
     EXPECT_FALSE(ReadAngle("1.2.3").has_value());
     EXPECT_EQ(ReadAngle("51:30"), 51.5);
+    double angle = 7;
+    EXPECT_FALSE(ReadAngle("1.2.3", angle));
+    EXPECT_EQ(angle, 7);
+    EXPECT_TRUE(ReadAngle("51:30S", angle));
+    EXPECT_EQ(angle, -51.5);
 }
 
 }  // namespace
