@@ -12,8 +12,9 @@
 # resident memory of 5 MB or less whatever the file's size (a plain run
 # opens no PROJ library); with --datum wgs84
 # at least 3 times the points per second of cs2cs, and a peak no more than
-# 4 MB above PROJ's own footprint (griva-convert converting one point with
-# --datum wgs84: PROJ's library and database opened). Exits non-zero when
+# 4 MB above cs2cs's on the same points: PROJ's own footprint for that
+# work, its database and the OSTN15 grid's tiles the points touch. (One
+# point opens far fewer tiles; its peak is shown beside.) Exits non-zero when
 # a target is missed.
 #
 # Last the reverse direction: griva-convert --reverse on the grid file it
@@ -66,6 +67,11 @@ if [ ! -s "$bdy" ] || [ ! -s "$lonlat" ] || [ bench/make-boundary-file.awk -nt "
       -f bench/make-boundary-file.awk
   cat "$bdy" "$bdy" "$bdy" "$bdy" > "$bdy4"
 fi
+# PROJ's own data folder, where its database lies.
+proj_data_dir() {
+  if [ -n "${PROJ_DATA:-}" ]; then echo "$PROJ_DATA"; else pkg-config --variable=datadir proj 2>/dev/null || echo /usr/share/proj; fi
+}
+
 # cs2cs takes EPSG:4326 as latitude first.
 if [ ! -s "$latlon" ] || [ "$lonlat" -nt "$latlon" ]; then
   awk '{ print $2, $1 }' "$lonlat" > "$latlon"
@@ -108,7 +114,10 @@ griva4_ms=$best_ms griva4_cpu=$best_cpu_ms griva4_rss=$rss_kb
 wgs84=("$griva" --quiet --yes --grid britain --datum wgs84)
 measure /dev/null /dev/null "${wgs84[@]}" "$bdy" "$work/griva84-1M.bdy"
 g84_ms=$best_ms g84_cpu=$best_cpu_ms g84_rss=$rss_kb
-measure "$latlon" "$work/cs2cs-1M.txt" cs2cs -f %.3f EPSG:4326 EPSG:27700
+# cs2cs gets the grids griva-convert ships (OSTN15), so that both take the
+# same official transformation.
+measure "$latlon" "$work/cs2cs-1M.txt" env PROJ_DATA="$PWD/data/proj-grids:$(proj_data_dir)" \
+  cs2cs -f %.3f EPSG:4326 EPSG:27700
 cs_ms=$best_ms cs_cpu=$best_cpu_ms cs_rss=$rss_kb
 measure /dev/null /dev/null "${wgs84[@]}" "$bdy4" "$work/griva84-4M.bdy"
 g84x4_ms=$best_ms g84x4_cpu=$best_cpu_ms g84x4_rss=$rss_kb
@@ -210,8 +219,8 @@ BEGIN {
   ratio84 = rate(points, w) / rate(points, c)
   printf "speed:  %.1f times the points/s of cs2cs (by cpu time %.1f; target >= %d)  %s\n",
          ratio84, rate(points, wc) / rate(points, cc), min84, speed(ratio84 >= min84)
-  printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M; PROJ opened for one point %.1f MB (target <= +%d MB)  %s\n",
-         wrss / 1024, w4rss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= prss + extra84 && w4rss <= prss + extra84)
+  printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M; cs2cs %.1f MB, one point %.1f MB (target <= cs2cs +%d MB)  %s\n",
+         wrss / 1024, w4rss / 1024, crss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= crss + extra84 && w4rss <= crss + extra84)
   printf "check:  griva-convert --datum wgs84 and cs2cs agree within %s m on every point  %s\n", diff84, verdict(diff84 < 1.01)
   printf "\nBack to latitude and longitude (best of %d runs)\n", runs
   printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"

@@ -259,8 +259,13 @@ std::vector<Line> ExpectedLines(const PlainInput& plain, const Settings& setting
             Text80 latitude, longitude;
             SplitPair(token, latitude, longitude, '+');
             const auto lat = ReadAngle(latitude), lon = ReadAngle(longitude);
+            const auto digitless = [](const Text80& half) {
+                return std::string(half.view()).find_first_of("0123456789") == std::string::npos;
+            };
             if (!lat || !lon)
                 report.Add(ReportKind::UnreadableAngle);
+            else if ((*lat == 0 && digitless(latitude)) || (*lon == 0 && digitless(longitude)))
+                report.Add(ReportKind::DigitlessAngle);
             else if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
                 report.Add(ReportKind::OutOfRange);
             else if (!InGridArea(*FindGridSystem(settings.system), Meridian, *lat, *lon))

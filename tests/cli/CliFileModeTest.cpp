@@ -27,7 +27,7 @@ TEST(CliFileMode, ConvertsFixturesToTheirExpectedBytes)
          "griva-convert: warning: line 5: 1-1 is neither a point nor a segment end; ignored\n"
          "griva-convert: warning: line 5: word is neither a point nor a segment end; ignored\n"
          "griva-convert: warning: line 5: } is neither a point nor a segment end; ignored\n"
-         "griva-convert: warning: line 6: + lies outside the area where the grid is meant to be used\n"
+         "griva-convert: warning: line 6: +: a latitude or longitude without a digit; converted as 0 degrees\n"
          "griva-convert: warning: line 8: a character 26 (Ctrl-Z, the old end-of-file mark) ends the input here; "
          "the 23 bytes after it were not read\n"},
         {"UTM zone 56 south", {"--grid", "utm-wgs84", "--meridian", "153", "-q"}, DataFile("SYDNEY.BDY"),
@@ -216,4 +216,20 @@ TEST(CliFileMode, InputBytesAndTheirMessages)
             EXPECT_EQ(ReadBytes(out), "527.239,179.542\r\n");
         }
     }
+}
+
+// A half with no digit is read as 0 degrees, as it always was, and said
+// so: on a grid whose area holds 0°, 0° nothing else would tell of it.
+TEST(CliFileMode, DigitlessHalvesAreConvertedAsZeroAndSaidSo)
+{
+    TempDir dir;
+    const ProgramResult result = RunConvert(
+        {"-q", "-g", "utm-wgs84", "-m", "3", dir.Write("IN.BDY", "N+E 0+0 abc+0:30E\r\n"), dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 0);
+    const std::string origin = "166.021,0.000\r\n";  // 0°, 0° on zone 31
+    EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")).substr(0, 2 * origin.size()), origin + origin);
+    EXPECT_EQ(result.err,
+              "griva-convert: warning: line 1: N+E: a latitude or longitude without a digit; converted as 0 degrees\n"
+              "griva-convert: warning: line 1: abc+0:30E: a latitude or longitude without a digit; converted as 0 "
+              "degrees\n");
 }

@@ -53,7 +53,7 @@ TEST(CliReport, SaysWhatTheRunDidInJson)
               "points_written=15\nsegments_written=2\ncompleted=true\ncancelled=false\nerror=null\nexit_status=3\n"
               "grid=3 utm-international\n"
               "unreadable-angle=12" + cases + "\n"
-              "outside-area=1 15:\"quoted\\\"+1\n");
+              "digitless-angle=1 15:\"quoted\\\"+1\n");
 
     const ProgramResult clean = RunConvert({"-q", "--yes", "--report", report, DataFile("WORKED.BDY"), out});
     EXPECT_EQ(clean.status, 0);

@@ -34,6 +34,7 @@ const char* KindName(ReportKind kind)
 {
     switch (kind) {
     case ReportKind::UnreadableAngle: return "unreadable-angle";
+    case ReportKind::DigitlessAngle: return "digitless-angle";
     case ReportKind::OutOfRange: return "out-of-range";
     case ReportKind::CutToken: return "cut-token";
     case ReportKind::LostPoint: return "lost-point";

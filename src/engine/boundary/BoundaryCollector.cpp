@@ -10,6 +10,7 @@ bool IsAboutAPoint(ReportKind kind)
 {
     switch (kind) {
     case ReportKind::UnreadableAngle:
+    case ReportKind::DigitlessAngle:
     case ReportKind::OutOfRange:
     case ReportKind::OutsideArea:
     case ReportKind::LostPoint:

@@ -3,7 +3,7 @@
 // here, so a point gets the same warning wherever it is given.
 //
 // A latitude+longitude point is judged in this order: a half that cannot
-// be read; a latitude beyond 90 degrees or a longitude beyond 180; a
+// be read; a half without a digit, read as 0; a latitude beyond 90 degrees or a longitude beyond 180; a
 // point outside the area where its grid is meant to be used. The area is
 // judged on the point on the grid's datum; the areas are far larger than
 // any datum shift. With WGS 84 input, a point that is read and in range
@@ -22,7 +22,7 @@ struct GridSystemParams;
 
 struct JudgedPoint {
     LatLon point;                     // as read; RejectedAngle for a half that could not be read
-    std::optional<ReportKind> fault;  // UnreadableAngle, OutOfRange or OutsideArea
+    std::optional<ReportKind> fault;  // UnreadableAngle, DigitlessAngle, OutOfRange or OutsideArea
     bool ballpark = false;            // only a ballpark datum transformation covers it
 };
 

@@ -15,6 +15,7 @@
 
 enum class ReportKind : std::uint8_t {
     UnreadableAngle,  // a latitude or longitude text could not be read: converted as 361 degrees
+    DigitlessAngle,   // a latitude or longitude without a digit ("N", ""): converted as 0 degrees
     OutOfRange,       // a latitude beyond ±90 or a longitude beyond ±180 after reading
     CutToken,         // a token longer than 80 characters, cut to its first 80
     LostPoint,        // a token cut before its "+": a point that was never converted
@@ -51,6 +52,12 @@ inline constexpr std::array ReportKinds{
                     "{n} {point|points} whose latitude or longitude could not be read",
                     "{n} {point has|points have} a latitude or longitude that could not be read and {was|were} "
                     "converted as 361 degrees",
+                    FirstIsToken, 10},
+    ReportKindTexts{ReportKind::DigitlessAngle,
+                    "{token}: a latitude or longitude without a digit; converted as 0 degrees",
+                    "{n} {point|points} with a latitude or longitude without a digit",
+                    "{n} {point has|points have} a latitude or longitude without a single digit and {was|were} "
+                    "converted as 0 degrees",
                     FirstIsToken, 10},
     ReportKindTexts{ReportKind::OutOfRange,
                     "{token}: latitude beyond 90 degrees or longitude beyond 180 degrees; converted as read",

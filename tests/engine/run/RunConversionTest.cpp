@@ -96,13 +96,15 @@ TEST(ConversionRun, PointsWithUnreadableAnglesAreWrittenCountedAndReported)
     EXPECT_EQ(run.host.events,
               Concat(run.StartEvents(), {reported + "1.2.3+-2; converted as 361 degrees",
                                          reported + "5..1+-2; converted as 361 degrees", SegmentShown(1, 3), "cancelled?",
-                                         // "+" is 0, 0: readable, but far from Britain.
-                                         "reported: + lies outside the area where the grid is meant to be used",
+                                         // "+" is 0, 0, as the halves hold no digit: said so.
+                                         "reported: +: a latitude or longitude without a digit; converted as 0 "
+                                         "degrees",
                                          SegmentShown(2, 1), "cancelled?", "hide",
                                          "box information ok: Conversion Finished\n\n2 points have a latitude or "
                                          "longitude that could not be read and were converted as 361 degrees; the "
-                                         "first is 1.2.3+-2 on line 2\n\n1 point lies outside the area where the "
-                                         "grid is meant to be used; the first is + on line 3"}));
+                                         "first is 1.2.3+-2 on line 2\n\n1 point has a latitude or longitude "
+                                         "without a single digit and was converted as 0 degrees; the first is + on "
+                                         "line 3"}));
 }
 
 // Grid references far off the map saturate at the ends of the 32-bit
