@@ -122,7 +122,7 @@ cs_ms=$best_ms cs_cpu=$best_cpu_ms cs_rss=$rss_kb
 measure /dev/null /dev/null "${wgs84[@]}" "$bdy4" "$work/griva84-4M.bdy"
 g84x4_ms=$best_ms g84x4_cpu=$best_cpu_ms g84x4_rss=$rss_kb
 measure /dev/null /dev/null "$griva" --quiet --grid britain --datum wgs84 --point 52 -1
-proj_rss=$rss_kb
+one_point_rss=$rss_kb
 
 # The grid references in whole metres, one "easting northing" a line.
 grep -v -- '^ -1' "$work/griva-1M.bdy" | tr -d '.\r' | tr ',' ' ' > "$work/grid-1M.txt"
@@ -176,7 +176,7 @@ awk -v points="$points" -v runs="$runs" -v min_ratio="$min_ratio" -v max_rss="$m
     -v p="$proj_ms" -v pc="$proj_cpu" -v prss="$proj_rss" \
     -v g4="$griva4_ms" -v g4c="$griva4_cpu" -v g4rss="$griva4_rss" \
     -v w="$g84_ms" -v wc="$g84_cpu" -v wrss="$g84_rss" -v c="$cs_ms" -v cc="$cs_cpu" -v crss="$cs_rss" \
-    -v w4="$g84x4_ms" -v w4c="$g84x4_cpu" -v w4rss="$g84x4_rss" -v prss="$proj_rss" -v diff84="$diff84" \
+    -v w4="$g84x4_ms" -v w4c="$g84x4_cpu" -v w4rss="$g84x4_rss" -v orss="$one_point_rss" -v diff84="$diff84" \
     -v min84="$min_wgs84_ratio" -v extra84="$max_wgs84_extra_kb" \
     -v b="$back_ms" -v bc="$back_cpu" -v brss="$back_rss" -v i="$inv_ms" -v ic="$inv_cpu" -v irss="$inv_rss" \
     -v min_back="$min_reverse_ratio" -v back_diff="$max_back_diff" \
@@ -220,7 +220,7 @@ BEGIN {
   printf "speed:  %.1f times the points/s of cs2cs (by cpu time %.1f; target >= %d)  %s\n",
          ratio84, rate(points, wc) / rate(points, cc), min84, speed(ratio84 >= min84)
   printf "memory: peak %.1f MB at 1M points, %.1f MB at 4M; cs2cs %.1f MB, one point %.1f MB (target <= cs2cs +%d MB)  %s\n",
-         wrss / 1024, w4rss / 1024, crss / 1024, prss / 1024, extra84 / 1024, verdict(wrss <= crss + extra84 && w4rss <= crss + extra84)
+         wrss / 1024, w4rss / 1024, crss / 1024, orss / 1024, extra84 / 1024, verdict(wrss <= crss + extra84 && w4rss <= crss + extra84)
   printf "check:  griva-convert --datum wgs84 and cs2cs agree within %s m on every point  %s\n", diff84, verdict(diff84 < 1.01)
   printf "\nBack to latitude and longitude (best of %d runs)\n", runs
   printf "%-14s %9s %9s %9s %14s %9s %9s\n", "", "points", "wall s", "cpu s", "points/s", "cpu ns/pt", "peak MB"
