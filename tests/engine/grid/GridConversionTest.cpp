@@ -177,19 +177,35 @@ TEST(ConvertGrid, UnknownGridSystemChangesNothingElse)
 // metres, above all where a northing lies just either side of one: points
 // whose exact northing is within a few nanometres of a whole metre are
 // found by bisection on the latitude, on every grid.
+namespace {
+
+// The i-th of a row of places whose northing lies on a whole metre: the
+// two latitudes either side of it, found by bisection on the exact series.
+struct WholeMetreCrossing {
+    double longitude, target, low, high;
+};
+
+WholeMetreCrossing NorthingAtAWholeMetre(const TransverseMercator& projection, const GridSystemParams& grid, int i)
+{
+    const double longitude = grid.lambda0 - 3.3 + i * 0.0165;
+    const double target = std::floor(projection.Forward(grid.phi0 + 4 + i * 0.1, longitude).northing);
+    double low = grid.phi0 - 60, high = grid.phi0 + 60;
+    for (int step = 0; step < 80 && high - low > 1e-15; ++step) {
+        const double middle = (low + high) / 2;
+        (projection.Forward(middle, longitude).northing < target ? low : high) = middle;
+    }
+    return {longitude, target, low, high};
+}
+
+}  // namespace
+
 TEST(ConvertGridForward, QuickerForwardKeepsEveryWholeMetre)
 {
     int near = 0;
     for (const GridSystemParams& grid : GridSystems()) {
         const TransverseMercator projection = GridProjection(grid, 0);
         for (int i = 0; i < 400; ++i) {
-            const double longitude = grid.lambda0 - 3.3 + i * 0.0165;
-            const double target = std::floor(projection.Forward(grid.phi0 + 4 + i * 0.1, longitude).northing);
-            double low = grid.phi0 - 60, high = grid.phi0 + 60;
-            for (int step = 0; step < 80 && high - low > 1e-15; ++step) {
-                const double middle = (low + high) / 2;
-                (projection.Forward(middle, longitude).northing < target ? low : high) = middle;
-            }
+            const auto [longitude, target, low, high] = NorthingAtAWholeMetre(projection, grid, i);
             for (const double latitude : {low, high, std::nextafter(low, -90.0), std::nextafter(high, 90.0)}) {
                 const GridMetres exact = projection.Forward(latitude, longitude);
                 const GridMetres quick = projection.ForwardToTruncate(latitude, longitude);
@@ -224,13 +240,7 @@ TEST(ConvertGridForward, ABlockGivesEveryPointItsOwnBits)
         // Northings within nanometres of a whole metre, by bisection: where
         // the block must also work the northing out again the exact way.
         for (int i = 0; i < 400; ++i) {
-            const double longitude = grid.lambda0 - 3.3 + i * 0.0165;
-            const double target = std::floor(projection.Forward(grid.phi0 + 4 + i * 0.1, longitude).northing);
-            double low = grid.phi0 - 60, high = grid.phi0 + 60;
-            for (int step = 0; step < 80 && high - low > 1e-15; ++step) {
-                const double middle = (low + high) / 2;
-                (projection.Forward(middle, longitude).northing < target ? low : high) = middle;
-            }
+            const auto [longitude, target, low, high] = NorthingAtAWholeMetre(projection, grid, i);
             add(low, longitude);
             add(high, longitude);
         }
