@@ -83,7 +83,6 @@ private:
     const PictureView& view_;
     QRectF visible_;
     double cellSize_;  // in the painter's units
-    double penMargin_;
     std::int64_t columns_ = 0, rows_ = 0;
     std::vector<std::uint8_t> cellBits_;  // what each cell already shows
     QPolygonF chain_;                     // the polyline being gathered
