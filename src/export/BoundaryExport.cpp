@@ -5,24 +5,21 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <sys/stat.h>
+
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <string_view>
-#include <vector>
-#include <cpl_vsi.h>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
-#include <system_error>
+#include <vector>
 
+#include "engine/io/FileReplacement.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/OutputFileSet.h"
@@ -30,6 +27,8 @@
 #include "engine/run/RunReport.h"
 #include "export/GdalHandles.h"
 #include "export/GridCrs.h"
+#include "export/ScratchFolder.h"
+#include "export/ShapefileCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -78,55 +77,6 @@ std::string LastGdalError(const char* fallback)
     return (message && *message) ? message : fallback;
 }
 
-
-// GDAL writes into memory: its KML, GPX and GeoJSON writers do not tell
-// of a write that failed, so the bytes are written out by the engine's
-// file layer, which checks every write, the sync and the close.
-class MemoryFolder {
-public:
-    explicit MemoryFolder(const void* owner)
-        : path_("/vsimem/griva-export-" + std::to_string(reinterpret_cast<std::uintptr_t>(owner)))
-    {
-        VSIMkdir(path_.c_str(), 0700);
-    }
-    ~MemoryFolder() { VSIRmdirRecursive(path_.c_str()); }
-    MemoryFolder(const MemoryFolder&) = delete;
-    MemoryFolder& operator=(const MemoryFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-    // The names GDAL wrote (a Shapefile's several files).
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        char** list = VSIReadDir(path_.c_str());
-        for (char** each = list; each && *each; ++each)
-            if (std::string(*each) != "." && std::string(*each) != "..") names.emplace_back(*each);
-        CSLDestroy(list);
-        return names;
-    }
-    std::string_view Bytes(const std::string& name) const
-    {
-        vsi_l_offset length = 0;
-        const GByte* data = VSIGetMemFileBuffer((path_ + "/" + name).c_str(), &length, FALSE);
-        return data ? std::string_view(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length))
-                    : std::string_view();
-    }
-    // Copies a file on disk in, for GDAL to update.
-    bool Take(const std::string& from, const std::string& name) const
-    {
-        std::ifstream in(from, std::ios::binary);
-        if (!in) return false;
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.eof() && in.fail()) return false;
-        VSILFILE* out = VSIFOpenL((path_ + "/" + name).c_str(), "wb");
-        if (!out) return false;
-        const bool written = VSIFWriteL(bytes.data(), 1, bytes.size(), out) == bytes.size();
-        return VSIFCloseL(out) == 0 && written;
-    }
-
-private:
-    std::string path_;
-};
 
 class Writer {
 public:
@@ -276,8 +226,12 @@ private:
     std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
 };
 
+// Only a regular file can be one: opening a pipe to look would wait for
+// a writer that never comes.
 bool IsGeoPackage(const std::string& path)
 {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     const char* drivers[] = {"GPKG", nullptr};
     Dataset dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR, drivers));
     return dataset != nullptr;
@@ -332,6 +286,37 @@ std::string ExportBoundary(const Boundary& boundary, const std::string& path, st
     return {};
 }
 
+namespace {
+
+bool IsFullDisk(int error)
+{
+    return error == ENOSPC || error == EFBIG || error == EDQUOT;
+}
+
+// Quiet, but keeps the system's reason for the first failure GDAL tells
+// of, while it is still fresh: the messages that follow it (SQLite's
+// "no such table") only tell what the first one broke.
+void CPL_STDCALL KeepFirstSystemError(CPLErr level, CPLErrorNum, const char*)
+{
+    auto* kept = static_cast<int*>(CPLGetErrorHandlerUserData());
+    if (level >= CE_Failure && *kept == 0) *kept = errno == 0 ? -1 : errno;
+}
+
+// The GeoPackage and the Shapefile are written on disk, beside the file
+// they replace, unless the export's name leads to a pipe or a device.
+std::unique_ptr<ScratchFolder> ScratchFor(ExportFormat format, const std::string& path, const void* owner)
+{
+    if (format == ExportFormat::GeoPackage || format == ExportFormat::Shapefile) {
+        struct stat existing {};
+        const bool regular = ::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode);
+        if (const auto target = FollowLinks(path); regular && target)
+            return std::make_unique<DiskFolder>(*target, path);
+    }
+    return std::make_unique<MemoryFolder>(owner);
+}
+
+}  // namespace
+
 void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat format,
                  std::vector<std::string>* warnings)
 {
@@ -344,26 +329,33 @@ void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat
     const fs::path target = path;
     const std::string name = target.filename().string();
     Writer writer(boundary, info, warnings ? *warnings : ignored);
-    const MemoryFolder memory(&writer);
-    const bool update = format == ExportFormat::GeoPackage && IsGeoPackage(path) && memory.Take(path, name);
+    const std::unique_ptr<ScratchFolder> scratch = ScratchFor(format, path, &writer);
+    const bool update = format == ExportFormat::GeoPackage && IsGeoPackage(path) && scratch->Take(path, name);
 
     CPLErrorReset();
-    CPLPushErrorHandler(CPLQuietErrorHandler);
+    int systemError = 0;
+    CPLPushErrorHandlerEx(KeepFirstSystemError, &systemError);
     std::string error;
+    errno = 0;
     try {
-        error = writer.Write(fs::path(memory.Path()) / name, update);
+        error = writer.Write(fs::path(scratch->Path()) / name, update);
     } catch (...) {
         CPLPopErrorHandler();
         throw;
     }
     CPLPopErrorHandler();
+    const std::vector<std::string> names = scratch->Names();
+    if (error.empty() && format == ExportFormat::Shapefile) error = ShapefileGap(scratch->Path(), names);
+    // On disk, a full disk or a size limit tells more in the system's
+    // words than in what GDAL or SQLite made of it.
+    if (!error.empty() && IsFullDisk(systemError)) RaiseInOutError(systemError, path);
     if (!error.empty()) throw InOutError(SystemCodeBase + EIO, path, error);
 
     // GDAL names a Shapefile's side files after the name given; they go
     // beside it.
     OutputFileSet files;
     const fs::path folder = target.parent_path();
-    for (const auto& each : memory.Names()) files.Add((folder / each).string()).Write(memory.Bytes(each));
+    for (const auto& each : names) scratch->Deliver(each, files.Add((folder / each).string()));
     if (format == ExportFormat::Shapefile) RemoveOldIndexes(files, target);
     files.Commit();
 }

@@ -5,8 +5,8 @@
 // grid coordinates (the run's shifts taken off again) in the grid's CRS;
 // GeoJSON, KML and GPX, which hold WGS 84 longitude and latitude only,
 // are reprojected by PROJ through GDAL. The files appear whole or not at
-// all: GDAL writes them in memory, and the engine's file layer writes
-// them beside their place and moves them there.
+// all: GDAL writes them beside their place, on disk or in memory
+// (ScratchFolder.h), and the engine's file layer moves them there.
 #pragma once
 
 #include <optional>

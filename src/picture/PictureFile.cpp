@@ -14,11 +14,6 @@
 
 namespace {
 
-bool EndsWithNoCase(const std::string& text, const char* end)
-{
-    return QString::fromStdString(text).endsWith(QLatin1String(end), Qt::CaseInsensitive);
-}
-
 void Paint(QPaintDevice& device, const Boundary& boundary, QSize size)
 {
     QPainter painter(&device);
@@ -29,13 +24,6 @@ void Paint(QPaintDevice& device, const Boundary& boundary, QSize size)
 }
 
 }  // namespace
-
-std::optional<PictureFormat> PictureFormatOf(const std::string& path)
-{
-    if (EndsWithNoCase(path, ".svg")) return PictureFormat::Svg;
-    if (EndsWithNoCase(path, ".png")) return PictureFormat::Png;
-    return std::nullopt;
-}
 
 std::string SavePicture(const Boundary& boundary, const std::string& path, QSize size)
 {

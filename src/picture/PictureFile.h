@@ -9,11 +9,7 @@
 #include <string>
 
 #include "engine/boundary/Boundary.h"
-
-enum class PictureFormat { Svg, Png };
-
-// The format of ".svg" or ".png" in any case; nothing for any other name.
-std::optional<PictureFormat> PictureFormatOf(const std::string& path);
+#include "engine/io/PictureName.h"
 
 inline constexpr QSize DefaultPictureSize{1200, 900};
 

@@ -205,7 +205,7 @@ void SegmentDrawer::EndCell()
     holding_ = false;
 }
 
-void SegmentDrawer::DrawSegment(const std::vector<GridPoint>& points, const std::function<void()>& checkStop)
+void SegmentDrawer::DrawSegment(std::span<const GridPoint> points, const std::function<void()>& checkStop)
 {
     if (points.empty()) return;
     if (points.size() == 1) return DrawDot(Locate(view_.ToPicture(points.front())));

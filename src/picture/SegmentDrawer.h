@@ -24,6 +24,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/boundary/Boundary.h"
@@ -40,7 +41,7 @@ public:
 
     // With the painter's pen as it is; checkStop, when given, is called
     // now and then and may raise to end the drawing early.
-    void DrawSegment(const std::vector<GridPoint>& points, const std::function<void()>& checkStop);
+    void DrawSegment(std::span<const GridPoint> points, const std::function<void()>& checkStop);
     // Draws the dots still gathered; the painter's pen must not have
     // changed since the segments.
     void FlushDots();

@@ -16,6 +16,7 @@
 #include <set>
 
 #include "export/BoundaryExport.h"
+#include "export/ShapefileCheck.h"
 #include "picture/PictureFile.h"
 #include "support/TempDir.h"
 
@@ -135,6 +136,24 @@ TEST(OutputSafety, AShapefilesFilesAreReplacedTogetherAndOldIndexesGo)
     EXPECT_EQ(ReadBytes(dir.Path("b.qix")), "index");
 }
 
+// A full disk can cut a Shapefile's last buffered bytes off as GDAL
+// closes it, without a word: each file's own header tells.
+TEST(OutputSafety, AShapefileCutShortIsNotTakenForWhole)
+{
+    TempDir dir;
+    ASSERT_EQ(ExportBoundary(LargeBoundary(), dir.Path("b.shp")), "");
+    const std::vector<std::string> names{"b.shp", "b.shx", "b.dbf", "b.prj"};
+    ASSERT_EQ(ShapefileGap(dir.path(), names), "");
+    for (const auto& [name, keep] : {std::pair<std::string, std::size_t>{"b.shp", 4096}, {"b.shx", 100},
+                                     {"b.dbf", 40}, {"b.prj", 0}}) {
+        SCOPED_TRACE(name);
+        TempDir copy;
+        for (const auto& each : names) fs::copy_file(dir.Path(each), copy.Path(each));
+        fs::resize_file(copy.Path(name), keep);
+        EXPECT_EQ(ShapefileGap(copy.path(), names), name + " was not written whole (is the disk full?)");
+    }
+}
+
 TEST(OutputSafety, AGeoPackageKeepsItsOtherLayersAndReplacesItsOwn)
 {
     TempDir dir;
@@ -165,7 +184,7 @@ TEST(OutputSafety, AGeoPackageKeepsItsOtherLayersAndReplacesItsOwn)
 
 TEST(OutputSafety, AReplacedFileKeepsItsModeAndLinksAndAPipeIsWrittenInPlace)
 {
-    for (const char* name : {"b.geojson", "b.svg"}) {
+    for (const char* name : {"b.geojson", "b.svg", "b.gpkg", "b.shp"}) {
         SCOPED_TRACE(name);
         TempDir dir;
         const std::string real = dir.Path(std::string("real-") + name);

@@ -27,8 +27,9 @@ bool IsGisInput(const Arguments& args, const std::string& input)
     return !args.reverse && IsGisInputName(input);
 }
 
-// Loads the picture and export module and tests the names, when either
-// is asked for or the input is a GIS file. Nothing otherwise.
+// Loads the export module (and the picture's for --plot) and tests the
+// names, when either is asked for or the input is a GIS file. Nothing
+// otherwise.
 std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request, bool gisInput)
 {
     if (request.plotPath.empty() && request.exportPath.empty() && !gisInput) return std::nullopt;
@@ -41,6 +42,9 @@ std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request, bool gis
     if (!loader)
         throw SetupError{what + (gisInput ? " needs" : " need") +
                          " griva-outputs.so, which cannot be loaded (install the griva-outputs package): " + why};
+    if (!request.plotPath.empty() && !loader->LoadPicture(why))
+        throw SetupError{"--plot needs griva-picture.so, which cannot be loaded (install the griva-outputs package): " +
+                         why};
     const OutputsProblems problems = loader->Check(request);
     if (!problems.errors.empty()) throw UsageError{problems.errors.front()};
     return loader;

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr const char* ModuleName = "griva-outputs.so";
+constexpr const char* PictureModuleName = "griva-picture.so";
 
 std::filesystem::path ProgramFolder()
 {
@@ -13,17 +14,21 @@ std::filesystem::path ProgramFolder()
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 }
 
+// A module stays loaded to the end: Qt and GDAL keep state until exit.
+void* LoadModule(const char* name, std::string& error)
+{
+    for (const auto& folder : {ProgramFolder(), std::filesystem::path(GRIVA_MODULE_DIR)}) {
+        if (void* module = ::dlopen((folder / name).c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+        if (error.empty()) error = ::dlerror();  // the first folder's reason tells most
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<OutputsLoader> OutputsLoader::Load(std::string& error)
 {
-    // The module stays loaded to the end: Qt and GDAL keep state until exit.
-    void* module = nullptr;
-    for (const auto& folder : {ProgramFolder(), std::filesystem::path(GRIVA_MODULE_DIR)}) {
-        module = ::dlopen((folder / ModuleName).c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module) break;
-        if (error.empty()) error = ::dlerror();  // the first folder's reason tells most
-    }
+    void* module = LoadModule(ModuleName, error);
     if (!module) return std::nullopt;
     // POSIX guarantees a function pointer fits what dlsym returns.
     auto check = reinterpret_cast<CheckOutputsFunction>(::dlsym(module, CheckOutputsName));
@@ -36,6 +41,15 @@ std::optional<OutputsLoader> OutputsLoader::Load(std::string& error)
     return OutputsLoader(check, write, read);
 }
 
+bool OutputsLoader::LoadPicture(std::string& error)
+{
+    void* module = LoadModule(PictureModuleName, error);
+    if (!module) return false;
+    picture_ = reinterpret_cast<WritePictureFunction>(::dlsym(module, WritePictureName));
+    if (!picture_) error = std::string(PictureModuleName) + " lacks its entry point";
+    return picture_ != nullptr;
+}
+
 OutputsProblems OutputsLoader::Check(const OutputsRequest& request) const
 {
     OutputsProblems problems;
@@ -46,7 +60,8 @@ OutputsProblems OutputsLoader::Check(const OutputsRequest& request) const
 OutputsProblems OutputsLoader::Write(const Boundary& boundary, const OutputsRequest& request) const
 {
     OutputsProblems problems;
-    write_(&boundary, &request, &problems);
+    if (!request.plotPath.empty() && picture_) picture_(&boundary, &request, &problems);
+    if (problems.stopSignal == 0) write_(&boundary, &request, &problems);
     return problems;
 }
 

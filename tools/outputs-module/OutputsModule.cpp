@@ -1,40 +1,13 @@
-// griva-outputs.so: the picture and the GIS export for griva-convert.
-// The picture is drawn without a display, on Qt's offscreen platform.
+// griva-outputs.so: the GIS export and GIS input for griva-convert, and
+// the test of the picture's and the export's names.
 #include "outputs-module/OutputsModule.h"
 
-#include <QGuiApplication>
-#include <cstdio>
-#include <memory>
-
 #include "engine/io/InOutError.h"
+#include "engine/io/PictureName.h"
 #include "engine/io/StopSignals.h"
 #include "export/BoundaryExport.h"
 #include "export/GisImport.h"
 #include "outputs-module/NameClashes.h"
-#include "picture/PictureFile.h"
-
-namespace {
-
-// Qt's own chatter (a missing runtime folder, say) is not the user's
-// business; only its errors are shown.
-void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "griva-convert: warning: %s\n", qPrintable(message));
-}
-
-// Qt draws text only with an application object; it lives for one call.
-std::unique_ptr<QGuiApplication> OffscreenApplication()
-{
-    if (QGuiApplication::instance()) return nullptr;
-    qInstallMessageHandler(QtMessages);
-    static int argc = 3;
-    static char name[] = "griva-convert", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-}  // namespace
 
 extern "C" __attribute__((visibility("default"))) void GrivaCheckOutputs(const OutputsRequest* request,
                                                                          OutputsProblems* problems)
@@ -54,11 +27,6 @@ extern "C" __attribute__((visibility("default"))) void GrivaWriteOutputs(const B
     // signal handlers set: its handlers take over while it writes.
     StopSignals::Install();
     try {
-        if (!request->plotPath.empty()) {
-            const auto application = OffscreenApplication();
-            if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())
-                problems->errors.push_back("--plot: cannot write " + request->plotPath + ": " + error);
-        }
         if (!request->exportPath.empty()) {
             std::vector<std::string> warnings;
             if (std::string note = OnePointNote(*boundary); !note.empty()) warnings.push_back(std::move(note));

@@ -1,9 +1,10 @@
-// The boundary's picture (--plot) and GIS file (--export), and a GIS file
-// read as input, come from a
-// module of their own, griva-outputs.so, loaded only when one is asked
-// for: it links Qt and GDAL, whose loading would otherwise cost every
-// plain conversion a good part of a second. This header is what the
-// program and the module share.
+// The boundary's GIS file (--export) and a GIS file read as input come
+// from a module of their own, griva-outputs.so, which links GDAL and also
+// tests the names; the picture (--plot) from griva-picture.so, which
+// links Qt. Each is loaded only when asked for: their loading would
+// otherwise cost every plain conversion a good part of a second, and an
+// export the loading of Qt. This header is what the program and the
+// modules share.
 #pragma once
 
 #include <string>
@@ -38,14 +39,16 @@ struct InputRequest {
     Datum datum = Datum::Local;
 };
 
-// The module's two entry points. The module defines them and the loader
+// The modules' entry points. The modules define them and the loader
 // looks them up by name; declared here once so that a changed signature
 // fails to compile on both sides instead of failing at run time.
 extern "C" {
 // The names' formats, before the run.
 void GrivaCheckOutputs(const OutputsRequest* request, OutputsProblems* problems);
-// Both files, after the run.
+// The GIS file, after the run.
 void GrivaWriteOutputs(const Boundary* boundary, const OutputsRequest* request, OutputsProblems* problems);
+// The picture, after the run (griva-picture.so).
+void GrivaWritePicture(const Boundary* boundary, const OutputsRequest* request, OutputsProblems* problems);
 // A GIS file's lines as segments; at most one problem, naming the file.
 void GrivaReadInput(const InputRequest* request, PointSource* source, OutputsProblems* problems);
 }
@@ -53,7 +56,9 @@ void GrivaReadInput(const InputRequest* request, PointSource* source, OutputsPro
 using CheckOutputsFunction = decltype(&GrivaCheckOutputs);
 using WriteOutputsFunction = decltype(&GrivaWriteOutputs);
 using ReadInputFunction = decltype(&GrivaReadInput);
+using WritePictureFunction = decltype(&GrivaWritePicture);
 
 inline constexpr const char* CheckOutputsName = "GrivaCheckOutputs";
 inline constexpr const char* WriteOutputsName = "GrivaWriteOutputs";
 inline constexpr const char* ReadInputName = "GrivaReadInput";
+inline constexpr const char* WritePictureName = "GrivaWritePicture";

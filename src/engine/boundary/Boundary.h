@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/boundary/PointArena.h"
 #include "engine/run/RunReport.h"
 #include "engine/grid/GridTypes.h"
 
@@ -17,9 +18,13 @@ struct GridPoint {
     friend bool operator==(const GridPoint&, const GridPoint&) = default;
 };
 
+// A segment's points; those collected from a run live in the collector's
+// arena (PointArena.h).
+using GridPoints = std::vector<GridPoint, ArenaAllocator<GridPoint>>;
+
 struct BoundarySegment {
     std::int64_t number = 1;  // 1 for the file's first segment, as the progress lines count them
-    std::vector<GridPoint> points;
+    GridPoints points;
     bool ended = true;  // false for points after the last "-1"
     // First and last point the same, and more than two points.
     bool Closed() const;

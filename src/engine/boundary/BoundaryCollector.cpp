@@ -32,19 +32,32 @@ bool IsAboutAPoint(ReportKind kind)
 
 BoundaryCollector::BoundaryCollector()
 {
+    StartSegment(1);
+}
+
+void BoundaryCollector::StartSegment(std::int64_t number)
+{
+    if (!arena_) arena_ = std::make_shared<PointArena>();
     segments_.push_back({});
+    segments_.back().number = number;
+    segments_.back().points = GridPoints(ArenaAllocator<GridPoint>(arena_));
+}
+
+void BoundaryCollector::KeepPoints()
+{
+    segments_.back().points.assign(current_.begin(), current_.end());
+    current_.clear();
 }
 
 void BoundaryCollector::PointWritten(std::int64_t easting, std::int64_t northing)
 {
-    segments_.back().points.push_back({easting, northing});
+    current_.push_back({easting, northing});
 }
 
 void BoundaryCollector::SegmentEnded()
 {
-    const std::int64_t next = segments_.back().number + 1;
-    segments_.push_back({});
-    segments_.back().number = next;
+    KeepPoints();
+    StartSegment(segments_.back().number + 1);
 }
 
 void BoundaryCollector::Reported(const OddInput& odd)
@@ -61,6 +74,7 @@ void BoundaryCollector::Reported(const OddInput& odd)
 
 Boundary BoundaryCollector::Take(const BoundaryFrame& frame)
 {
+    KeepPoints();
     Boundary boundary;
     boundary.frame = frame;
     // The segment opened after the last "-1" is only one if it holds points.
@@ -71,7 +85,9 @@ Boundary BoundaryCollector::Take(const BoundaryFrame& frame)
     boundary.segments = std::move(segments_);
     ResolveMarks(boundary);
 
-    segments_.assign(1, {});
+    segments_.clear();
+    arena_.reset();  // the boundary taken keeps it
+    StartSegment(1);
     marks_.clear();
     return boundary;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/boundary/Boundary.h"
@@ -32,7 +33,14 @@ private:
     };
 
     void ResolveMarks(Boundary& boundary) const;
+    void StartSegment(std::int64_t number);
+    void KeepPoints();
 
+    // A segment's points gather in `current_`, whose memory (an arena of
+    // its own) is reused, and are then kept in the boundary's arena at
+    // their final size.
+    std::shared_ptr<PointArena> arena_;
+    GridPoints current_{ArenaAllocator<GridPoint>(std::make_shared<PointArena>())};
     std::vector<BoundarySegment> segments_;
     std::vector<PendingMark> marks_;
 };

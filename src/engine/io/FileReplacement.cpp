@@ -147,6 +147,23 @@ TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat
     return temporary;
 }
 
+std::string CreateTemporaryFolderBeside(const std::string& target, const std::string& reportedPath)
+{
+    const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, MaxNameKept) + ".";
+    for (int attempt = 0;; ++attempt) {
+        StopSignals::ThrowIfStopped(true);
+        std::string folder = stem + RandomSuffix();
+        if (::mkdir(folder.c_str(), 0700) == 0) return folder;
+        if (errno != EINTR && !(errno == EEXIST && attempt < NameAttempts)) RaiseInOutError(errno, reportedPath);
+    }
+}
+
+void RemoveTemporaryFolder(const std::string& folder) noexcept
+{
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+}
+
 void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath)
 {
     Seal(temporary, reportedPath);

@@ -43,6 +43,15 @@ void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::
 void Seal(TemporaryFile& temporary, const std::string& reportedPath);
 void MoveIn(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath);
 
+// A folder of its own beside target, named as a temporary file is, for
+// a library that writes files by name: they are then taken in whole
+// (TextOutput::Take) by a rename on the same file system instead of a
+// copy. Raises InOutError, naming reportedPath.
+std::string CreateTemporaryFolderBeside(const std::string& target, const std::string& reportedPath);
+
+// Removes the folder and all it holds; never raises.
+void RemoveTemporaryFolder(const std::string& folder) noexcept;
+
 // Raises the error for a path that is a symbolic link stat() could not
 // follow (statError: its errno): a link to nothing, a loop, a folder on
 // the way closed to us. Writing through it would create a file the user

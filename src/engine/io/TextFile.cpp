@@ -266,6 +266,50 @@ void TextOutput::Flush()
     WriteThrough({buffer_, count});
 }
 
+void TextOutput::Take(const std::string& written)
+{
+    if (placement_ == Placement::InPlace || !Adopt(written)) CopyIn(written);
+    ::unlink(written.c_str());
+}
+
+// The written file takes the temporary file's place, mode and owner, and
+// is then sealed as the temporary file would have been.
+bool TextOutput::Adopt(const std::string& written)
+{
+    struct stat wanted {};
+    if (fd_ < 0 || used_ != 0 || ::fstat(fd_, &wanted) != 0) return false;
+    const int fd = ::open(written.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    [[maybe_unused]] const int owned = ::fchown(fd, wanted.st_uid, wanted.st_gid);
+    if (::fchmod(fd, wanted.st_mode & 07777) != 0 || ::rename(written.c_str(), temporary_.path.c_str()) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ::close(fd_);
+    fd_ = temporary_.fd = fd;
+    return true;
+}
+
+void TextOutput::CopyIn(const std::string& written)
+{
+    const int from = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) RaiseInOutError(errno, path_);
+    try {
+        for (;;) {
+            Flush();
+            StopSignals::ThrowIfStopped();
+            const ssize_t got = ::read(from, buffer_, BufferSize);
+            if (got == 0) break;
+            if (got < 0 && errno != EINTR) RaiseInOutError(errno, path_);
+            used_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+        }
+    } catch (...) {
+        ::close(from);
+        throw;
+    }
+    ::close(from);
+}
+
 void TextOutput::Close()
 {
     Seal();

@@ -164,6 +164,12 @@ public:
     // An output written in place is complete once sealed.
     void Seal();
     void MoveIn();
+    // Makes a whole file another library wrote by name the output's
+    // content, before anything else is written. A file on the temporary
+    // file's file system (CreateTemporaryFolderBeside) becomes it by a
+    // rename, taking its mode and owner; otherwise, and for an output
+    // written in place, its bytes are copied. `written` is gone after.
+    void Take(const std::string& written);
     // The file a replacing output is put in place of, past links.
     const std::string& Target() const { return target_; }
     // Gives the output up without raising: a file that was to be put in
@@ -202,6 +208,8 @@ public:
 
 private:
     void WriteThrough(std::string_view text);
+    bool Adopt(const std::string& written);
+    void CopyIn(const std::string& written);
 
     static constexpr std::size_t BufferSize = 64 * 1024;
     int fd_ = -1;

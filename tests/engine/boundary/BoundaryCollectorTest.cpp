@@ -35,7 +35,7 @@ struct SegmentSeen {
 std::vector<SegmentSeen> Segments(const Boundary& boundary)
 {
     std::vector<SegmentSeen> seen;
-    for (const auto& s : boundary.segments) seen.push_back({s.number, s.points, s.ended});
+    for (const auto& s : boundary.segments) seen.push_back({s.number, {s.points.begin(), s.points.end()}, s.ended});
     return seen;
 }
 
@@ -190,6 +190,31 @@ TEST(BoundaryCollector, TakeStartsAfresh)
     ConversionRun(run.host, run.host, &collector).Execute(run.texts);
     EXPECT_EQ(collector.Take({}).PointCount(), 1);
     EXPECT_TRUE(collector.Take({}).segments.empty());
+}
+
+// The points live in memory the boundary shares; it must outlast the
+// boundary they were taken from whatever is copied, moved or assigned.
+// Freed blocks are unmapped, so a point read from one would crash.
+TEST(BoundaryCollector, PointsOutliveTheBoundaryTheyWereTakenFrom)
+{
+    const auto collect = [](std::int64_t from, int count) {
+        BoundaryCollector collector;
+        for (int i = 0; i < count; ++i) collector.PointWritten(from + i, from - i);
+        collector.SegmentEnded();
+        return collector.Take({});
+    };
+    Boundary kept = collect(0, 3);
+    BoundarySegment assigned;
+    {
+        const Boundary other = collect(100, 200000);  // more than one block
+        kept.segments[0] = other.segments[0];
+        assigned = other.segments[0];
+        kept.segments.push_back(std::move(Boundary(other).segments[0]));
+    }
+    for (const BoundarySegment* segment : {&kept.segments[0], &assigned, &kept.segments[1]}) {
+        ASSERT_EQ(segment->points.size(), 200000u);
+        EXPECT_EQ(segment->points.back(), (GridPoint{100 + 199999, 100 - 199999}));
+    }
 }
 
 namespace {

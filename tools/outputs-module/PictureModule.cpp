@@ -1,0 +1,50 @@
+// griva-picture.so: the picture for griva-convert, drawn without a
+// display, on Qt's offscreen platform.
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+
+#include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
+#include "outputs-module/OutputsModule.h"
+#include "picture/PictureFile.h"
+
+namespace {
+
+// Qt's own chatter (a missing runtime folder, say) is not the user's
+// business; only its errors are shown.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "griva-convert: warning: %s\n", qPrintable(message));
+}
+
+// Qt draws text only with an application object; it lives for one call.
+std::unique_ptr<QGuiApplication> OffscreenApplication()
+{
+    if (QGuiApplication::instance()) return nullptr;
+    qInstallMessageHandler(QtMessages);
+    static int argc = 3;
+    static char name[] = "griva-convert", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void GrivaWritePicture(const Boundary* boundary,
+                                                                         const OutputsRequest* request,
+                                                                         OutputsProblems* problems)
+{
+    // The module has its own copy of the engine, and so of the flags the
+    // signal handlers set: its handlers take over while it draws.
+    StopSignals::Install();
+    try {
+        const auto application = OffscreenApplication();
+        if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())
+            problems->errors.push_back("--plot: cannot write " + request->plotPath + ": " + error);
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        problems->stopSignal = stop.signal();
+    }
+}
