@@ -62,7 +62,7 @@ package: deps
 	cd build-package && cpack -G DEB
 	lintian --fail-on error,warning build-package/*.deb
 	@# The datum module and the grids it looks for travel together.
-	dpkg -c build-package/griva-convert_*.deb | grep -q 'griva/proj-grids/uk_os_OSTN15_NTv2_OSGBtoETRS.tif$$'
+	dpkg -c build-package/griva-convert_*.deb | grep 'griva/proj-grids/uk_os_OSTN15_NTv2_OSGBtoETRS.tif$$' > /dev/null
 	@ls -l build-package/*.deb
 
 clean:
