@@ -223,6 +223,7 @@ int ConvertPointStream(const Arguments& args)
     StreamConverter converter(args, host);
 
     const std::string path = args.points.value_or("");
+    const std::string inputName = path.empty() ? "standard input" : path;  // as errors name it
     std::unique_ptr<std::FILE, FileCloser> file;
     std::FILE* in = stdin;
     if (!path.empty() && path != StandardStreamArgument) {
@@ -246,8 +247,7 @@ int ConvertPointStream(const Arguments& args)
             const TextStart start = InspectTextStart(text);
             if (start.utf16) {
                 std::free(buffer);
-                host.ReportError((path.empty() ? std::string("standard input") : path) + ": " +
-                                 std::string(Utf16Refusal));
+                host.ReportError(inputName + ": " + std::string(Utf16Refusal));
                 return ExitStatus::Failed;
             }
             text.remove_prefix(start.markLength);
@@ -265,7 +265,7 @@ int ConvertPointStream(const Arguments& args)
     if (converter.datum() && !args.quiet && !converter.datum()->Description().empty())
         host.ReportInfo(converter.datum()->Description());
     if (readFailed) {
-        host.ReportError((path.empty() ? std::string("standard input") : path) + ": " + std::strerror(readError));
+        host.ReportError(inputName + ": " + std::strerror(readError));
         return ExitStatus::Failed;
     }
     if (converter.failed() != 0) return ExitStatus::Failed;
