@@ -33,6 +33,7 @@
 set -euo pipefail
 build="${1:-build-bench}"
 cd "$(dirname "$0")/.."
+source bench/common.sh
 export LC_ALL=C
 
 griva="$build/griva-convert"
@@ -46,14 +47,9 @@ max_rss_kb=$((5 * 1024))
 min_wgs84_ratio=3
 max_wgs84_extra_kb=$((4 * 1024))
 
-# The Airy 1830 ellipsoid and the British National Grid's origin, scale
-# and false origin: the grid that `--grid britain` converts to.
-proj_args=(+proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000
-           +a=6377563.396 +b=6356256.910 -f %.3f)
+proj_args=("${britain_tmerc[@]}" -f %.3f)
 
-for tool in "$griva" proj cs2cs invproj /usr/bin/time; do
-  command -v "$tool" > /dev/null || { echo "file-bench: $tool is missing" >&2; exit 2; }
-done
+require_tools file-bench "$griva" proj cs2cs invproj /usr/bin/time
 
 work="$build/file-bench"
 mkdir -p "$work"
@@ -67,10 +63,6 @@ if [ ! -s "$bdy" ] || [ ! -s "$lonlat" ] || [ bench/make-boundary-file.awk -nt "
       -f bench/make-boundary-file.awk
   cat "$bdy" "$bdy" "$bdy" "$bdy" > "$bdy4"
 fi
-# PROJ's own data folder, where its database lies.
-proj_data_dir() {
-  if [ -n "${PROJ_DATA:-}" ]; then echo "$PROJ_DATA"; else pkg-config --variable=datadir proj 2>/dev/null || echo /usr/share/proj; fi
-}
 
 # cs2cs takes EPSG:4326 as latitude first.
 if [ ! -s "$latlon" ] || [ "$lonlat" -nt "$latlon" ]; then
@@ -114,10 +106,7 @@ griva4_ms=$best_ms griva4_cpu=$best_cpu_ms griva4_rss=$rss_kb
 wgs84=("$griva" --quiet --yes --grid britain --datum wgs84)
 measure /dev/null /dev/null "${wgs84[@]}" "$bdy" "$work/griva84-1M.bdy"
 g84_ms=$best_ms g84_cpu=$best_cpu_ms g84_rss=$rss_kb
-# cs2cs gets the grids griva-convert ships (OSTN15), so that both take the
-# same official transformation.
-measure "$latlon" "$work/cs2cs-1M.txt" env PROJ_DATA="$PWD/data/proj-grids:$(proj_data_dir)" \
-  cs2cs -f %.3f EPSG:4326 EPSG:27700
+measure "$latlon" "$work/cs2cs-1M.txt" "${cs2cs_shipped_grids[@]}" -f %.3f EPSG:4326 EPSG:27700
 cs_ms=$best_ms cs_cpu=$best_cpu_ms cs_rss=$rss_kb
 measure /dev/null /dev/null "${wgs84[@]}" "$bdy4" "$work/griva84-4M.bdy"
 g84x4_ms=$best_ms g84x4_cpu=$best_cpu_ms g84x4_rss=$rss_kb

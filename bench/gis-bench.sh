@@ -18,6 +18,7 @@
 set -euo pipefail
 build="${1:-build-bench}"
 cd "$(dirname "$0")/.."
+source bench/common.sh
 export LC_ALL=C
 
 griva="$build/griva-convert"
@@ -25,9 +26,7 @@ segments=1000
 points_per_segment=1000
 runs=3
 max_ratio=1.2
-for tool in "$griva" ogr2ogr awk; do
-  command -v "$tool" > /dev/null || { echo "gis-bench: $tool is missing" >&2; exit 2; }
-done
+require_tools gis-bench "$griva" ogr2ogr awk
 
 work="$build/gis-bench"
 mkdir -p "$work"

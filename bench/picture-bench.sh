@@ -20,13 +20,12 @@
 set -euo pipefail
 build="${1:-build-bench}"
 cd "$(dirname "$0")/.."
+source bench/common.sh
 export LC_ALL=C
 
 griva="$build/griva-convert"
 preview="$build/griva-preview-bench"
-for tool in "$griva" /usr/bin/time; do
-  command -v "$tool" > /dev/null || { echo "picture-bench: $tool is missing" >&2; exit 2; }
-done
+require_tools picture-bench "$griva" /usr/bin/time
 
 work="$build/picture-bench"
 mkdir -p "$work"

@@ -13,6 +13,7 @@
 set -euo pipefail
 build="${1:-build-bench}"
 cd "$(dirname "$0")/.."
+source bench/common.sh
 export LC_ALL=C
 
 griva="$build/griva-convert"
@@ -20,12 +21,9 @@ points=1000000
 runs=3
 min_proj_ratio=5
 min_cs2cs_ratio=3
-proj_args=(+proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000
-           +a=6377563.396 +b=6356256.910)
+proj_args=("${britain_tmerc[@]}")
 
-for tool in "$griva" proj cs2cs invproj /usr/bin/time; do
-  command -v "$tool" > /dev/null || { echo "points-bench: $tool is missing" >&2; exit 2; }
-done
+require_tools points-bench "$griva" proj cs2cs invproj /usr/bin/time
 
 work="$build/points-bench"
 mkdir -p "$work"
@@ -61,7 +59,7 @@ measure "$lonlat" "$work/proj.txt" proj "${proj_args[@]}" -f %.3f
 p_ms=$best_ms p_cpu=$best_cpu_ms
 measure "$latlon" "$work/griva84.txt" "$griva" --quiet --grid britain --datum wgs84 --points
 w_ms=$best_ms w_cpu=$best_cpu_ms
-measure "$latlon" "$work/cs2cs.txt" cs2cs -f %.3f EPSG:4326 EPSG:27700
+measure "$latlon" "$work/cs2cs.txt" "${cs2cs_shipped_grids[@]}" -f %.3f EPSG:4326 EPSG:27700
 c_ms=$best_ms c_cpu=$best_cpu_ms
 measure "$work/griva.txt" "$work/back.txt" "$griva" --quiet --grid britain --reverse --points
 b_ms=$best_ms b_cpu=$best_cpu_ms
