@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/VectorSinCos.h"
 
 namespace {
 constexpr double Pi = 3.141592653589793;
@@ -163,17 +164,30 @@ GridMetres TransverseMercator::Forward(double latitude, double longitude) const
 
 namespace {
 
-// Whether a northing from the quick arc may be truncated as it is: not
-// within 1e-5 m of a whole metre, where the quick arc's move could cross
-// it. Its distance from the whole metres either side by a conversion, not
-// a library call; NaN and northings too large for it are worked out again.
-bool SafeToTruncate(double northing)
+// Whether a coordinate from the quicker ways may be truncated as it is:
+// not within 1e-5 m of a whole metre, where their move could cross it. Its
+// distance from the whole metres either side by a conversion, not a
+// library call; NaN and values too large for it are worked out again.
+bool SafeToTruncate(double metres)
 {
     constexpr double NearWholeMetre = 1e-5;
     constexpr double Large = 1e15;
-    if (!(std::fabs(northing) < Large)) return false;
-    const double beyond = std::fabs(northing - static_cast<double>(static_cast<std::int64_t>(northing)));
+    if (!(std::fabs(metres) < Large)) return false;
+    const double beyond = std::fabs(metres - static_cast<double>(static_cast<std::int64_t>(metres)));
     return beyond >= NearWholeMetre && beyond <= 1 - NearWholeMetre;
+}
+
+// Where a point's series may take the vector sine and cosine: a relative
+// error e in both moves no term there by more than 3.7e6·e metres
+// (measured over every grid, |φ| ≤ 85°, |λ − λ0| ≤ 0.5 rad). libmvec's
+// results lie within 4 units in the last place of the scalar ones (its
+// test allows 8), e below 2e-15, so the easting and northing move by under 1e-8 m, and with the
+// quick arc's 3e-8 m and the rounding of the series itself (terms below
+// 1e7 m, some hundred operations: 1e-7 m) far less than the 1e-5 m the
+// guard keeps from a whole metre.
+bool VectorTrigSafe(double latitude, double P)
+{
+    return std::fabs(latitude) <= 85 && std::fabs(P) <= 0.5;
 }
 
 }  // namespace
@@ -198,13 +212,16 @@ void TransverseMercator::ForwardToTruncate(const double* latitude, const double*
 void TransverseMercator::ForwardBlock(const double* latitude, const double* longitude, double* easting,
                                       double* northing, std::size_t count) const
 {
-    // The library calls first, a point at a time, into the outputs...
+    // The library calls first, into the outputs: four points a call where
+    // the vector functions are there, the rest a point at a time...
+    double phi[BlockSize] = {};  // (cleared only to quiet a false warning: count is at most BlockSize)
+    for (std::size_t i = 0; i < count; ++i) phi[i] = DegToRad * latitude[i];
     double* const sinPhi = easting;
     double* const cosPhi = northing;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double phi = DegToRad * latitude[i];
-        sinPhi[i] = std::sin(phi);
-        cosPhi[i] = std::cos(phi);
+    const std::size_t vector = VectorSinCos(phi, sinPhi, cosPhi, count);
+    for (std::size_t i = vector; i < count; ++i) {
+        sinPhi[i] = std::sin(phi[i]);
+        cosPhi[i] = std::cos(phi[i]);
     }
     double P[BlockSize];
     for (std::size_t i = 0; i < count; ++i) P[i] = Longitude(longitude[i]);
@@ -212,17 +229,20 @@ void TransverseMercator::ForwardBlock(const double* latitude, const double* long
     // the compiler runs on several points per instruction; each point's
     // operations are still those of the scalar series, in the same order.
     for (std::size_t i = 0; i < count; ++i) {
-        const double phi = DegToRad * latitude[i];
-        const ForwardTerms t = Terms(sinPhi[i], cosPhi[i], MeridionalArc(phi, sinPhi[i], cosPhi[i]), P[i]);
+        const ForwardTerms t = Terms(sinPhi[i], cosPhi[i], MeridionalArc(phi[i], sinPhi[i], cosPhi[i]), P[i]);
         easting[i] = t.E;
         northing[i] = t.N;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        if (!SafeToTruncate(northing[i])) {
+    // The quick arc only enters the northing; the vector sine and cosine
+    // enter both.
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool safe = i < vector ? VectorTrigSafe(latitude[i], P[i]) && SafeToTruncate(easting[i]) : true;
+        if (!safe || !SafeToTruncate(northing[i])) {
             const GridMetres exact = Forward(latitude[i], longitude[i]);
             easting[i] = exact.easting;
             northing[i] = exact.northing;
         }
+    }
 }
 
 InverseTerms TransverseMercator::InverseSeries(double easting, double northing) const

@@ -98,7 +98,11 @@ public:
     // could cross it, is worked out again exactly as Forward does.
     [[nodiscard]] GridMetres ForwardToTruncate(double latitude, double longitude) const;
     // The same for count points at once, in a form the compiler
-    // vectorises; each result is the single point's, bit for bit.
+    // vectorises, with the sines and cosines four at a call where the
+    // processor can (VectorSinCos.h). Those may move a result's last bits
+    // away from the single point's; a coordinate they could move across a
+    // whole metre is worked out again exactly, so each truncates to
+    // Forward's whole metres all the same.
     static constexpr std::size_t BlockSize = 256;  // points a pass takes
     void ForwardToTruncate(const double* latitude, const double* longitude, double* easting, double* northing,
                            std::size_t count) const;

@@ -197,6 +197,20 @@ WholeMetreCrossing NorthingAtAWholeMetre(const TransverseMercator& projection, c
     return {longitude, target, low, high};
 }
 
+// The same for the easting, along a parallel: the longitudes either side
+// of a whole metre, held in the latitude field of the result.
+WholeMetreCrossing EastingAtAWholeMetre(const TransverseMercator& projection, const GridSystemParams& grid, int i)
+{
+    const double latitude = grid.phi0 - 20 + i * 0.1;
+    const double target = std::floor(projection.Forward(latitude, grid.lambda0 - 3.3 + i * 0.0165).easting);
+    double low = grid.lambda0 - 10, high = grid.lambda0 + 10;
+    for (int step = 0; step < 80 && high - low > 1e-15; ++step) {
+        const double middle = (low + high) / 2;
+        (projection.Forward(latitude, middle).easting < target ? low : high) = middle;
+    }
+    return {latitude, target, low, high};
+}
+
 }  // namespace
 
 TEST(ConvertGridForward, QuickerForwardKeepsEveryWholeMetre)
@@ -220,12 +234,14 @@ TEST(ConvertGridForward, QuickerForwardKeepsEveryWholeMetre)
     EXPECT_GT(near, 1000);  // the cases that matter were met
 }
 
-// A block of points gives each point's own result, bit for bit, whatever
-// its place in the block and the block's length: the points the quick
-// arc must leave to the exact one (a northing at a whole metre), those
-// taken modulo a turn, and no places at all (NaN, an unread angle, a pole
-// and beyond).
-TEST(ConvertGridForward, ABlockGivesEveryPointItsOwnBits)
+// A block of points truncates every point to Forward's whole metres,
+// and lands within a micrometre of its metres, whatever the point's place
+// in the block and the block's length: the points the quick ways must
+// leave to the exact one (a northing or an easting at a whole metre),
+// those taken modulo a turn, those beyond where the vector sine and
+// cosine are used, and no places at all (NaN, an unread angle, a pole
+// and beyond), which come out as Forward's very bits.
+TEST(ConvertGridForward, ABlockKeepsEveryPointsWholeMetres)
 {
     const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -237,13 +253,19 @@ TEST(ConvertGridForward, ABlockGivesEveryPointItsOwnBits)
             longitudes.push_back(longitude);
         };
         for (int i = 0; i < 300; ++i) add(grid.phi0 - 30 + i * 0.2003, grid.lambda0 - 3.5 + i * 0.0233);
-        // Northings within nanometres of a whole metre, by bisection: where
-        // the block must also work the northing out again the exact way.
+        // Coordinates within nanometres of a whole metre, by bisection:
+        // where the block must also work the point out again the exact way.
         for (int i = 0; i < 400; ++i) {
             const auto [longitude, target, low, high] = NorthingAtAWholeMetre(projection, grid, i);
             add(low, longitude);
             add(high, longitude);
+            const auto [latitude, eastTarget, west, east] = EastingAtAWholeMetre(projection, grid, i);
+            add(latitude, west);
+            add(latitude, east);
         }
+        for (const double latitude : {84.9, 85.1, 89.9, -89.9}) add(latitude, grid.lambda0 + 0.3);
+        for (const double longitude : {grid.lambda0 + 28.0, grid.lambda0 - 29.0, grid.lambda0 + 90.0})
+            add(grid.phi0, longitude);
         for (const double longitude : {grid.lambda0 + 179.5, grid.lambda0 - 181.0, 180.0, -180.0, 181.0, 1e300})
             add(grid.phi0, longitude);
         for (const double latitude : {90.0, -90.0, 91.0, 361.0, nan, 1e300}) add(latitude, grid.lambda0 + 1);
@@ -255,11 +277,15 @@ TEST(ConvertGridForward, ABlockGivesEveryPointItsOwnBits)
             projection.ForwardToTruncate(latitudes.data(), longitudes.data(), eastings.data(), northings.data(),
                                          length);
             for (std::size_t k = 0; k < length; ++k) {
-                const GridMetres one = projection.ForwardToTruncate(latitudes[k], longitudes[k]);
-                EXPECT_TRUE(sameBits(eastings[k], one.easting) && sameBits(northings[k], one.northing))
+                const GridMetres exact = projection.Forward(latitudes[k], longitudes[k]);
+                const auto close = [&](double got, double wanted) {
+                    return std::fabs(got - wanted) < 1e-6 || sameBits(got, wanted);
+                };
+                EXPECT_TRUE(close(eastings[k], exact.easting) && close(northings[k], exact.northing))
                     << grid.name << " " << latitudes[k] << " " << longitudes[k] << " in a block of " << length;
-                EXPECT_EQ(TruncateToMetres(northings[k]),
-                          TruncateToMetres(projection.Forward(latitudes[k], longitudes[k]).northing));
+                EXPECT_EQ(TruncateToMetres(eastings[k]), TruncateToMetres(exact.easting));
+                EXPECT_EQ(TruncateToMetres(northings[k]), TruncateToMetres(exact.northing))
+                    << grid.name << " " << latitudes[k] << " " << longitudes[k] << " in a block of " << length;
             }
         }
     }
