@@ -209,6 +209,45 @@ void TransverseMercator::ForwardToTruncate(const double* latitude, const double*
     }
 }
 
+// The series over a block, from the sines and cosines the outputs hold:
+// one loop with no call and no branch, which the compiler runs on several
+// points per instruction; each point's operations are still those of the
+// scalar series, in the same order.
+[[gnu::always_inline]] inline void TransverseMercator::SeriesLoop(const double* phi, const double* P, double* easting,
+                                                                  double* northing, std::size_t count) const
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const double sinPhi = easting[i], cosPhi = northing[i];
+        const ForwardTerms t = Terms(sinPhi, cosPhi, MeridionalArc(phi[i], sinPhi, cosPhi), P[i]);
+        easting[i] = t.E;
+        northing[i] = t.N;
+    }
+}
+
+// Built twice where it can be: for the baseline (two points an
+// instruction) and for AVX2 (four). Both give the same bits: vector width
+// changes no operation on a point, and AVX2 alone brings no fused
+// multiply-add (nor would contraction, which is off, use one).
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void TransverseMercator::SeriesBlockAvx2(const double* phi, const double* P, double* easting,
+                                                                 double* northing, std::size_t count) const
+{
+    SeriesLoop(phi, P, easting, northing, count);
+}
+#endif
+
+void TransverseMercator::SeriesBlock(const double* phi, const double* P, double* easting, double* northing,
+                                     std::size_t count) const
+{
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2")) {
+        SeriesBlockAvx2(phi, P, easting, northing, count);
+        return;
+    }
+#endif
+    SeriesLoop(phi, P, easting, northing, count);
+}
+
 void TransverseMercator::ForwardBlock(const double* latitude, const double* longitude, double* easting,
                                       double* northing, std::size_t count) const
 {
@@ -225,14 +264,8 @@ void TransverseMercator::ForwardBlock(const double* latitude, const double* long
     }
     double P[BlockSize];
     for (std::size_t i = 0; i < count; ++i) P[i] = Longitude(longitude[i]);
-    // ...then the arithmetic in one loop with no call and no branch, which
-    // the compiler runs on several points per instruction; each point's
-    // operations are still those of the scalar series, in the same order.
-    for (std::size_t i = 0; i < count; ++i) {
-        const ForwardTerms t = Terms(sinPhi[i], cosPhi[i], MeridionalArc(phi[i], sinPhi[i], cosPhi[i]), P[i]);
-        easting[i] = t.E;
-        northing[i] = t.N;
-    }
+    // ...then the arithmetic.
+    SeriesBlock(phi, P, easting, northing, count);
     // The quick arc only enters the northing; the vector sine and cosine
     // enter both.
     for (std::size_t i = 0; i < count; ++i) {

@@ -139,6 +139,13 @@ private:
     // The series from the point's sine and cosine, arc and λ − λ0: no
     // library call, so that a loop of it vectorises.
     [[nodiscard]] ForwardTerms Terms(double sinPhi, double cosPhi, double M, double P) const;
+    // The series for at most BlockSize points, from their φ and λ − λ0
+    // (radians) and sin φ and cos φ, which easting and northing hold on
+    // the way in.
+    void SeriesBlock(const double* phi, const double* P, double* easting, double* northing, std::size_t count) const;
+    void SeriesBlockAvx2(const double* phi, const double* P, double* easting, double* northing,
+                         std::size_t count) const;
+    void SeriesLoop(const double* phi, const double* P, double* easting, double* northing, std::size_t count) const;
     // ForwardToTruncate for at most BlockSize points.
     void ForwardBlock(const double* latitude, const double* longitude, double* easting, double* northing,
                       std::size_t count) const;
