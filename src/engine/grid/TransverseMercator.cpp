@@ -133,6 +133,7 @@ double TransverseMercator::Longitude(double longitude) const
     const double cos2Phi = cosPhi * cosPhi, cos3Phi = cos2Phi * cosPhi;
 
     ForwardTerms t;
+    t.cosPhi = cosPhi;
     t.M = M;
     const Curvature k = CurvatureTerms(sinPhi);
     t.nu = k.nu;
@@ -330,14 +331,18 @@ TransverseMercator::Refined TransverseMercator::Refine(double easting, double no
     constexpr int MaxSteps = 4;
 
     for (int step = 0; step < MaxSteps; ++step) {
-        const ForwardTerms f = ForwardSeries(phi * (1 / DegToRad), lambda * (1 / DegToRad));
+        const double latitude = phi * (1 / DegToRad);
+        const ForwardTerms f = ForwardSeries(latitude, lambda * (1 / DegToRad));
+        // The series took the cosine of φ as it came back from degrees:
+        // mostly φ itself, whose cosine it then already has.
+        const double cosPhi = DegToRad * latitude == phi ? f.cosPhi : std::cos(phi);
         const double dE = easting - f.E, dN = northing - f.N;
         // ∂E/∂λ and ∂N/∂λ from the series itself; the two along φ follow
         // from conformality through the isometric latitude, dψ/dφ = ρ/(ν cos φ).
         const double P = f.P, P2 = P * P, P4 = P2 * P2;
         const double eLambda = f.IV + 3 * P2 * f.V + 5 * P4 * f.VI;
         const double nLambda = 2 * P * f.II + 4 * P2 * P * f.III + 6 * P4 * P * f.IIIA;
-        const double psiPerPhi = f.rho / (f.nu * std::cos(phi));
+        const double psiPerPhi = f.rho / (f.nu * cosPhi);
         const double ePhi = -psiPerPhi * nLambda, nPhi = psiPerPhi * eLambda;
         const double det = ePhi * nLambda - nPhi * eLambda;
         if (!(std::fabs(det) > 0)) break;

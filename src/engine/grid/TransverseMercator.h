@@ -68,6 +68,7 @@ struct ForwardTerms {
     double nu = 0, rho = 0, eta2 = 0, M = 0;
     double I = 0, II = 0, III = 0, IIIA = 0, IV = 0, V = 0, VI = 0;
     double E = 0, N = 0;  // metres
+    double cosPhi = 0;    // cos φ, which the inverse's refinement needs too
 };
 
 // The terms of the inverse series at one grid reference.
