@@ -172,7 +172,14 @@ bool ReadAngle(std::string_view text, double& angle)
     if (current < 3) accepted &= scan.Value(text.substr(stretchStart), fields[current]);
 
     if (!accepted) return false;
-    const double value = (fields[1] / 60 + fields[0]) + fields[2] / 3600;
+    // Minutes and seconds divided in one instruction, on the compiler's
+    // vector of two doubles: each quotient is the one its own division
+    // gives, for half the divider's time. Seconds first: read as one
+    // 16-byte load, fields[1] and fields[2] would wait for the two 8-byte
+    // stores that wrote them.
+    using TwoDoubles = double __attribute__((vector_size(16)));
+    const TwoDoubles parts = TwoDoubles{fields[2], fields[1]} / TwoDoubles{3600, 60};
+    const double value = (parts[1] + fields[0]) + parts[0];
     angle = negative ? -value : value;
     return true;
 }
