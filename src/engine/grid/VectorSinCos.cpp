@@ -5,18 +5,17 @@
 #include <immintrin.h>
 
 // The four-lane functions exist in libmvec for AVX2 only, and take and
-// give AVX registers: declared, and called, where AVX2 is enabled.
-#pragma GCC push_options
-#pragma GCC target("avx2")
+// give AVX registers: declared, and called, with AVX2 enabled.
 
 extern "C" {
-__m256d _ZGVdN4v_sin(__m256d angles);
-__m256d _ZGVdN4v_cos(__m256d angles);
+[[gnu::target("avx2")]] __m256d _ZGVdN4v_sin(__m256d angles);
+[[gnu::target("avx2")]] __m256d _ZGVdN4v_cos(__m256d angles);
 }
 
 namespace {
 
-std::size_t FourAtATime(const double* angles, double* sines, double* cosines, std::size_t count)
+[[gnu::target("avx2")]] std::size_t FourAtATime(const double* angles, double* sines, double* cosines,
+                                                 std::size_t count)
 {
     std::size_t i = 0;
     for (; count - i >= 4; i += 4) {
@@ -28,8 +27,6 @@ std::size_t FourAtATime(const double* angles, double* sines, double* cosines, st
 }
 
 }  // namespace
-
-#pragma GCC pop_options
 
 std::size_t VectorSinCos(const double* angles, double* sines, double* cosines, std::size_t count)
 {
