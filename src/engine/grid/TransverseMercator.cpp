@@ -179,13 +179,13 @@ bool SafeToTruncate(double metres)
 }
 
 // Where a point's series may take the vector sine and cosine: a relative
-// error e in both moves no term there by more than 3.7e6·e metres
-// (measured over every grid, |φ| ≤ 85°, |λ − λ0| ≤ 0.5 rad). libmvec's
-// results lie within 4 units in the last place of the scalar ones (its
-// test allows 8), e below 2e-15, so the easting and northing move by under 1e-8 m, and with the
-// quick arc's 3e-8 m and the rounding of the series itself (terms below
-// 1e7 m, some hundred operations: 1e-7 m) far less than the 1e-5 m the
-// guard keeps from a whole metre.
+// error e in both moves the easting and northing there by no more than
+// 3.7e6·e metres (measured over every grid, |φ| ≤ 85°, |λ − λ0| ≤ 0.5
+// rad). libmvec's results lie within 4 units in the last place of the
+// scalar ones (its test allows 8: e below 2e-15), a move under 1e-8 m;
+// with the quick arc's 3e-8 m and the rounding of the series itself
+// (terms below 1e7 m, some hundred operations: 1e-7 m), far less than
+// the 1e-5 m the guard keeps from a whole metre.
 bool VectorTrigSafe(double latitude, double P)
 {
     return std::fabs(latitude) <= 85 && std::fabs(P) <= 0.5;
