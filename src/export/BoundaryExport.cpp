@@ -215,7 +215,11 @@ private:
         } else {
             feature.SetGeometry(&line);
         }
-        if (layer.CreateFeature(&feature) != OGRERR_NONE) return LastGdalError("a feature could not be written");
+        // Some writers do not tell of a failed write, but GDAL's error
+        // channel does (CheckedFiles.h): a full disk stops the export at once.
+        CPLErrorReset();
+        if (layer.CreateFeature(&feature) != OGRERR_NONE || CPLGetLastErrorType() >= CE_Failure)
+            return LastGdalError("a feature could not be written");
         return {};
     }
 
@@ -302,15 +306,17 @@ void CPL_STDCALL KeepFirstSystemError(CPLErr level, CPLErrorNum, const char*)
     if (level >= CE_Failure && *kept == 0) *kept = errno == 0 ? -1 : errno;
 }
 
-// The GeoPackage and the Shapefile are written on disk, beside the file
-// they replace, unless the export's name leads to a pipe or a device.
+// An export is written on disk, beside the file it replaces, unless its
+// name leads to a pipe or a device. SQLite checks a GeoPackage's writes
+// and ShapefileGap a Shapefile's; the other writers go through names that
+// check theirs.
 std::unique_ptr<ScratchFolder> ScratchFor(ExportFormat format, const std::string& path, const void* owner)
 {
-    if (format == ExportFormat::GeoPackage || format == ExportFormat::Shapefile) {
-        struct stat existing {};
-        const bool regular = ::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode);
-        if (const auto target = FollowLinks(path); regular && target)
-            return std::make_unique<DiskFolder>(*target, path);
+    struct stat existing {};
+    const bool regular = ::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode);
+    if (const auto target = FollowLinks(path); regular && target) {
+        const bool checked = format != ExportFormat::GeoPackage && format != ExportFormat::Shapefile;
+        return std::make_unique<DiskFolder>(*target, path, checked);
     }
     return std::make_unique<MemoryFolder>(owner);
 }
