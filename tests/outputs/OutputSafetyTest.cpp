@@ -109,6 +109,28 @@ TEST(OutputSafety, AFailedWriteInEveryFormatLeavesTheOldFilesAndNothingElse)
     }
 }
 
+// GeoJSON, KML and GPX are written through a buffer of a megabyte: here
+// the disk fills while the features are written, not at the close. The
+// export stops there, tells why, and the old file stays.
+TEST(OutputSafety, ADiskFullPartWayThroughATextFormatKeepsTheOldFile)
+{
+    Boundary boundary = LargeBoundary();
+    for (int i = 0; i < 60000; ++i) boundary.segments[0].points.push_back({400000 + i, 5100000 + i % 997});
+    for (const char* name : {"b.geojson", "b.kml", "b.gpx"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const std::string path = dir.Write(name, "old");
+        std::string error;
+        {
+            const SizeLimit limit(1100 * 1024);
+            error = ExportBoundary(boundary, path);
+        }
+        EXPECT_EQ(error, "I/O error 127 (File too large)");
+        EXPECT_EQ(Entries(dir.path()), std::set<std::string>{name});
+        EXPECT_EQ(ReadBytes(path), "old");
+    }
+}
+
 TEST(OutputSafety, AShapefilesFilesAreReplacedTogetherAndOldIndexesGo)
 {
     TempDir dir;
