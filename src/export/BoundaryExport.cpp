@@ -127,7 +127,7 @@ public:
 
         // A GeoPackage is SQLite, which otherwise makes every feature a
         // transaction of its own. A failure or a stop leaves this one open,
-        // and closing the dataset rolls it back; the file in memory is then
+        // and closing the dataset rolls it back; the scratch file is then
         // dropped anyway. Drivers without transactions write as they go.
         const bool transaction = dataset->TestCapability(ODsCTransactions) &&
                                  dataset->StartTransaction(FALSE) == OGRERR_NONE;
