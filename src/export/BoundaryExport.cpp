@@ -27,6 +27,7 @@
 #include "engine/run/RunReport.h"
 #include "export/GdalHandles.h"
 #include "export/GridCrs.h"
+#include "export/HeapKeeping.h"
 #include "export/ScratchFolder.h"
 #include "export/ShapefileCheck.h"
 
@@ -201,19 +202,20 @@ private:
         }
         // What is left of a line must still be one.
         if (x.size() < 2) return {};
-        OGRLineString line;
-        line.setPoints(static_cast<int>(x.size()), x.data(), y.data());
+        auto line = std::make_unique<OGRLineString>();
+        line->setPoints(static_cast<int>(x.size()), x.data(), y.data());
 
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField("name", ("Segment " + std::to_string(segment.number)).c_str());
         feature.SetField(Gpx() ? "number" : "segment", Whole(segment.number));
         if (!Gpx()) feature.SetField("points", Whole(static_cast<std::int64_t>(segment.points.size())));
+        // Handed over, not copied: the feature and the track own them.
         if (Gpx()) {
-            OGRMultiLineString track;
-            track.addGeometry(&line);
-            feature.SetGeometry(&track);
+            auto track = std::make_unique<OGRMultiLineString>();
+            track->addGeometryDirectly(line.release());
+            feature.SetGeometryDirectly(track.release());
         } else {
-            feature.SetGeometry(&line);
+            feature.SetGeometryDirectly(line.release());
         }
         // Some writers do not tell of a failed write, but GDAL's error
         // channel does (CheckedFiles.h): a full disk stops the export at once.
@@ -344,6 +346,7 @@ void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat
     std::string error;
     errno = 0;
     try {
+        const HeapKeeping kept;
         error = writer.Write(fs::path(scratch->Path()) / name, update);
     } catch (...) {
         CPLPopErrorHandler();
