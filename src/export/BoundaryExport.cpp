@@ -183,9 +183,13 @@ private:
         }
         if (transform_) {
             // A point too far from the grid's area for WGS 84 is left out;
-            // the rest of the segment is still the user's boundary.
+            // the rest of the segment is still the user's boundary. PROJ's
+            // failure for it is no failure of the export's, and must not
+            // stand for the system's reason of one that follows.
             std::vector<int> taken(x.size(), FALSE);
+            CPLPushErrorHandler(CPLQuietErrorHandler);
             transform_->Transform(static_cast<int>(x.size()), x.data(), y.data(), nullptr, taken.data());
+            CPLPopErrorHandler();
             std::size_t kept = 0;
             for (std::size_t i = 0; i < x.size(); ++i)
                 if (taken[i] && std::isfinite(x[i]) && std::isfinite(y[i])) {
