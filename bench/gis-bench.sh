@@ -12,7 +12,7 @@
 # the same format from the same features (the GeoPackage griva wrote,
 # reprojected to WGS 84 for GeoJSON, KML and GPX). Target: within 1.2
 # times ogr2ogr. Each time is the best of three runs, in processor
-# seconds (user and system).
+# seconds (user and system), the commands compared run in turns.
 #
 #   bash bench/gis-bench.sh BUILD_DIR
 set -euo pipefail
@@ -55,14 +55,23 @@ processor_time() {
     BEGIN { split(t, f, " "); printf "%.3f", s(f[1]) + s(f[2]) }'
 }
 
-# Best of $runs processor times of a command.
-best() {
-  local best_time="" t
+# Best of $runs processor times of each command named (a function),
+# run in turns. On a shared machine the load changes from one second to
+# the next: commands timed in blocks, one after the other, meet different
+# loads, and their ratio swings by a quarter either way; taken in turns
+# they meet the same. Sets best_NAME for each.
+best_in_turns() {
+  local name t variable
+  for name in "$@"; do printf -v "best_$name" '%s' ""; done
   for _ in $(seq "$runs"); do
-    t=$(processor_time "$@") || { echo "gis-bench: failed: $*" >&2; exit 1; }
-    if [ -z "$best_time" ] || awk -v t="$t" -v b="$best_time" 'BEGIN { exit !(t < b) }'; then best_time=$t; fi
+    for name in "$@"; do
+      t=$(processor_time "$name") || { echo "gis-bench: failed: $name" >&2; exit 1; }
+      variable="best_$name"
+      if [ -z "${!variable}" ] || awk -v t="$t" -v b="${!variable}" 'BEGIN { exit !(t < b) }'; then
+        printf -v "$variable" '%s' "$t"
+      fi
+    done
   done
-  echo "$best_time"
 }
 
 failed=0
@@ -74,23 +83,18 @@ judge() {
   printf "%-28s %7.3f s   %-34s %7.3f s   %5sx  %s\n" "$1" "$2" "$4" "$3" "$ratio" "$verdict"
 }
 
-kryn=$(best "$griva" -q -y -g britain --datum wgs84 "$bdy" "$work/out.BDY")
-echo "gis-bench: KRYN file, --datum wgs84: $kryn s"
+kryn_run() { "$griva" -q -y -g britain --datum wgs84 "$bdy" "$work/out.BDY"; }
 for input in in.gpx in.gpkg; do
-  gdal_read=$(best ogr2ogr -f Memory "$work/mem" "$work/$input")
-  reference=$(awk -v a="$kryn" -v b="$gdal_read" 'BEGIN { printf "%.3f", a + b }')
-  t=$(best "$griva" -q -y -g britain "$work/$input" "$work/out.BDY")
-  judge "read $input" "$t" "$reference" "KRYN run + ogr2ogr reading"
+  gdal_read() { ogr2ogr -f Memory "$work/mem" "$work/$input"; }
+  griva_read() { "$griva" -q -y -g britain "$work/$input" "$work/out.BDY"; }
+  best_in_turns kryn_run gdal_read griva_read
+  reference=$(awk -v a="$best_kryn_run" -v b="$best_gdal_read" 'BEGIN { printf "%.3f", a + b }')
+  judge "read $input" "$best_griva_read" "$reference" "KRYN run + ogr2ogr reading"
 done
 
-plain=$(best bash -c 'exec "$0" -q -y -g britain "$1" "$2"' "$griva" "$bdy" "$work/out.BDY")
+plain_run() { "$griva" -q -y -g britain "$bdy" "$work/out.BDY"; }
 "$griva" -q -y -g britain --export "$work/from.gpkg" "$bdy" "$work/out.BDY"
 for format in gpkg shp geojson kml gpx; do
-  # A new file each time, as ogr2ogr's: replacing a GeoPackage's layer
-  # reads the old file and deletes the old layer first.
-  with=$(best bash -c 'rm -f "$1" "${1%.*}".{shx,dbf,prj,cpg}; exec "$0" -q -y -g britain --export "$1" "$2" "$3"' \
-      "$griva" "$work/griva.$format" "$bdy" "$work/out.BDY")
-  t=$(awk -v a="$with" -v b="$plain" 'BEGIN { printf "%.3f", a - b }')
   case $format in
   gpkg) args=(-f GPKG) ;;
   shp) args=(-f "ESRI Shapefile") ;;
@@ -99,8 +103,18 @@ for format in gpkg shp geojson kml gpx; do
   gpx) args=(-f GPX -t_srs EPSG:4326 -nlt MULTILINESTRING) ;;
   esac
   rm -rf "$work/ogr.$format" "$work"/ogr.{shx,dbf,prj,cpg}
-  reference=$(best bash -c 'rm -f "$0" "${0%.*}".{shx,dbf,prj,cpg}; from=$1; shift; exec ogr2ogr "$@" "$0" "$from"' \
-      "$work/ogr.$format" "$work/from.gpkg" "${args[@]}")
-  judge "export .$format" "$t" "$reference" "ogr2ogr from the same features"
+  # A new file each time, as ogr2ogr's: replacing a GeoPackage's layer
+  # reads the old file and deletes the old layer first.
+  griva_export() {
+    rm -f "$work/griva.$format" "$work"/griva.{shx,dbf,prj,cpg}
+    "$griva" -q -y -g britain --export "$work/griva.$format" "$bdy" "$work/out.BDY"
+  }
+  ogr_export() {
+    rm -f "$work/ogr.$format" "$work"/ogr.{shx,dbf,prj,cpg}
+    ogr2ogr "${args[@]}" "$work/ogr.$format" "$work/from.gpkg"
+  }
+  best_in_turns plain_run griva_export ogr_export
+  t=$(awk -v a="$best_griva_export" -v b="$best_plain_run" 'BEGIN { printf "%.3f", a - b }')
+  judge "export .$format" "$t" "$best_ogr_export" "ogr2ogr from the same features"
 done
 exit "$failed"

@@ -27,6 +27,7 @@
 #include "engine/run/RunReport.h"
 #include "export/GdalHandles.h"
 #include "export/GridCrs.h"
+#include "export/HeapKeeping.h"
 #include "export/ScratchFolder.h"
 #include "export/ShapefileCheck.h"
 
@@ -127,7 +128,7 @@ public:
 
         // A GeoPackage is SQLite, which otherwise makes every feature a
         // transaction of its own. A failure or a stop leaves this one open,
-        // and closing the dataset rolls it back; the file in memory is then
+        // and closing the dataset rolls it back; the scratch file is then
         // dropped anyway. Drivers without transactions write as they go.
         const bool transaction = dataset->TestCapability(ODsCTransactions) &&
                                  dataset->StartTransaction(FALSE) == OGRERR_NONE;
@@ -182,9 +183,13 @@ private:
         }
         if (transform_) {
             // A point too far from the grid's area for WGS 84 is left out;
-            // the rest of the segment is still the user's boundary.
+            // the rest of the segment is still the user's boundary. PROJ's
+            // failure for it is no failure of the export's, and must not
+            // stand for the system's reason of one that follows.
             std::vector<int> taken(x.size(), FALSE);
+            CPLPushErrorHandler(CPLQuietErrorHandler);
             transform_->Transform(static_cast<int>(x.size()), x.data(), y.data(), nullptr, taken.data());
+            CPLPopErrorHandler();
             std::size_t kept = 0;
             for (std::size_t i = 0; i < x.size(); ++i)
                 if (taken[i] && std::isfinite(x[i]) && std::isfinite(y[i])) {
@@ -201,21 +206,26 @@ private:
         }
         // What is left of a line must still be one.
         if (x.size() < 2) return {};
-        OGRLineString line;
-        line.setPoints(static_cast<int>(x.size()), x.data(), y.data());
+        auto line = std::make_unique<OGRLineString>();
+        line->setPoints(static_cast<int>(x.size()), x.data(), y.data());
 
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField("name", ("Segment " + std::to_string(segment.number)).c_str());
         feature.SetField(Gpx() ? "number" : "segment", Whole(segment.number));
         if (!Gpx()) feature.SetField("points", Whole(static_cast<std::int64_t>(segment.points.size())));
+        // Handed over, not copied: the feature and the track own them.
         if (Gpx()) {
-            OGRMultiLineString track;
-            track.addGeometry(&line);
-            feature.SetGeometry(&track);
+            auto track = std::make_unique<OGRMultiLineString>();
+            track->addGeometryDirectly(line.release());
+            feature.SetGeometryDirectly(track.release());
         } else {
-            feature.SetGeometry(&line);
+            feature.SetGeometryDirectly(line.release());
         }
-        if (layer.CreateFeature(&feature) != OGRERR_NONE) return LastGdalError("a feature could not be written");
+        // Some writers do not tell of a failed write, but GDAL's error
+        // channel does (CheckedFiles.h): a full disk stops the export at once.
+        CPLErrorReset();
+        if (layer.CreateFeature(&feature) != OGRERR_NONE || CPLGetLastErrorType() >= CE_Failure)
+            return LastGdalError("a feature could not be written");
         return {};
     }
 
@@ -302,15 +312,17 @@ void CPL_STDCALL KeepFirstSystemError(CPLErr level, CPLErrorNum, const char*)
     if (level >= CE_Failure && *kept == 0) *kept = errno == 0 ? -1 : errno;
 }
 
-// The GeoPackage and the Shapefile are written on disk, beside the file
-// they replace, unless the export's name leads to a pipe or a device.
+// An export is written on disk, beside the file it replaces, unless its
+// name leads to a pipe or a device. SQLite checks a GeoPackage's writes
+// and ShapefileGap a Shapefile's; the other writers go through names that
+// check theirs.
 std::unique_ptr<ScratchFolder> ScratchFor(ExportFormat format, const std::string& path, const void* owner)
 {
-    if (format == ExportFormat::GeoPackage || format == ExportFormat::Shapefile) {
-        struct stat existing {};
-        const bool regular = ::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode);
-        if (const auto target = FollowLinks(path); regular && target)
-            return std::make_unique<DiskFolder>(*target, path);
+    struct stat existing {};
+    const bool regular = ::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode);
+    if (const auto target = FollowLinks(path); regular && target) {
+        const bool checked = format != ExportFormat::GeoPackage && format != ExportFormat::Shapefile;
+        return std::make_unique<DiskFolder>(*target, path, checked);
     }
     return std::make_unique<MemoryFolder>(owner);
 }
@@ -338,6 +350,7 @@ void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat
     std::string error;
     errno = 0;
     try {
+        const HeapKeeping kept;
         error = writer.Write(fs::path(scratch->Path()) / name, update);
     } catch (...) {
         CPLPopErrorHandler();

@@ -12,6 +12,7 @@
 
 #include "engine/io/FileReplacement.h"
 #include "engine/io/TextFile.h"
+#include "export/CheckedFiles.h"
 
 std::vector<std::string> ScratchFolder::Names() const
 {
@@ -53,23 +54,23 @@ void MemoryFolder::Deliver(const std::string& name, TextOutput& output) const
     if (data) output.Write({reinterpret_cast<const char*>(data), static_cast<std::size_t>(length)});
 }
 
-DiskFolder::DiskFolder(const std::string& target, const std::string& reportedPath)
-    : path_(CreateTemporaryFolderBeside(target, reportedPath))
+DiskFolder::DiskFolder(const std::string& target, const std::string& reportedPath, bool checked)
+    : folder_(CreateTemporaryFolderBeside(target, reportedPath)), path_(checked ? CheckedName(folder_) : folder_)
 {
 }
 
 DiskFolder::~DiskFolder()
 {
-    RemoveTemporaryFolder(path_);
+    RemoveTemporaryFolder(folder_);
 }
 
 bool DiskFolder::Take(const std::string& from, const std::string& name) const
 {
     std::error_code error;
-    return std::filesystem::copy_file(from, path_ + "/" + name, error);
+    return std::filesystem::copy_file(from, folder_ + "/" + name, error);
 }
 
 void DiskFolder::Deliver(const std::string& name, TextOutput& output) const
 {
-    output.Take(path_ + "/" + name);
+    output.Take(folder_ + "/" + name);
 }

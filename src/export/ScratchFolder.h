@@ -1,12 +1,12 @@
 // Where GDAL writes an export's files before they take the user's
-// file's place: a folder in GDAL's memory, or a temporary folder on disk
-// beside the target. The memory folder serves the drivers that do not
-// tell of a failed write (KML, GPX, GeoJSON): the engine's file layer
-// writes their bytes out and checks every write. The disk folder serves
-// the GeoPackage (SQLite checks every write) and the Shapefile (checked
-// whole once closed, ShapefileCheck.h); their files are then renamed into
-// place with no copy, which at a million points saves a third of the
-// export's time.
+// file's place: a temporary folder on disk beside the target, or, for a
+// pipe or a device, a folder in GDAL's memory whose bytes the engine's
+// file layer writes out. On disk the GeoPackage is checked by SQLite, the
+// Shapefile whole once closed (ShapefileCheck.h), and the drivers that do
+// not tell of a failed write (KML, GPX, GeoJSON) write through GDAL names
+// that check every write (CheckedFiles.h); the files are then renamed
+// into place with no copy, which at a million points saves a third of
+// the export's time.
 #pragma once
 
 #include <string>
@@ -46,8 +46,9 @@ private:
 class DiskFolder final : public ScratchFolder {
 public:
     // Beside target, the file the export's name leads to; raises
-    // InOutError naming reportedPath.
-    DiskFolder(const std::string& target, const std::string& reportedPath);
+    // InOutError naming reportedPath. checked: GDAL's name for the folder
+    // leads through CheckedFiles.h.
+    DiskFolder(const std::string& target, const std::string& reportedPath, bool checked);
     ~DiskFolder() override;
     DiskFolder(const DiskFolder&) = delete;
     DiskFolder& operator=(const DiskFolder&) = delete;
@@ -57,5 +58,6 @@ public:
     void Deliver(const std::string& name, TextOutput& output) const override;
 
 private:
+    std::string folder_;
     std::string path_;
 };

@@ -109,6 +109,30 @@ TEST(OutputSafety, AFailedWriteInEveryFormatLeavesTheOldFilesAndNothingElse)
     }
 }
 
+// GeoJSON, KML and GPX are written through a buffer of a megabyte: here
+// the disk fills while the features are written, not at the close. The
+// export stops there, tells why (not taken in by the point before it that
+// could not reach WGS 84), and the old file stays.
+TEST(OutputSafety, ADiskFullPartWayThroughATextFormatKeepsTheOldFile)
+{
+    Boundary boundary = LargeBoundary();
+    boundary.segments[0].points.insert(boundary.segments[0].points.begin() + 1, {900000000000LL, 5000000});
+    for (int i = 0; i < 60000; ++i) boundary.segments[0].points.push_back({400000 + i, 5100000 + i % 997});
+    for (const char* name : {"b.geojson", "b.kml", "b.gpx"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const std::string path = dir.Write(name, "old");
+        std::string error;
+        {
+            const SizeLimit limit(1100 * 1024);
+            error = ExportBoundary(boundary, path);
+        }
+        EXPECT_EQ(error, "I/O error 127 (File too large)");
+        EXPECT_EQ(Entries(dir.path()), std::set<std::string>{name});
+        EXPECT_EQ(ReadBytes(path), "old");
+    }
+}
+
 TEST(OutputSafety, AShapefilesFilesAreReplacedTogetherAndOldIndexesGo)
 {
     TempDir dir;

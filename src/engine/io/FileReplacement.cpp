@@ -8,8 +8,12 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/io/InOutError.h"
+#include "engine/io/ProcessMark.h"
 #include "engine/io/StopSignals.h"
 
 namespace {
@@ -38,6 +42,20 @@ std::string RandomSuffix()
         x /= sizeof Alphabet - 1;
     }
     return suffix;
+}
+
+bool IsSuffixLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// "." + a name + "." + six letters: a temporary name for any target.
+bool IsTemporaryName(std::string_view name)
+{
+    if (name.size() < 3 + SuffixLength || name[0] != '.' || name[name.size() - SuffixLength - 1] != '.') return false;
+    for (std::size_t i = name.size() - SuffixLength; i < name.size(); ++i)
+        if (!IsSuffixLetter(name[i])) return false;
+    return true;
 }
 
 void SyncFolder(const std::string& folder) noexcept
@@ -70,10 +88,8 @@ bool IsTemporaryNameOf(const std::string& name, const std::string& target)
 {
     const std::string stem = "." + NameOf(target).substr(0, MaxNameKept) + ".";
     if (name.size() != stem.size() + SuffixLength || !name.starts_with(stem)) return false;
-    for (std::size_t i = stem.size(); i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-    }
+    for (std::size_t i = stem.size(); i < name.size(); ++i)
+        if (!IsSuffixLetter(name[i])) return false;
     return true;
 }
 
@@ -149,12 +165,41 @@ TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat
 
 std::string CreateTemporaryFolderBeside(const std::string& target, const std::string& reportedPath)
 {
-    const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, MaxNameKept) + ".";
+    RemoveLeftFolders(FolderOf(target));
+    const std::optional<std::string> mark = ThisProcessMark();
+    const std::string tail = mark ? "." + *mark : "";
+    const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, MaxNameKept - tail.size()) + ".";
     for (int attempt = 0;; ++attempt) {
         StopSignals::ThrowIfStopped(true);
-        std::string folder = stem + RandomSuffix();
+        std::string folder = stem + RandomSuffix() + tail;
         if (::mkdir(folder.c_str(), 0700) == 0) return folder;
         if (errno != EINTR && !(errno == EEXIST && attempt < NameAttempts)) RaiseInOutError(errno, reportedPath);
+    }
+}
+
+void RemoveLeftFolders(const std::string& folder) noexcept
+{
+    namespace fs = std::filesystem;
+    const std::optional<std::string> mark = ThisProcessMark();
+    if (!mark) return;
+    std::vector<std::string> left;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t dot = name.rfind('.');
+        if (dot == std::string::npos || !IsTemporaryName(std::string_view(name).substr(0, dot)) ||
+            !MarkedProcessIsGone(std::string_view(name).substr(dot + 1)))
+            continue;
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid())
+            left.push_back(name);
+    }
+    for (const auto& name : left) {
+        // Made ours by a rename first, so that what is removed is what was
+        // judged, and a run killed while removing it leaves it to the next.
+        const std::string stem = name.substr(0, name.rfind('.') - SuffixLength);
+        const std::string ours = folder + "/" + stem + RandomSuffix() + "." + *mark;
+        if (::rename((folder + "/" + name).c_str(), ours.c_str()) == 0) RemoveTemporaryFolder(ours);
     }
 }
 

@@ -43,11 +43,20 @@ void PutInPlace(TemporaryFile& temporary, const std::string& target, const std::
 void Seal(TemporaryFile& temporary, const std::string& reportedPath);
 void MoveIn(TemporaryFile& temporary, const std::string& target, const std::string& reportedPath);
 
-// A folder of its own beside target, named as a temporary file is, for
-// a library that writes files by name: they are then taken in whole
-// (TextOutput::Take) by a rename on the same file system instead of a
-// copy. Raises InOutError, naming reportedPath.
+// A folder of its own beside target, for a library that writes files by
+// name: they are then taken in whole (TextOutput::Take) by a rename on the
+// same file system instead of a copy. Named as a temporary file is, with
+// this process's mark after it (ProcessMark.h):
+// ".NAME.xxxxxx.griva-PID-NAMESPACE-BOOT". Folders of that pattern left
+// in the same folder by runs now gone are removed first
+// (RemoveLeftFolders). Raises InOutError, naming reportedPath.
 std::string CreateTemporaryFolderBeside(const std::string& target, const std::string& reportedPath);
+
+// Removes from folder what killed runs left: the temporary folders (for
+// any name) this user owns whose mark proves their maker gone. A folder
+// another run is still using is never one of them, however old; a plain
+// file or a link of that name is left alone.
+void RemoveLeftFolders(const std::string& folder) noexcept;
 
 // Removes the folder and all it holds; never raises.
 void RemoveTemporaryFolder(const std::string& folder) noexcept;
