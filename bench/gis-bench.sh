@@ -11,8 +11,11 @@
 # run's time less the same run without --export; against ogr2ogr writing
 # the same format from the same features (the GeoPackage griva wrote,
 # reprojected to WGS 84 for GeoJSON, KML and GPX). Target: within 1.2
-# times ogr2ogr. Each time is the best of three runs, in processor
-# seconds (user and system), the commands compared run in turns.
+# times ogr2ogr. Each time is the best of five runs, in processor
+# seconds (user and system), the commands compared run in turns. Five,
+# not three: an export's time is the difference of two runs, and at a
+# fifth of a second (GeoPackage, Shapefile) one burst of load on a shared
+# machine moved three runs' ratio past 1.2.
 #
 #   bash bench/gis-bench.sh BUILD_DIR
 set -euo pipefail
@@ -24,7 +27,7 @@ export LC_ALL=C
 griva="$build/griva-convert"
 segments=1000
 points_per_segment=1000
-runs=3
+runs=5
 max_ratio=1.2
 require_tools gis-bench "$griva" ogr2ogr awk
 
