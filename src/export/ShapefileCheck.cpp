@@ -6,16 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace {
+#include "engine/io/NameExtension.h"
 
-std::string LowerExtension(const std::string& name)
-{
-    const std::size_t dot = name.rfind('.');
-    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return extension;
-}
+namespace {
 
 std::optional<vsi_l_offset> SizeOf(const std::string& path)
 {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/NameExtension.h"
+
 // Lower case, with the dot; a name matches in any case.
 inline constexpr std::array<std::string_view, 6> GisInputExtensions{".gpx", ".kml", ".geojson", ".json", ".shp",
                                                                     ".gpkg"};
@@ -21,11 +23,7 @@ inline std::string GisInputPatterns()
 
 inline bool IsGisInputName(std::string_view path)
 {
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) return false;
-    std::string extension(path.substr(dot));
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string extension = LowerExtension(path);
     for (const std::string_view known : GisInputExtensions)
         if (extension == known) return true;
     return false;
