@@ -1,6 +1,5 @@
 #include "PointModes.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -35,9 +34,7 @@ void AddWarnings(PointAnswer& answer, std::optional<ReportKind> fault, bool ball
 bool Refuse(PointAnswer& answer, std::optional<ReportKind> fault, const std::string& shown)
 {
     if (fault != ReportKind::UnreadableAngle && fault != ReportKind::OutOfRange) return false;
-    std::string text = DescribeCase({*fault, 0, shown, 0});
-    text.erase(std::min(text.size(), text.find("; converted")));
-    answer.refusal = text;
+    answer.refusal = DescribeFault({*fault, 0, shown, 0});
     answer.refusedAsUsage = fault == ReportKind::UnreadableAngle;
     return true;
 }

@@ -33,7 +33,15 @@ std::string Fill(std::string_view pattern, const OddInput& odd, std::uint64_t co
 
 std::string DescribeCase(const OddInput& odd)
 {
-    return Fill(TextsOf(odd.kind).caseLine, odd, 1);
+    const ReportKindTexts& texts = TextsOf(odd.kind);
+    std::string text = Fill(texts.fault, odd, 1);
+    if (!texts.outcome.empty()) text += "; " + Fill(texts.outcome, odd, 1);
+    return text;
+}
+
+std::string DescribeFault(const OddInput& odd)
+{
+    return Fill(TextsOf(odd.kind).fault, odd, 1);
 }
 
 std::string DescribeCount(ReportKind kind, std::uint64_t count)

@@ -43,6 +43,11 @@ inline std::string_view PlaceName(const OddInput& odd)
 // "cannot read the latitude or longitude of 1.2.3+-2; converted as 361 degrees".
 std::string DescribeCase(const OddInput& odd);
 
+// What is wrong with the case, without what the run did about it: how a
+// point mode, which converts nothing it cannot place, refuses it:
+// "cannot read the latitude or longitude of 1.2.3+-2".
+std::string DescribeFault(const OddInput& odd);
+
 // How a count of cases of one kind reads in a total: "3 points whose
 // latitude or longitude could not be read".
 std::string DescribeCount(ReportKind kind, std::uint64_t count);
