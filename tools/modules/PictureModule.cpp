@@ -6,7 +6,7 @@
 
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
-#include "outputs-module/OutputsModule.h"
+#include "modules/ModuleInterface.h"
 #include "picture/PictureFile.h"
 
 namespace {
@@ -36,9 +36,8 @@ extern "C" __attribute__((visibility("default"))) void GrivaWritePicture(const B
                                                                          const OutputsRequest* request,
                                                                          OutputsProblems* problems)
 {
-    // The module has its own copy of the engine, and so of the flags the
-    // signal handlers set: its handlers take over while it draws.
-    StopSignals::Install();
+    // The stop requests are the program's own, handed over when the
+    // module was loaded: a signal while it draws stops it.
     try {
         const auto application = OffscreenApplication();
         if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())
