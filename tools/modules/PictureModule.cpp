@@ -20,13 +20,20 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 }
 
 // Qt draws text only with an application object; it lives for one call.
+// Qt takes the options it knows out of argv, so they are put back for
+// the next picture of the process.
 std::unique_ptr<QGuiApplication> OffscreenApplication()
 {
     if (QGuiApplication::instance()) return nullptr;
     qInstallMessageHandler(QtMessages);
-    static int argc = 3;
     static char name[] = "griva-convert", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
+    static char* argv[4];
+    static int argc;
+    argc = 3;
+    argv[0] = name;
+    argv[1] = platform;
+    argv[2] = offscreen;
+    argv[3] = nullptr;
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
