@@ -27,7 +27,12 @@ void ForEachExtension(const FileKind& kind, Each each)
 std::optional<FileFormat> FormatOf(std::string_view path, const FileKind& kind)
 {
     const std::string extension = LowerExtension(path);
-    if (extension.empty()) return std::nullopt;
+    // A name that is its extension alone (".gpkg") is a hidden file of no
+    // format, as std::filesystem has it, and no GIS layer can take its
+    // name from it.
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameLength = slash == std::string_view::npos ? path.size() : path.size() - slash - 1;
+    if (extension.empty() || nameLength == extension.size()) return std::nullopt;
     for (const FileFormat format : kind.formats)
         for (const std::string_view known : FactsOf(format).extensions)
             if (SameInAnyCase(extension, known)) return format;

@@ -87,7 +87,7 @@ inline constexpr std::string_view ShapefileParts[] = {".shp", ".shx", ".dbf", ".
 inline constexpr std::string_view ShapefileIndexes[] = {".qix", ".sbn", ".sbx"};
 
 // The format of the kind that the path's extension names, in any case;
-// nothing for any other name.
+// nothing for any other name, and for a name that is an extension alone.
 std::optional<FileFormat> FormatOf(std::string_view path, const FileKind& kind);
 
 // The extensions of a kind as a sentence lists them: ".svg or .png";
