@@ -18,8 +18,7 @@ enum class FileFormat { KrynBoundary, Svg, Png, GeoPackage, Shapefile, GeoJson, 
 
 struct FileFormatFacts {
     FileFormat format;
-    // With the dot, as lists show them; a name matches in any case. The
-    // first is the one an export names its file with.
+    // With the dot, as lists show them; a name matches in any case.
     std::span<const std::string_view> extensions;
     std::string_view gdalDriver;  // empty where GDAL has no part
     // The format holds WGS 84 longitudes and latitudes and nothing else:
