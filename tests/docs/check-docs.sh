@@ -7,7 +7,8 @@
 #   options          the options --help lists are the options the manual page
 #                    describes; the package's changelog is at the program's version
 #   formats          every extension --help names for INPUT, --plot and --export
-#                    (the engine's format table) is in the manual page
+#                    (the engine's format table) is in the manual page, and those
+#                    of INPUT and --export in the desktop program's help
 set -euo pipefail
 
 check=$1 source=$2 build=$3 convert=$4
@@ -77,11 +78,14 @@ options)
   ;;
 formats)
   page="$source/docs/griva-convert.1"
+  help="$source/src/gui/resources/GRIVA.html"
   for entry in INPUT --plot --export; do
     extensions=$(help_extensions "$entry")
     [ -n "$extensions" ] || fail "--help names no extensions for $entry"
     for extension in $extensions; do
       grep -qE " \\$extension( |\$)" "$page" || fail "griva-convert.1 does not name $extension ($entry)"
+      [ "$entry" = --plot ] || grep -qF "<code>$extension</code>" "$help" ||
+        fail "GRIVA.html does not name $extension ($entry)"
     done
   done
   ;;
