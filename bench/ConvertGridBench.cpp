@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/text/FixedFormat.h"
+#include "support/ConvertGrid.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 
 #include "engine/bdy/CoordinateText.h"
 #include "engine/bdy/GridLine.h"
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/grid/TransverseMercator.h"
+#include "engine/grid/TruncateToMetres.h"
 #include "engine/text/FixedFormat.h"
 #include "engine/text/ParseAngle.h"
 

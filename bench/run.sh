@@ -9,7 +9,7 @@ failed=0
 if [ -x "$build/griva_bench" ]; then
   "$build/griva_bench" --benchmark_min_time=0.5 || failed=1
 fi
-if [ -f bench/gis-bench.sh ] && [ -e "$build/griva-outputs.so" ]; then
+if [ -f bench/gis-bench.sh ] && [ -e "$build/griva-gis.so" ]; then
   bash bench/gis-bench.sh "$build" || failed=1
 fi
 if [ -f bench/file-bench.sh ]; then
@@ -18,7 +18,7 @@ fi
 if [ -f bench/points-bench.sh ]; then
   bash bench/points-bench.sh "$build" || failed=1
 fi
-if [ -f bench/picture-bench.sh ] && [ -e "$build/griva-outputs.so" ]; then
+if [ -f bench/picture-bench.sh ] && [ -e "$build/griva-picture.so" ]; then
   bash bench/picture-bench.sh "$build" || failed=1
 fi
 if [ -x "$build/griva-window-bench" ]; then

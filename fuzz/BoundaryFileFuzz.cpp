@@ -31,12 +31,12 @@
 #include <vector>
 
 #include "engine/run/ConversionRun.h"
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridArea.h"
 #include "engine/text/ParseAngle.h"
 #include "engine/bdy/ReadToken.h"
 #include "engine/text/TextRoutines.h"
 #include "engine/io/TextFile.h"
+#include "support/ConvertGrid.h"
 
 namespace {
 

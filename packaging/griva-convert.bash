@@ -1,6 +1,7 @@
 # bash completion for griva-convert: option names as its --help lists them,
 # grid names after --grid (and --grid=), datums after --datum, folders
-# after --output-dir, files after every option that takes one, nothing
+# after --output-dir, files after every option that takes one (after
+# --plot and --export, of the formats --help names for them), nothing
 # after options that take numbers or angles, and file names for INPUT and
 # OUTPUT.
 

@@ -7,7 +7,7 @@
 
 #include "engine/grid/GridChoice.h"
 #include "engine/io/FileSystem.h"
-#include "export/GisImport.h"
+#include "gis/GisImport.h"
 
 bool ReadGisInput(QWidget* parent, MessageBoxHost& boxes, SettingsTexts& texts, PointSource& source)
 {

@@ -27,7 +27,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
 #include "engine/text/IntegerParse.h"
-#include "engine/io/GisInputName.h"
+#include "engine/io/FileFormats.h"
 #include "engine/io/OutputProposal.h"
 #include "engine/run/ConversionRun.h"
 #include "engine/run/RunObserverFanOut.h"

@@ -10,19 +10,17 @@
 #include <exception>
 #include <filesystem>
 
-#include "export/BoundaryExport.h"
+#include "gis/BoundaryExport.h"
 #include "engine/io/InOutError.h"
 #include "engine/run/ReplaceQuestion.h"
 #include "picture/PictureFile.h"
 #include "gui/BoundaryCanvas.h"
+#include "gui/FileFilters.h"
 #include "gui/GrivaApplication.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* PictureFilter = "Picture (*.svg *.png)";
-constexpr const char* ExportFilter = "GIS file (*.gpkg *.shp *.geojson *.kml *.gpx)";
 
 // The busy cursor for as long as a file is being written; the window is
 // painted first, so no dialog's ghost stays on it meanwhile.
@@ -118,7 +116,7 @@ void PreviewWindow::Confirm(const char* done, const std::string& path, const std
     boxes_.MessageDlg(box, MsgKind::Information, MsgButtons::Ok);
 }
 
-std::optional<std::string> PreviewWindow::AskPath(const char* filter, const char* extension,
+std::optional<std::string> PreviewWindow::AskPath(const std::string& filter, const char* extension,
                                                   bool (*fits)(const std::string&), const std::string& endings)
 {
     const auto path = dialogs_.Execute({FileDialogKind::Save, filter, folder_, stem_ + extension});
@@ -143,8 +141,8 @@ void PreviewWindow::Tell(const std::string& problem, const std::string& path)
 
 void PreviewWindow::OnSavePictureClicked()
 {
-    const auto fits = [](const std::string& name) { return PictureFormatOf(name).has_value(); };
-    const auto path = AskPath(PictureFilter, ".svg", fits, ".svg or .png");
+    const auto fits = [](const std::string& name) { return FormatOf(name, PictureFiles).has_value(); };
+    const auto path = AskPath(PictureFilter(), ".svg", fits, ExtensionList(PictureFiles));
     if (!path) return;
     std::string problem;
     {
@@ -159,8 +157,8 @@ void PreviewWindow::OnSavePictureClicked()
 
 void PreviewWindow::OnExportClicked()
 {
-    const auto fits = [](const std::string& name) { return ExportFormatOf(name).has_value(); };
-    const auto path = AskPath(ExportFilter, ".gpkg", fits, ExportExtensions);
+    const auto fits = [](const std::string& name) { return FormatOf(name, ExportFiles).has_value(); };
+    const auto path = AskPath(ExportFilter(), ".gpkg", fits, ExtensionList(ExportFiles));
     if (!path) return;
     std::string problem;
     std::vector<std::string> warnings;

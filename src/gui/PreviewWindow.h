@@ -34,7 +34,7 @@ private:
     void OnExportClicked();
     // The chosen path, once its name fits and it may be written; nothing
     // when the user cancels or the name does not fit.
-    std::optional<std::string> AskPath(const char* filter, const char* extension,
+    std::optional<std::string> AskPath(const std::string& filter, const char* extension,
                                        bool (*fits)(const std::string&), const std::string& endings);
     // The done box; notes (what an export left out) follow its first line.
     void Confirm(const char* done, const std::string& path, const std::vector<std::string>& notes = {});

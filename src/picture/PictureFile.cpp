@@ -27,8 +27,8 @@ void Paint(QPaintDevice& device, const Boundary& boundary, QSize size)
 
 std::string SavePicture(const Boundary& boundary, const std::string& path, QSize size)
 {
-    const auto format = PictureFormatOf(path);
-    if (!format) return "the picture's name must end in .svg or .png";
+    const auto format = FormatOf(path, PictureFiles);
+    if (!format) return "the picture's name must end in " + ExtensionList(PictureFiles);
     try {
         WritePicture(boundary, path, *format, size);
     } catch (const Interrupted&) {
@@ -39,11 +39,11 @@ std::string SavePicture(const Boundary& boundary, const std::string& path, QSize
     return {};
 }
 
-void WritePicture(const Boundary& boundary, const std::string& path, PictureFormat format, QSize size)
+void WritePicture(const Boundary& boundary, const std::string& path, FileFormat format, QSize size)
 {
     OutputFileSet files;
     OutputDevice device(files.Add(path));
-    if (format == PictureFormat::Svg) {
+    if (format == FileFormat::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&device);
         svg.setSize(size);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/boundary/Boundary.h"
-#include "engine/io/PictureName.h"
+#include "engine/io/FileFormats.h"
 
 inline constexpr QSize DefaultPictureSize{1200, 900};
 
@@ -17,7 +17,8 @@ inline constexpr QSize DefaultPictureSize{1200, 900};
 // system's reason. A stop asked for by a signal raises Interrupted.
 std::string SavePicture(const Boundary& boundary, const std::string& path, QSize size = DefaultPictureSize);
 
-// The same, raising InOutError. An existing file is replaced keeping its
-// mode, owner and links; a pipe or device is written in place.
-void WritePicture(const Boundary& boundary, const std::string& path, PictureFormat format,
+// The same, raising InOutError, in one of PictureFiles' formats. An
+// existing file is replaced keeping its mode, owner and links; a pipe or
+// device is written in place.
+void WritePicture(const Boundary& boundary, const std::string& path, FileFormat format,
                   QSize size = DefaultPictureSize);

@@ -112,7 +112,7 @@ TEST(CliOutputs, WithoutItsModuleThePictureIsAnErrorAndNothingIsConverted)
     std::filesystem::permissions(program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
     const ProgramResult result = RunProgram(program, {"--plot", dir.Path("p.svg"), Sample, dir.Path("OUT.BDY")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.err.starts_with("griva-convert: error: --plot and --export need griva-outputs.so, which "
+    EXPECT_TRUE(result.err.starts_with("griva-convert: error: --plot and --export need griva-gis.so, which "
                                        "cannot be loaded (install the griva-outputs package): "))
         << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir.Path("OUT.BDY")));

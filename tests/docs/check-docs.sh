@@ -6,6 +6,9 @@
 #   metainfo         the AppStream metadata validates without errors
 #   options          the options --help lists are the options the manual page
 #                    describes; the package's changelog is at the program's version
+#   formats          every extension --help names for INPUT, --plot and --export
+#                    (the engine's format table) is in the manual page, and those
+#                    of INPUT and --export in the desktop program's help
 set -euo pipefail
 
 check=$1 source=$2 build=$3 convert=$4
@@ -15,6 +18,14 @@ fail() { echo "$*" >&2; failed=1; }
 # Long options with an entry of their own in --help's option list.
 help_options() {
   "$convert" --help | sed -n -E 's/^  (-[[:alnum:]], |    )(--[[:alnum:]-]+).*/\2/p' | sort -u
+}
+
+# The extensions one entry of --help's lists names ("--plot", "INPUT"),
+# its continuation lines included.
+help_extensions() {
+  "$convert" --help |
+    awk -v name="$1" '/^  ( *-|[A-Z])/ { inside = ($0 ~ "^ +(-., )?" name "( |$)") } inside' |
+    grep -oE '\.[a-z]+\b' || true
 }
 
 case $check in
@@ -64,6 +75,19 @@ options)
   version=$("$convert" --version | sed 's/.* //')
   packaged=$(sed -n -E '1s/^griva \(([^)]*)\).*/\1/p' "$source/packaging/changelog")
   [ "$packaged" = "$version" ] || fail "packaging/changelog starts at $packaged, the program is at $version"
+  ;;
+formats)
+  page="$source/docs/griva-convert.1"
+  help="$source/src/gui/resources/GRIVA.html"
+  for entry in INPUT --plot --export; do
+    extensions=$(help_extensions "$entry")
+    [ -n "$extensions" ] || fail "--help names no extensions for $entry"
+    for extension in $extensions; do
+      grep -qE " \\$extension( |\$)" "$page" || fail "griva-convert.1 does not name $extension ($entry)"
+      [ "$entry" = --plot ] || grep -qF "<code>$extension</code>" "$help" ||
+        fail "GRIVA.html does not name $extension ($entry)"
+    done
+  done
   ;;
 *)
   fail "no such check: $check"

@@ -76,6 +76,27 @@ expect "" griva-convert --layer ''
 expect "IN.BDY" griva-convert -y IN.BDY I
 expect "maps" griva-convert m
 
+# After --plot and --export, the files of the formats --help names for
+# them (the engine's format table), and folders; nothing else.
+help_extensions() {
+  "$convert" --help |
+    awk -v name="$1" '/^  ( *-|[A-Z])/ { inside = ($0 ~ "^ +(-., )?" name "( |$)") } inside' |
+    grep -oE '\.[a-z]+\b'
+}
+mkdir formats && cd formats && mkdir sub && touch OTHER.txt OTHER.BDY OTHER.jpg
+for option in --plot --export; do
+  extensions=$(help_extensions "$option")
+  [ -n "$extensions" ] || { echo "--help names no extensions for $option" >&2; failed=1; }
+  want=sub
+  for extension in $extensions; do
+    touch "${option#--}$extension"
+    want+=" ${option#--}$extension"
+  done
+  # The other option's files are there too, and must not be offered.
+  expect "$(printf '%s\n' $want | sort | tr '\n' ' ' | sed 's/ $//')" griva-convert "$option" ''
+done
+cd ..
+
 # Every option --help lists, and nothing else.
 listed=$("$convert" --help | sed -n -E 's/^  (-[[:alnum:]], |    )(--[[:alnum:]-]+).*/\2/p' | sort | tr '\n' ' ' | sed 's/ $//')
 expect "$listed" griva-convert --

@@ -204,6 +204,9 @@ void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
     QCOMPARE(picture.initialDir, folder.dir.path().toStdString());
     QCOMPARE(picture.fileName, "OUT.svg");
     QCOMPARE(windows.dialogs.requests.back().fileName, "OUT.gpkg");
+    // Every name the window accepts, .json among them.
+    QCOMPARE(picture.filter, "Picture (*.svg *.png)");
+    QCOMPARE(windows.dialogs.requests.back().filter, "GIS file (*.gpkg *.shp *.geojson *.json *.kml *.gpx)");
 }
 
 void PreviewWindowTest::wrongNameOrNoToReplaceWritesNothing()

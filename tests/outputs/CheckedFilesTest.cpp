@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <string>
 
-#include "export/CheckedFiles.h"
+#include "gis/CheckedFiles.h"
 #include "support/TempDir.h"
 
 namespace {

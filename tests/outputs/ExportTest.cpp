@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "export/BoundaryExport.h"
-#include "export/GridCrs.h"
+#include "gis/BoundaryExport.h"
+#include "gis/GridCrs.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -150,18 +150,6 @@ TEST(BoundaryExport, ReplacesAnExistingFileAndFailsWithoutLeavingAnything)
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"b.gpkg"});
-}
-
-TEST(BoundaryExport, FormatByExtensionInAnyCase)
-{
-    EXPECT_EQ(ExportFormatOf("a.GPKG"), ExportFormat::GeoPackage);
-    EXPECT_EQ(ExportFormatOf("dir.kml/a.Shp"), ExportFormat::Shapefile);
-    EXPECT_EQ(ExportFormatOf("a.geojson"), ExportFormat::GeoJson);
-    EXPECT_EQ(ExportFormatOf("a.kml"), ExportFormat::Kml);
-    EXPECT_EQ(ExportFormatOf("a.gpx"), ExportFormat::Gpx);
-    EXPECT_EQ(ExportFormatOf("a.JSON"), ExportFormat::GeoJson);
-    EXPECT_EQ(ExportFormatOf("a.csv"), std::nullopt);
-    EXPECT_EQ(ExportFormatOf("gpkg"), std::nullopt);
 }
 
 TEST(GridCrs, EpsgWhereOneHasTheGridsProjectionExactly)

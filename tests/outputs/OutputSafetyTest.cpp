@@ -15,8 +15,8 @@
 #include <future>
 #include <set>
 
-#include "export/BoundaryExport.h"
-#include "export/ShapefileCheck.h"
+#include "gis/BoundaryExport.h"
+#include "gis/ShapefileCheck.h"
 #include "picture/PictureFile.h"
 #include "support/TempDir.h"
 
@@ -69,7 +69,7 @@ private:
 
 std::string Save(const Boundary& boundary, const std::string& path)
 {
-    if (PictureFormatOf(path)) return SavePicture(boundary, path);
+    if (FormatOf(path, PictureFiles)) return SavePicture(boundary, path);
     return ExportBoundary(boundary, path);
 }
 

@@ -94,18 +94,6 @@ TEST(PictureFile, PngHasTheSizeAskedForAndShowsTheMarksInRed)
     }
 }
 
-TEST(PictureFile, FormatByExtensionInAnyCase)
-{
-    const struct {
-        const char* path;
-        std::optional<PictureFormat> format;
-    } cases[] = {
-        {"a.svg", PictureFormat::Svg}, {"dir.x/A.SVG", PictureFormat::Svg}, {"a.Png", PictureFormat::Png},
-        {"a.jpg", std::nullopt},       {"svg", std::nullopt},              {"a.svg.txt", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.path), c.format) << c.path;
-}
-
 TEST(PictureFile, FailureLeavesNothingAndSaysWhy)
 {
     TempDir dir;

@@ -11,6 +11,7 @@
 #include "ExitStatus.h"
 #include "GrivaVersion.h"
 #include "HelpFormatter.h"
+#include "engine/io/FileFormats.h"
 
 namespace {
 
@@ -175,11 +176,10 @@ CommandLine ReadCommandLine(int argc, char** argv)
     auto* outputDir = app.add_option("--output-dir", args.outputDir,
                                      "convert every INPUT to DIR/NAME, NAME being the INPUT's own")
                           ->type_name("DIR");
-    auto* plot = app.add_option("--plot", args.plot, "also draw the boundary: a picture, .svg or .png")
+    auto* plot = app.add_option("--plot", args.plot, "also draw the boundary: a picture, " + ExtensionList(PictureFiles))
                      ->type_name("FILE");
     auto* exportFile = app.add_option("--export", args.exportPath,
-                                      "also write the boundary for a GIS: .gpkg, .shp, .geojson,\n"
-                                      ".json, .kml or .gpx")
+                                      "also write the boundary for a GIS: " + ExtensionList(ExportFiles))
                            ->type_name("FILE");
     auto* reverse = app.add_flag("--reverse,-r", args.reverse,
                                  "convert the other way: INPUT is a grid-reference boundary file, OUTPUT gets "
@@ -190,9 +190,10 @@ CommandLine ReadCommandLine(int argc, char** argv)
                               "with --list-grids: one line per grid, with the ellipsoid's axes and every "
                               "projection parameter");
     auto* files = app.add_option("files", args.files,
-                                 "the latitude+longitude boundary file to read (or a GIS file: .gpx, .kml, "
-                                 ".geojson, .json, .shp, .gpkg) and the grid-reference boundary file to write "
-                                 "(the other way round with --reverse); - is standard input or output")
+                                 "the latitude+longitude boundary file to read (or a GIS file: " +
+                                     ExtensionList(GisInputFiles, ", ") +
+                                     ") and the grid-reference boundary file to write (the other way round with "
+                                     "--reverse); - is standard input or output")
                       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     files->type_name("INPUT OUTPUT");
 

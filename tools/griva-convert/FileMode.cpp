@@ -13,7 +13,7 @@
 #include "SettingChecks.h"
 #include "engine/boundary/BoundaryCollector.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/GisInputName.h"
+#include "engine/io/FileFormats.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
 #include "engine/io/TextFile.h"
@@ -40,11 +40,11 @@ std::optional<OutputsLoader> LoadOutputs(const OutputsRequest& request, bool gis
     std::string why;
     auto loader = OutputsLoader::Load(why);
     if (!loader)
-        throw SetupError{what + (gisInput ? " needs" : " need") +
-                         " griva-outputs.so, which cannot be loaded (install the griva-outputs package): " + why};
+        throw SetupError{what + (gisInput ? " needs " : " need ") + GisModuleFile +
+                         ", which cannot be loaded (install the griva-outputs package): " + why};
     if (!request.plotPath.empty() && !loader->LoadPicture(why))
-        throw SetupError{"--plot needs griva-picture.so, which cannot be loaded (install the griva-outputs package): " +
-                         why};
+        throw SetupError{std::string("--plot needs ") + PictureModuleFile +
+                         ", which cannot be loaded (install the griva-outputs package): " + why};
     const OutputsProblems problems = loader->Check(request);
     if (!problems.errors.empty()) throw UsageError{problems.errors.front()};
     return loader;

@@ -1,53 +1,27 @@
 #include "OutputsLoader.h"
 
-#include <dlfcn.h>
-#include <filesystem>
-
-namespace {
-
-constexpr const char* ModuleName = "griva-outputs.so";
-constexpr const char* PictureModuleName = "griva-picture.so";
-
-std::filesystem::path ProgramFolder()
-{
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-// A module stays loaded to the end: Qt and GDAL keep state until exit.
-void* LoadModule(const char* name, std::string& error)
-{
-    for (const auto& folder : {ProgramFolder(), std::filesystem::path(GRIVA_MODULE_DIR)}) {
-        if (void* module = ::dlopen((folder / name).c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
-        if (error.empty()) error = ::dlerror();  // the first folder's reason tells most
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "engine/io/LoadedModule.h"
 
 std::optional<OutputsLoader> OutputsLoader::Load(std::string& error)
 {
-    void* module = LoadModule(ModuleName, error);
+    auto module = LoadedModule::Load(GisModuleFile, error);
     if (!module) return std::nullopt;
-    // POSIX guarantees a function pointer fits what dlsym returns.
-    auto check = reinterpret_cast<CheckOutputsFunction>(::dlsym(module, CheckOutputsName));
-    auto write = reinterpret_cast<WriteOutputsFunction>(::dlsym(module, WriteOutputsName));
-    auto read = reinterpret_cast<ReadInputFunction>(::dlsym(module, ReadInputName));
-    if (!check || !write || !read) {
-        error = std::string(ModuleName) + " lacks its entry points";
-        return std::nullopt;
-    }
+    CheckOutputsFunction check = nullptr;
+    WriteOutputsFunction write = nullptr;
+    ReadInputFunction read = nullptr;
+    module->Find(CheckOutputsName, check);
+    module->Find(WriteOutputsName, write);
+    module->Find(ReadInputName, read);
+    if (!module->Complete(error)) return std::nullopt;
     return OutputsLoader(check, write, read);
 }
 
 bool OutputsLoader::LoadPicture(std::string& error)
 {
-    void* module = LoadModule(PictureModuleName, error);
+    auto module = LoadedModule::Load(PictureModuleFile, error);
     if (!module) return false;
-    picture_ = reinterpret_cast<WritePictureFunction>(::dlsym(module, WritePictureName));
-    if (!picture_) error = std::string(PictureModuleName) + " lacks its entry point";
-    return picture_ != nullptr;
+    module->Find(WritePictureName, picture_);
+    return module->Complete(error);
 }
 
 OutputsProblems OutputsLoader::Check(const OutputsRequest& request) const

@@ -1,12 +1,12 @@
-// Finds and loads griva-outputs.so, and griva-picture.so when a picture
-// is asked for: beside the program first (the build folder), then where
-// they are installed.
+// griva-convert's side of its modules: griva-gis.so, and griva-picture.so
+// when a picture is asked for, loaded as LoadedModule loads every module,
+// and their entry points called with what the run has.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "outputs-module/OutputsModule.h"
+#include "modules/ModuleInterface.h"
 
 class OutputsLoader {
 public:

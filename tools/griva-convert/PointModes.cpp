@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "engine/datum/DatumStep.h"
-#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/TruncateToMetres.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/run/PointJudgement.h"

@@ -15,7 +15,7 @@
 #include "ExitStatus.h"
 #include "SettingChecks.h"
 #include "engine/datum/DatumStep.h"
-#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/TruncateToMetres.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/io/InOutError.h"

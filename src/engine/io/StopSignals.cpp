@@ -7,8 +7,10 @@
 
 namespace {
 
-volatile std::sig_atomic_t cancelRequested = 0;
-volatile std::sig_atomic_t stopSignal = 0;
+// The program's own requests; a module's `requests` points at its
+// program's from the moment it is loaded.
+StopRequests ownRequests;
+StopRequests* requests = &ownRequests;
 
 // A stop that lands between the file layer's look at the flags and the
 // system call it then makes would find that call blocked for good (a FIFO
@@ -18,17 +20,17 @@ constexpr unsigned RepokeSeconds = 1;
 
 extern "C" void OnStopSignal(int signal)
 {
-    if (signal == SIGINT && !cancelRequested) {
-        cancelRequested = 1;
+    if (signal == SIGINT && !requests->cancel) {
+        requests->cancel = 1;
         return;
     }
-    if (!stopSignal) stopSignal = signal;
+    if (!requests->signal) requests->signal = signal;
     ::alarm(RepokeSeconds);
 }
 
 extern "C" void OnAlarm(int)
 {
-    if (stopSignal) ::alarm(RepokeSeconds);
+    if (requests->signal) ::alarm(RepokeSeconds);
 }
 
 void Handle(int signal, void (*handler)(int))
@@ -65,18 +67,23 @@ void IgnoreBrokenPipes()
 
 bool CancelRequested() noexcept
 {
-    return cancelRequested != 0;
+    return requests->cancel != 0;
 }
 
 int StopSignal() noexcept
 {
-    return stopSignal;
+    return requests->signal;
 }
 
 void ThrowIfStopped(bool cancelStops)
 {
-    if (stopSignal) throw Interrupted(stopSignal);
-    if (cancelStops && cancelRequested) throw Interrupted(SIGINT);
+    if (const int signal = requests->signal) throw Interrupted(signal);
+    if (cancelStops && requests->cancel) throw Interrupted(SIGINT);
+}
+
+StopRequests* Requests() noexcept
+{
+    return requests;
 }
 
 void Settle() noexcept
@@ -95,3 +102,8 @@ const char* SignalName(int signal) noexcept
 }
 
 }  // namespace StopSignals
+
+extern "C" void GrivaShareStopRequests(StopRequests* program)
+{
+    requests = program;
+}

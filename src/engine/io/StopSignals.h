@@ -11,7 +11,26 @@
 // segment end (or at once while a file is still being opened, when there
 // is nothing to keep); a second Ctrl-C, SIGTERM or SIGHUP asks it to stop
 // at once. SIGPIPE is ignored, so a closed pipe is an ordinary write error.
+//
+// The requests exist once in a process. A module (griva-gis.so, say)
+// links the engine's libraries again and so has flags of its own, which
+// no handler would ever set; the module loader (ModuleLoader.h) points
+// them at the program's as it loads the module, and the module's code
+// then sees every stop the program's handlers record.
 #pragma once
+
+#include <csignal>
+
+// What the handlers record; read through StopSignals alone.
+struct StopRequests {
+    volatile std::sig_atomic_t cancel = 0;  // Ctrl-C once
+    volatile std::sig_atomic_t signal = 0;  // the signal that asked to stop at once
+};
+
+// Makes a module read `program`'s requests in place of its own; a module
+// that links this file exports it, and the loader calls it.
+extern "C" __attribute__((visibility("default"))) void GrivaShareStopRequests(StopRequests* program);
+inline constexpr const char* ShareStopRequestsName = "GrivaShareStopRequests";
 
 namespace StopSignals {
 
@@ -38,5 +57,8 @@ void Settle() noexcept;
 
 // The name a person knows the signal by ("Ctrl-C", "SIGTERM").
 const char* SignalName(int signal) noexcept;
+
+// The requests this code reads: its own, or the program's in a module.
+StopRequests* Requests() noexcept;
 
 }  // namespace StopSignals

@@ -6,7 +6,6 @@
 
 #include "engine/datum/DatumStep.h"
 #include "engine/run/GridPointWriter.h"
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridChoice.h"
 #include "engine/run/PointJudgement.h"

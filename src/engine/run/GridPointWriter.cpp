@@ -5,7 +5,7 @@
 
 #include "engine/bdy/CoordinateText.h"
 #include "engine/run/RunObserver.h"
-#include "engine/grid/ConvertGrid.h"
+#include "engine/grid/TruncateToMetres.h"
 #include "engine/grid/TransverseMercator.h"
 #include "engine/io/TextFile.h"
 

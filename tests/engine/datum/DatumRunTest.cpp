@@ -13,10 +13,10 @@
 #include <limits>
 
 #include "engine/datum/DatumShift.h"
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridArea.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/TruncateToMetres.h"
 #include "support/TestRun.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/TruncateToMetres.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/grid/TransverseMercator.h"
 #include "engine/text/ParseAngle.h"
+#include "support/ConvertGrid.h"
 
 namespace {
 

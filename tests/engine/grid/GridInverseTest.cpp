@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
+#include "support/ConvertGrid.h"
 
 namespace {
 

@@ -1,31 +1,29 @@
-// griva-outputs.so: the GIS export and GIS input for griva-convert, and
-// the test of the picture's and the export's names.
-#include "outputs-module/OutputsModule.h"
-
+// griva-gis.so: the GIS export and GIS input for griva-convert, and the
+// test of the picture's and the export's names.
+#include "engine/io/FileFormats.h"
 #include "engine/io/InOutError.h"
-#include "engine/io/PictureName.h"
 #include "engine/io/StopSignals.h"
-#include "export/BoundaryExport.h"
-#include "export/GisImport.h"
-#include "outputs-module/NameClashes.h"
+#include "gis/BoundaryExport.h"
+#include "gis/GisImport.h"
+#include "modules/ModuleInterface.h"
+#include "modules/NameClashes.h"
 
 extern "C" __attribute__((visibility("default"))) void GrivaCheckOutputs(const OutputsRequest* request,
                                                                          OutputsProblems* problems)
 {
-    if (!request->plotPath.empty() && !PictureFormatOf(request->plotPath))
-        problems->errors.push_back("--plot: '" + request->plotPath + "' must end in .svg or .png");
-    if (!request->exportPath.empty() && !ExportFormatOf(request->exportPath))
-        problems->errors.push_back("--export: '" + request->exportPath + "' must end in " + ExportExtensions);
+    if (!request->plotPath.empty() && !FormatOf(request->plotPath, PictureFiles))
+        problems->errors.push_back("--plot: '" + request->plotPath + "' must end in " + ExtensionList(PictureFiles));
+    if (!request->exportPath.empty() && !FormatOf(request->exportPath, ExportFiles))
+        problems->errors.push_back("--export: '" + request->exportPath + "' must end in " + ExtensionList(ExportFiles));
     for (auto& clash : NameClashes(*request)) problems->errors.push_back(std::move(clash));
 }
 
+// The stop requests are the program's own, handed over when the module
+// was loaded: a signal during the export stops it.
 extern "C" __attribute__((visibility("default"))) void GrivaWriteOutputs(const Boundary* boundary,
                                                                          const OutputsRequest* request,
                                                                          OutputsProblems* problems)
 {
-    // The module has its own copy of the engine, and so of the flags the
-    // signal handlers set: its handlers take over while it writes.
-    StopSignals::Install();
     try {
         if (!request->exportPath.empty()) {
             std::vector<std::string> warnings;

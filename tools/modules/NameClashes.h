@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "outputs-module/OutputsModule.h"
+#include "modules/ModuleInterface.h"
 
 // Every file the picture or export at path writes or removes.
 std::vector<std::string> FilesWrittenFor(const std::string& path);

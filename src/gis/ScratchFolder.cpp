@@ -1,4 +1,4 @@
-#include "export/ScratchFolder.h"
+#include "gis/ScratchFolder.h"
 
 #include <cpl_conv.h>
 #include <cpl_string.h>
@@ -12,7 +12,7 @@
 
 #include "engine/io/FileReplacement.h"
 #include "engine/io/TextFile.h"
-#include "export/CheckedFiles.h"
+#include "gis/CheckedFiles.h"
 
 std::vector<std::string> ScratchFolder::Names() const
 {

@@ -1,4 +1,4 @@
-#include "export/CheckedFiles.h"
+#include "gis/CheckedFiles.h"
 
 #include <cpl_error.h>
 #include <cpl_vsi.h>

@@ -1,4 +1,4 @@
-#include "export/HeapKeeping.h"
+#include "gis/HeapKeeping.h"
 
 #include <cstdlib>  // tells __GLIBC__
 

@@ -1,10 +1,10 @@
 // The boundary's GIS file (--export) and a GIS file read as input come
-// from a module of their own, griva-outputs.so, which links GDAL and also
+// from a module of their own, griva-gis.so, which links GDAL and also
 // tests the names; the picture (--plot) from griva-picture.so, which
-// links Qt. Each is loaded only when asked for: their loading would
-// otherwise cost every plain conversion a good part of a second, and an
-// export the loading of Qt. This header is what the program and the
-// modules share.
+// links Qt. Each is loaded only when asked for (LoadedModule.h): their
+// loading would otherwise cost every plain conversion a good part of a
+// second, and an export the loading of Qt. This header is what the
+// program and the modules share.
 #pragma once
 
 #include <string>
@@ -30,7 +30,7 @@ struct OutputsProblems {
     bool empty() const { return errors.empty() && stopSignal == 0; }
 };
 
-// A GIS file as the run's input (GisInputName.h), read before the run.
+// A GIS file as the run's input (FileFormats.h), read before the run.
 struct InputRequest {
     std::string path;
     std::string layer;  // --layer; empty: the file's one line layer
@@ -43,7 +43,7 @@ struct InputRequest {
 // looks them up by name; declared here once so that a changed signature
 // fails to compile on both sides instead of failing at run time.
 extern "C" {
-// The names' formats, before the run.
+// The names' formats, before the run (griva-gis.so).
 void GrivaCheckOutputs(const OutputsRequest* request, OutputsProblems* problems);
 // The GIS file, after the run.
 void GrivaWriteOutputs(const Boundary* boundary, const OutputsRequest* request, OutputsProblems* problems);
@@ -57,6 +57,9 @@ using CheckOutputsFunction = decltype(&GrivaCheckOutputs);
 using WriteOutputsFunction = decltype(&GrivaWriteOutputs);
 using ReadInputFunction = decltype(&GrivaReadInput);
 using WritePictureFunction = decltype(&GrivaWritePicture);
+
+inline constexpr const char* GisModuleFile = "griva-gis.so";
+inline constexpr const char* PictureModuleFile = "griva-picture.so";
 
 inline constexpr const char* CheckOutputsName = "GrivaCheckOutputs";
 inline constexpr const char* WriteOutputsName = "GrivaWriteOutputs";

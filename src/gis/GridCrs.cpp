@@ -1,4 +1,4 @@
-#include "export/GridCrs.h"
+#include "gis/GridCrs.h"
 
 #include <charconv>
 #include <string>

@@ -1,18 +1,15 @@
 // One point between latitude+longitude texts and a grid reference in whole
-// metres on one of the eight grid systems, by the grid's Transverse
-// Mercator projection (TransverseMercator.h: method and accuracy). Grid
-// coordinates are whole metres obtained by truncation toward zero, never
-// by rounding.
+// metres, in one call: the conversion in its plainest form, texts in and
+// texts out, for the tests, the fuzzer and the benchmarks to hold the
+// engine's faster paths against. The run and the point modes go through
+// GridProjection and TruncateToMetres directly.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/grid/GridTypes.h"
+#include "engine/grid/TruncateToMetres.h"
 #include "engine/text/Text80.h"
-
-// Whole metres, truncated toward zero. Values beyond the signed 32-bit
-// range saturate at its ends; NaN gives 0.
-std::int32_t TruncateToMetres(double metres);
 
 // Direction 0: reads both angle texts and writes the grid reference.
 // Any other direction: reads the grid reference and writes the latitude

@@ -1,4 +1,4 @@
-#include "export/BoundaryExport.h"
+#include "gis/BoundaryExport.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -25,45 +25,15 @@
 #include "engine/io/OutputFileSet.h"
 #include "engine/io/StopSignals.h"
 #include "engine/run/RunReport.h"
-#include "export/GdalHandles.h"
-#include "export/GridCrs.h"
-#include "export/HeapKeeping.h"
-#include "export/ScratchFolder.h"
-#include "export/ShapefileCheck.h"
+#include "gis/GdalHandles.h"
+#include "gis/GridCrs.h"
+#include "gis/HeapKeeping.h"
+#include "gis/ScratchFolder.h"
+#include "gis/ShapefileCheck.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct FormatInfo {
-    ExportFormat format;
-    const char* extension;
-    const char* driver;
-    bool wgs84Only;
-};
-
-constexpr std::array<FormatInfo, 6> Formats{{
-    {ExportFormat::GeoPackage, ".gpkg", "GPKG", false},
-    {ExportFormat::Shapefile, ".shp", "ESRI Shapefile", false},
-    {ExportFormat::GeoJson, ".geojson", "GeoJSON", true},
-    {ExportFormat::GeoJson, ".json", "GeoJSON", true},
-    {ExportFormat::Kml, ".kml", "KML", true},
-    {ExportFormat::Gpx, ".gpx", "GPX", true},
-}};
-
-const FormatInfo& InfoOf(ExportFormat format)
-{
-    for (const auto& info : Formats)
-        if (info.format == format) return info;
-    return Formats[0];
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string Upper(std::string text)
 {
@@ -81,7 +51,7 @@ std::string LastGdalError(const char* fallback)
 
 class Writer {
 public:
-    Writer(const Boundary& boundary, const FormatInfo& info, std::vector<std::string>& warnings)
+    Writer(const Boundary& boundary, const FileFormatFacts& info, std::vector<std::string>& warnings)
         : boundary_(boundary), info_(info), warnings_(warnings)
     {
         // A latitude or longitude that could not be read was converted as
@@ -93,13 +63,14 @@ public:
     // existing: a GeoPackage to write into, keeping its other layers.
     std::string Write(const fs::path& file, bool existing)
     {
-        GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(info_.driver);
-        if (!driver) return std::string("GDAL has no ") + info_.driver + " driver";
-        if (info_.wgs84Only && !ProjDatabaseUsable())
+        const std::string driverName(info_.gdalDriver);
+        GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName.c_str());
+        if (!driver) return "GDAL has no " + driverName + " driver";
+        if (info_.wgs84LonLat && !ProjDatabaseUsable())
             return "PROJ's database cannot be read, so the grid cannot be taken to WGS 84";
         Dataset dataset;
         if (existing) {
-            const char* drivers[] = {info_.driver, nullptr};
+            const char* drivers[] = {driverName.c_str(), nullptr};
             dataset.reset(GDALDataset::Open(file.string().c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers));
         }
         if (!dataset) dataset.reset(driver->Create(file.string().c_str(), 0, 0, 0, GDT_Unknown, nullptr));
@@ -110,13 +81,13 @@ public:
                 return LastGdalError("its old layer could not be replaced");
 
         OGRSpatialReference grid = GridSpatialReference(boundary_.frame);
-        OGRSpatialReference target = info_.wgs84Only ? Wgs84LonLat() : grid;
-        if (info_.wgs84Only) {
+        OGRSpatialReference target = info_.wgs84LonLat ? Wgs84LonLat() : grid;
+        if (info_.wgs84LonLat) {
             transform_.reset(OGRCreateCoordinateTransformation(&grid, &target));
             if (!transform_) return LastGdalError("no transformation from the grid to WGS 84");
         }
         char** options = nullptr;
-        if (info_.format == ExportFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
+        if (info_.format == FileFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
         // GPX writes a layer of multi-lines as tracks, one track segment per
         // part, which GPS units and GIS programs open first; lines would be routes.
         OGRLayer* layer =
@@ -152,7 +123,7 @@ public:
     }
 
 private:
-    bool Gpx() const { return info_.format == ExportFormat::Gpx; }
+    bool Gpx() const { return info_.format == FileFormat::Gpx; }
 
     // "name" is what GPS receivers and Google Earth list a feature by. GPX
     // has a fixed schema: its tracks' own integer "number" holds the
@@ -230,7 +201,7 @@ private:
     }
 
     const Boundary& boundary_;
-    const FormatInfo& info_;
+    const FileFormatFacts& info_;
     std::vector<std::string>& warnings_;
     std::set<std::pair<std::size_t, std::size_t>> unreadable_;  // segment and point indexes
     std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
@@ -242,7 +213,8 @@ bool IsGeoPackage(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    const char* drivers[] = {"GPKG", nullptr};
+    const std::string driver(FactsOf(FileFormat::GeoPackage).gdalDriver);
+    const char* drivers[] = {driver.c_str(), nullptr};
     Dataset dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR, drivers));
     return dataset != nullptr;
 }
@@ -252,22 +224,14 @@ bool IsGeoPackage(const std::string& path)
 void RemoveOldIndexes(OutputFileSet& files, const fs::path& shapefile)
 {
     const bool upper = shapefile.extension() == ".SHP";
-    for (const char* extension : {".qix", ".sbn", ".sbx"}) {
+    for (const std::string_view extension : ShapefileIndexes) {
         fs::path index = shapefile;
-        index.replace_extension(upper ? Upper(extension) : std::string(extension));
+        index.replace_extension(upper ? Upper(std::string(extension)) : std::string(extension));
         files.RemoveWith(index.string());
     }
 }
 
 }  // namespace
-
-std::optional<ExportFormat> ExportFormatOf(const std::string& path)
-{
-    const std::string extension = Lower(fs::path(path).extension().string());
-    for (const auto& info : Formats)
-        if (extension == info.extension) return info.format;
-    return std::nullopt;
-}
 
 std::string OnePointNote(const Boundary& boundary)
 {
@@ -284,8 +248,8 @@ std::string OnePointNote(const Boundary& boundary)
 
 std::string ExportBoundary(const Boundary& boundary, const std::string& path, std::vector<std::string>* warnings)
 {
-    const auto format = ExportFormatOf(path);
-    if (!format) return std::string("the export's name must end in ") + ExportExtensions;
+    const auto format = FormatOf(path, ExportFiles);
+    if (!format) return "the export's name must end in " + ExtensionList(ExportFiles);
     try {
         WriteExport(boundary, path, *format, warnings);
     } catch (const Interrupted&) {
@@ -316,12 +280,12 @@ void CPL_STDCALL KeepFirstSystemError(CPLErr level, CPLErrorNum, const char*)
 // name leads to a pipe or a device. SQLite checks a GeoPackage's writes
 // and ShapefileGap a Shapefile's; the other writers go through names that
 // check theirs.
-std::unique_ptr<ScratchFolder> ScratchFor(ExportFormat format, const std::string& path, const void* owner)
+std::unique_ptr<ScratchFolder> ScratchFor(FileFormat format, const std::string& path, const void* owner)
 {
     struct stat existing {};
     const bool regular = ::stat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode);
     if (const auto target = FollowLinks(path); regular && target) {
-        const bool checked = format != ExportFormat::GeoPackage && format != ExportFormat::Shapefile;
+        const bool checked = format != FileFormat::GeoPackage && format != FileFormat::Shapefile;
         return std::make_unique<DiskFolder>(*target, path, checked);
     }
     return std::make_unique<MemoryFolder>(owner);
@@ -329,7 +293,7 @@ std::unique_ptr<ScratchFolder> ScratchFor(ExportFormat format, const std::string
 
 }  // namespace
 
-void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat format,
+void WriteExport(const Boundary& boundary, const std::string& path, FileFormat format,
                  std::vector<std::string>* warnings)
 {
     static std::once_flag registered;
@@ -337,12 +301,12 @@ void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat
 
     if (IsDirectory(path)) throw InOutError(InvalidFilenameCode, path, "it is a folder");
     std::vector<std::string> ignored;
-    const FormatInfo& info = InfoOf(format);
+    const FileFormatFacts& info = FactsOf(format);
     const fs::path target = path;
     const std::string name = target.filename().string();
     Writer writer(boundary, info, warnings ? *warnings : ignored);
     const std::unique_ptr<ScratchFolder> scratch = ScratchFor(format, path, &writer);
-    const bool update = format == ExportFormat::GeoPackage && IsGeoPackage(path) && scratch->Take(path, name);
+    const bool update = format == FileFormat::GeoPackage && IsGeoPackage(path) && scratch->Take(path, name);
 
     CPLErrorReset();
     int systemError = 0;
@@ -358,7 +322,7 @@ void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat
     }
     CPLPopErrorHandler();
     const std::vector<std::string> names = scratch->Names();
-    if (error.empty() && format == ExportFormat::Shapefile) error = ShapefileGap(scratch->Path(), names);
+    if (error.empty() && format == FileFormat::Shapefile) error = ShapefileGap(scratch->Path(), names);
     // On disk, a full disk or a size limit tells more in the system's
     // words than in what GDAL or SQLite made of it.
     if (!error.empty() && IsFullDisk(systemError)) RaiseInOutError(systemError, path);
@@ -369,6 +333,6 @@ void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat
     OutputFileSet files;
     const fs::path folder = target.parent_path();
     for (const auto& each : names) scratch->Deliver(each, files.Add((folder / each).string()));
-    if (format == ExportFormat::Shapefile) RemoveOldIndexes(files, target);
+    if (format == FileFormat::Shapefile) RemoveOldIndexes(files, target);
     files.Commit();
 }

@@ -1,22 +1,9 @@
-#include "engine/grid/ConvertGrid.h"
-
-#include <cmath>
-#include <limits>
+#include "support/ConvertGrid.h"
 
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/text/FixedFormat.h"
 #include "engine/text/ParseAngle.h"
-
-std::int32_t TruncateToMetres(double metres)
-{
-    constexpr auto Lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr auto Highest = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(metres)) return 0;
-    if (!(metres < 2147483648.0)) return Highest;
-    if (!(metres > -2147483649.0)) return Lowest;
-    return static_cast<std::int32_t>(metres);
-}
 
 void ConvertGrid(GridRef& ref, Text80& latitude, Text80& longitude, GridSystem system,
                  std::int32_t centralMeridian, std::uint8_t direction)

@@ -6,7 +6,7 @@
 
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
-#include "outputs-module/OutputsModule.h"
+#include "modules/ModuleInterface.h"
 #include "picture/PictureFile.h"
 
 namespace {
@@ -20,13 +20,20 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 }
 
 // Qt draws text only with an application object; it lives for one call.
+// Qt takes the options it knows out of argv, so they are put back for
+// the next picture of the process.
 std::unique_ptr<QGuiApplication> OffscreenApplication()
 {
     if (QGuiApplication::instance()) return nullptr;
     qInstallMessageHandler(QtMessages);
-    static int argc = 3;
     static char name[] = "griva-convert", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
+    static char* argv[4];
+    static int argc;
+    argc = 3;
+    argv[0] = name;
+    argv[1] = platform;
+    argv[2] = offscreen;
+    argv[3] = nullptr;
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
@@ -36,9 +43,8 @@ extern "C" __attribute__((visibility("default"))) void GrivaWritePicture(const B
                                                                          const OutputsRequest* request,
                                                                          OutputsProblems* problems)
 {
-    // The module has its own copy of the engine, and so of the flags the
-    // signal handlers set: its handlers take over while it draws.
-    StopSignals::Install();
+    // The stop requests are the program's own, handed over when the
+    // module was loaded: a signal while it draws stops it.
     try {
         const auto application = OffscreenApplication();
         if (const std::string error = SavePicture(*boundary, request->plotPath); !error.empty())

@@ -14,20 +14,14 @@
 #include <vector>
 
 #include "engine/boundary/Boundary.h"
-
-enum class ExportFormat { GeoPackage, Shapefile, GeoJson, Kml, Gpx };
-
-// By extension, in any case: .gpkg, .shp, .geojson or .json, .kml, .gpx.
-std::optional<ExportFormat> ExportFormatOf(const std::string& path);
-
-inline constexpr const char* ExportExtensions = ".gpkg, .shp, .geojson, .json, .kml or .gpx";
+#include "engine/io/FileFormats.h"
 
 // The segments of one point a GIS line cannot hold, which the export
 // leaves out, for a warning; empty when there are none.
 std::string OnePointNote(const Boundary& boundary);
 
 // An empty text when written, else why it was not: the file and the
-// reason. A point whose latitude or longitude could not be read (converted
+// reason. The format is the one of ExportFiles the name's extension says. A point whose latitude or longitude could not be read (converted
 // as 361 degrees), and one that cannot be taken to WGS 84, is left out of
 // the lines and so of the layer's extent, and told of in warnings, when
 // given. A stop asked for by a signal raises
@@ -39,5 +33,5 @@ std::string ExportBoundary(const Boundary& boundary, const std::string& path,
 // output is (OutputFileSet): all together or not at all, each keeping its
 // mode, owner and links. A GeoPackage that exists keeps its other layers;
 // the layer of the export's name is replaced.
-void WriteExport(const Boundary& boundary, const std::string& path, ExportFormat format,
+void WriteExport(const Boundary& boundary, const std::string& path, FileFormat format,
                  std::vector<std::string>* warnings = nullptr);

@@ -1,11 +1,13 @@
-#include "export/ShapefileCheck.h"
+#include "gis/ShapefileCheck.h"
 
 #include <cpl_vsi.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "engine/io/FileFormats.h"
 #include "engine/io/NameExtension.h"
 
 namespace {
@@ -66,8 +68,7 @@ std::string ShapefileGap(const std::string& folder, const std::vector<std::strin
 {
     for (const std::string& name : names) {
         const std::string extension = LowerExtension(name);
-        if (extension != ".shp" && extension != ".shx" && extension != ".dbf" && extension != ".prj" &&
-            extension != ".cpg")
+        if (std::find(std::begin(ShapefileParts), std::end(ShapefileParts), extension) == std::end(ShapefileParts))
             continue;
         if (!Whole(folder + "/" + name, extension)) return name + " was not written whole (is the disk full?)";
     }

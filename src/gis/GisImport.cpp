@@ -1,4 +1,4 @@
-#include "export/GisImport.h"
+#include "gis/GisImport.h"
 
 #include <cpl_error.h>
 #include <gdal_priv.h>
@@ -9,17 +9,27 @@
 #include <memory>
 #include <mutex>
 
-#include "export/GdalHandles.h"
-#include "export/GridCrs.h"
+#include "engine/io/FileFormats.h"
+#include "gis/GdalHandles.h"
+#include "gis/GridCrs.h"
 
 namespace {
 
 using Transform = std::unique_ptr<OGRCoordinateTransformation, TransformDeleter>;
 
 // These formats hold WGS 84 longitude and latitude and nothing else.
+// LIBKML is GDAL's other KML driver.
 bool Wgs84ByDefinition(const std::string& driver)
 {
-    return driver == "GPX" || driver == "KML" || driver == "LIBKML" || driver == "GeoJSON";
+    if (driver == "LIBKML") return FactsOf(FileFormat::Kml).wgs84LonLat;
+    for (const FileFormatFacts& format : FileFormatTable)
+        if (format.gdalDriver == driver) return format.wgs84LonLat;
+    return false;
+}
+
+bool IsGpx(const std::string& driver)
+{
+    return driver == FactsOf(FileFormat::Gpx).gdalDriver;
 }
 
 enum class LayerKind { Empty, Points, Lines };
@@ -53,7 +63,7 @@ LayerKind KindOf(OGRLayer& layer)
 bool Derived(const std::string& driver, const char* name)
 {
     const std::string layer = name;
-    return driver == "GPX" && (layer == "track_points" || layer == "route_points");
+    return IsGpx(driver) && (layer == "track_points" || layer == "route_points");
 }
 
 struct Candidates {
@@ -74,7 +84,7 @@ Candidates CandidatesOf(GDALDataset& dataset)
         }
     }
     // A GPX file's tracks and routes are one boundary, tracks first.
-    if (driver == "GPX")
+    if (IsGpx(driver))
         std::stable_partition(found.lines.begin(), found.lines.end(),
                               [](OGRLayer* layer) { return std::string(layer->GetName()) == "tracks"; });
     return found;
@@ -273,7 +283,7 @@ std::string ChooseLayers(GDALDataset& dataset, const std::string& wanted, std::v
         chosen = {layer};
         return {};
     }
-    const bool gpx = std::string(dataset.GetDriverName()) == "GPX";
+    const bool gpx = IsGpx(dataset.GetDriverName());
     if (found.lines.size() == 1 || (gpx && !found.lines.empty())) {
         chosen = found.lines;
         return {};

@@ -1,11 +1,11 @@
-#include "outputs-module/NameClashes.h"
+#include "modules/NameClashes.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "engine/io/FileFormats.h"
 #include "engine/io/FileReplacement.h"
-#include "export/BoundaryExport.h"
 
 namespace fs = std::filesystem;
 
@@ -41,15 +41,17 @@ struct Named {
 
 std::vector<std::string> FilesWrittenFor(const std::string& path)
 {
-    if (ExportFormatOf(path) != ExportFormat::Shapefile) return {path};
+    if (FormatOf(path, ExportFiles) != FileFormat::Shapefile) return {path};
     const bool upper = fs::path(path).extension() == ".SHP";
     std::vector<std::string> files;
-    for (const char* extension : {".shp", ".shx", ".dbf", ".prj", ".cpg", ".qix", ".sbn", ".sbx"}) {
-        std::string each = extension;
+    const auto add = [&](std::string_view extension) {
+        std::string each(extension);
         if (upper)
             for (char& c : each) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         files.push_back(fs::path(path).replace_extension(each).string());
-    }
+    };
+    for (const std::string_view extension : ShapefileParts) add(extension);
+    for (const std::string_view extension : ShapefileIndexes) add(extension);
     return files;
 }
 
