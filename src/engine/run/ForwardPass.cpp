@@ -37,8 +37,8 @@ void ForwardPass::Convert(TextInput& input)
         if (token == SegmentEndToken) {
             if (!steps_.EndSegment(input.BytesConsumed())) return;
         } else if (const std::size_t plus = token.find('+'); plus != std::string_view::npos) {
-            ConvertPoint(token, plus, input.LineNumber());
-            if (steps_.PointsCounted() % RunSteps::TickEveryPoints == 0) steps_.Tick(input.BytesConsumed());
+            if ((ConvertPoint(token, plus, input) + 1) % RunSteps::TickEveryPoints == 0)
+                steps_.Tick(input.BytesConsumed());
         } else if (token != CommentToken && !token.empty()) {
             steps_.SawNoPoint(token);
             // A cut token was reported as one already.
@@ -47,7 +47,7 @@ void ForwardPass::Convert(TextInput& input)
     }
 }
 
-void ForwardPass::ConvertPoint(std::string_view token, std::size_t plus, std::uint64_t line)
+std::int64_t ForwardPass::ConvertPoint(std::string_view token, std::size_t plus, const TextInput& input)
 {
     // The halves as they stand in the token, split at its first "+".
     // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
@@ -55,9 +55,11 @@ void ForwardPass::ConvertPoint(std::string_view token, std::size_t plus, std::ui
     // but the time a point takes.
     const JudgedPoint judged = judge_.Read(token.substr(0, plus), token.substr(plus + 1));
     const std::int64_t point = steps_.CountPoint();
-    if (judged.fault) steps_.Report(*judged.fault, line, std::string(token), 0, point);
-    if (judged.ballpark) steps_.Report(ReportKind::BallparkDatum, line, std::string(token), 0, point);
+    // The line is counted only for a report: counting it costs a point more than all the rest.
+    if (judged.fault) steps_.Report(*judged.fault, input.LineNumber(), std::string(token), 0, point);
+    if (judged.ballpark) steps_.Report(ReportKind::BallparkDatum, input.LineNumber(), std::string(token), 0, point);
     points_.Add(judged.point.latitude, judged.point.longitude);
+    return point;
 }
 
 // A token cut at 80 characters is still read as those 80; it lost a point

@@ -38,8 +38,9 @@ public:
 
 private:
     // plus: where the token's first "+" stands. The token may lie in the
-    // input's buffer: valid until the input is read again.
-    void ConvertPoint(std::string_view token, std::size_t plus, std::uint64_t line);
+    // input's buffer: valid until the input is read again. Returns the
+    // point's place among the points written.
+    std::int64_t ConvertPoint(std::string_view token, std::size_t plus, const TextInput& input);
     void ReportLoss(std::string_view token, const TokenLoss& loss);
     void ConvertSourcePoint(const PointSource& source, const SourcePoint& point, std::uint64_t feature);
 
