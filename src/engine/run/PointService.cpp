@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/datum/DatumStep.h"
 #include "engine/grid/ConvertGrid.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
@@ -65,7 +66,7 @@ std::string Joined(std::string_view first, char between, std::string_view second
 
 PointService::PointService(GridSystem system, std::int32_t meridian, Datum datum, RunDirection direction)
     : grid_(*FindGridSystem(system)),
-      projection_(GridProjection(grid_, meridian)),
+      projection_(std::make_unique<const TransverseMercator>(GridProjection(grid_, meridian))),
       direction_(direction),
       datum_(datum == Datum::Local ? nullptr : std::make_unique<DatumStep>(grid_, datum)),
       judge_(grid_, meridian, datum_.get())
@@ -91,6 +92,11 @@ PointAnswer PointService::Inverse(std::int32_t easting, std::int32_t northing)
     PointNotes notes;
     ReadGridReference(pending, notes, easting, northing, std::to_string(easting), std::to_string(northing));
     return AnswerOne(std::move(pending), std::move(notes));
+}
+
+bool PointService::BlockFull() const
+{
+    return pending_.size() >= DatumStep::BlockSize;
 }
 
 PointNotes PointService::AddLine(std::string_view text, std::uint64_t line)
@@ -142,7 +148,7 @@ void PointService::ReadLatLong(Pending& pending, PointNotes& notes, std::string_
 void PointService::ReadGridReference(Pending& pending, PointNotes& notes, double easting, double northing,
                                      std::string_view eastingText, std::string_view northingText)
 {
-    pending.point = projection_.Inverse(easting, northing);
+    pending.point = projection_->Inverse(easting, northing);
     const auto fault = judge_.Position(pending.point);
     if (fault == ReportKind::OutOfRange) {
         pending.state = Pending::State::Refused;
@@ -194,7 +200,7 @@ void PointService::Answer(const Pending& pending, std::string& out) const
         AppendDegrees(out, pending.point.longitude);
         return;
     }
-    const GridMetres metres = projection_.Forward(pending.point.latitude, pending.point.longitude);
+    const GridMetres metres = projection_->Forward(pending.point.latitude, pending.point.longitude);
     out += std::to_string(TruncateToMetres(metres.easting));
     out += ' ';
     out += std::to_string(TruncateToMetres(metres.northing));

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "engine/datum/DatumSetting.h"
-#include "engine/datum/DatumStep.h"
 #include "engine/grid/GridTypes.h"
-#include "engine/grid/TransverseMercator.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/run/RunReport.h"
 #include "engine/run/RunSettings.h"
 
+class DatumStep;
+class TransverseMercator;
 struct GridSystemParams;
 
 // Why a point gets no answer.
@@ -84,7 +84,7 @@ public:
     // of blanks alone is blank. Returns what reading it found; the answer
     // waits for AnswerBlock.
     PointNotes AddLine(std::string_view text, std::uint64_t line);
-    bool BlockFull() const { return pending_.size() >= DatumStep::BlockSize; }
+    bool BlockFull() const;
     // Answers every line added since the last call, in order, each on a
     // line of its own ending with "\n": the answer, FailedPointMarker for
     // a refused line, nothing for a blank one. Returns the warnings of
@@ -113,7 +113,7 @@ private:
     PointAnswer AnswerOne(Pending pending, PointNotes notes);
 
     const GridSystemParams& grid_;
-    const TransverseMercator projection_;
+    const std::unique_ptr<const TransverseMercator> projection_;
     const RunDirection direction_;
     std::unique_ptr<DatumStep> datum_;
     const PointJudge judge_;
