@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Keeps the layers apart: each folder of src/ may include only the folders
-# below it (see the README's Layout), and the engine no Qt, GDAL or window.
+# below it (see docs/developers.md, Layout), and the engine no Qt, GDAL or window.
 #   check-layers.sh SOURCE_DIR
 set -uo pipefail
 src="$1/src"
