@@ -8,7 +8,8 @@ BoundaryPlaces::BoundaryPlaces(const Boundary& boundary) : boundary_(boundary)
 {
     for (const BoundaryMark& mark : boundary.marks) {
         if (!mark.written || !IsNoPlace(mark.kind) || !noPlace_.insert({mark.segment, mark.index}).second) continue;
-        const auto kind = std::find_if(counts_.begin(), counts_.end(), [&](const auto& c) { return c.first == mark.kind; });
+        const auto kind =
+            std::find_if(counts_.begin(), counts_.end(), [&](const auto& count) { return count.first == mark.kind; });
         if (kind == counts_.end())
             counts_.emplace_back(mark.kind, 1);
         else

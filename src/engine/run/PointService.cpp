@@ -180,7 +180,8 @@ std::vector<OddInput> PointService::AnswerBlock(std::string& out)
             pending.point = shifted_[next++];
             // Judged on the input's datum, which the point has only now reached.
             if (direction_ == RunDirection::ToLatLong && judge_.Ballpark(pending.point))
-                warnings.push_back({ReportKind::BallparkDatum, pending.line, pending.shown.substr(0, Text80::Capacity), 0});
+                warnings.push_back(
+                    {ReportKind::BallparkDatum, pending.line, pending.shown.substr(0, Text80::Capacity), 0});
         }
     }
     for (const Pending& pending : pending_) {
