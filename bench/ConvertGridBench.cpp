@@ -131,7 +131,7 @@ void BM_GridToGeographic(benchmark::State& state)
 {
     const TransverseMercator britain = BritainGrid();
     WalkPoints(state, [&britain](const Point& p) {
-        const GeographicDegrees point = britain.Inverse(p.ref.Easting, p.ref.Northing);
+        const LatLon point = britain.Inverse(p.ref.Easting, p.ref.Northing);
         benchmark::DoNotOptimize(point.latitude);
         benchmark::DoNotOptimize(point.longitude);
     });

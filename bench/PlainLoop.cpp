@@ -147,7 +147,7 @@ std::size_t ReverseLines(std::string_view text, bool last, const TransverseMerca
         if (line.kind == GridLineKind::SegmentEnd) {
             WriteMarker(out);
         } else if (line.kind == GridLineKind::Point) {
-            const GeographicDegrees point =
+            const LatLon point =
                 projection.Inverse(static_cast<double>(line.easting), static_cast<double>(line.northing));
             char* const start = out.Room(2 * QuickFixedRoom + 3);
             char* write = WriteQuickFixed(start, point.latitude, 7);

@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <utility>
 #include <vector>
 
+#include "engine/boundary/BoundaryPlaces.h"
 #include "engine/io/FileReplacement.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
@@ -51,13 +51,10 @@ std::string LastGdalError(const char* fallback)
 
 class Writer {
 public:
+    // A point that is no place is neither in a line nor in the extent.
     Writer(const Boundary& boundary, const FileFormatFacts& info, std::vector<std::string>& warnings)
-        : boundary_(boundary), info_(info), warnings_(warnings)
+        : boundary_(boundary), places_(boundary), info_(info), warnings_(warnings)
     {
-        // A latitude or longitude that could not be read was converted as
-        // 361 degrees: no place, so neither in a line nor in the extent.
-        for (const BoundaryMark& mark : boundary_.marks)
-            if (mark.kind == ReportKind::UnreadableAngle && mark.written) unreadable_.insert({mark.segment, mark.index});
     }
 
     // existing: a GeoPackage to write into, keeping its other layers.
@@ -103,17 +100,15 @@ public:
         // dropped anyway. Drivers without transactions write as they go.
         const bool transaction = dataset->TestCapability(ODsCTransactions) &&
                                  dataset->StartTransaction(FALSE) == OGRERR_NONE;
-        // A line needs two points: a segment of one is left out (OnePointNote).
+        // A line needs two places: a segment of one is left out (OnePointNote).
         for (std::size_t i = 0; i < boundary_.segments.size(); ++i) {
             StopSignals::ThrowIfStopped(true);
-            if (boundary_.segments[i].points.size() > 1)
+            if (places_.IsLine(i))
                 if (std::string error = WriteSegment(*layer, i); !error.empty()) return error;
         }
         if (transaction && dataset->CommitTransaction() != OGRERR_NONE)
             return LastGdalError("the features could not be committed");
-        if (!unreadable_.empty())
-            warnings_.push_back(DescribeCount(ReportKind::UnreadableAngle, unreadable_.size()) +
-                                " left out of the export (not a place)");
+        for (std::string& note : places_.NoPlaceNotes()) warnings_.push_back(std::move(note));
 
         // Closing writes what is still buffered; a failure shows only here.
         CPLErrorReset();
@@ -148,7 +143,7 @@ private:
         x.reserve(segment.points.size());
         y.reserve(segment.points.size());
         for (std::size_t i = 0; i < segment.points.size(); ++i) {
-            if (unreadable_.contains({index, i})) continue;
+            if (!places_.IsPlace(index, i)) continue;
             x.push_back(static_cast<double>(segment.points[i].easting - frame.eastShift));
             y.push_back(static_cast<double>(segment.points[i].northing - frame.northShift));
         }
@@ -201,9 +196,9 @@ private:
     }
 
     const Boundary& boundary_;
+    const BoundaryPlaces places_;
     const FileFormatFacts& info_;
     std::vector<std::string>& warnings_;
-    std::set<std::pair<std::size_t, std::size_t>> unreadable_;  // segment and point indexes
     std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
 };
 
@@ -233,21 +228,12 @@ void RemoveOldIndexes(OutputFileSet& files, const fs::path& shapefile)
 
 }  // namespace
 
-std::string OnePointNote(const Boundary& boundary)
-{
-    std::vector<std::int64_t> numbers;
-    for (const auto& segment : boundary.segments)
-        if (segment.points.size() == 1) numbers.push_back(segment.number);
-    if (numbers.empty()) return {};
-    std::string list;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
-    return (numbers.size() == 1 ? "segment " + list + " has" : "segments " + list + " have") +
-           " a single point, which no GIS line can hold: left out of the export";
 }
 
 std::string ExportBoundary(const Boundary& boundary, const std::string& path, std::vector<std::string>* warnings)
 {
+    if (std::string note = BoundaryPlaces(boundary).OnePointNote(); warnings && !note.empty())
+        warnings->push_back(std::move(note));
     const auto format = FormatOf(path, ExportFiles);
     if (!format) return "the export's name must end in " + ExtensionList(ExportFiles);
     try {

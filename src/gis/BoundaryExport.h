@@ -16,15 +16,12 @@
 #include "engine/boundary/Boundary.h"
 #include "engine/io/FileFormats.h"
 
-// The segments of one point a GIS line cannot hold, which the export
-// leaves out, for a warning; empty when there are none.
-std::string OnePointNote(const Boundary& boundary);
-
 // An empty text when written, else why it was not: the file and the
-// reason. The format is the one of ExportFiles the name's extension says. A point whose latitude or longitude could not be read (converted
-// as 361 degrees), and one that cannot be taken to WGS 84, is left out of
-// the lines and so of the layer's extent, and told of in warnings, when
-// given. A stop asked for by a signal raises
+// reason. The format is the one of ExportFiles the name's extension says.
+// A point that is no place (BoundaryPlaces.h), and one that cannot
+// be taken to WGS 84, is left out of the lines and so of the layer's
+// extent, a segment left with one place is no line, and warnings, when
+// given, tell of each. A stop asked for by a signal raises
 // Interrupted.
 std::string ExportBoundary(const Boundary& boundary, const std::string& path,
                            std::vector<std::string>* warnings = nullptr);

@@ -1,16 +1,13 @@
 #include "gui/SettingsErrorBoxes.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "engine/bdy/ReadToken.h"
+#include "engine/bdy/FirstPoint.h"
 #include "engine/grid/UtmZone.h"
-#include "engine/io/TextFile.h"
 #include "engine/text/IntegerParse.h"
-#include "engine/text/ParseAngle.h"
 
 namespace {
 
@@ -29,26 +26,6 @@ QString ShiftAccepted(const char* direction)
     return Tr("Accepted: a whole number of metres from -2147483648 to 2147483647 (negative for %1), or a "
               "hexadecimal number after $.")
         .arg(Tr(direction));
-}
-
-// The longitude of the first point of a latitude+longitude file: read
-// from regular files only, and only among its first few tokens, so a
-// slow or endless input costs nothing here.
-std::optional<double> FirstLongitude(const QString& path)
-{
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    try {
-        TextInput input;
-        input.Open(path.toStdString());
-        for (int tokens = 0; tokens < 1000 && input.SkipBlanks(); ++tokens) {
-            const Text80 token = ReadToken(input);
-            const std::size_t plus = token.view().find('+');
-            if (plus != std::string_view::npos) return ReadAngle(token.view().substr(plus + 1));
-        }
-    } catch (const std::exception&) {
-        // Unreadable: the advice goes without it.
-    }
-    return std::nullopt;
 }
 
 int ZoneOfLongitude(double longitude)
@@ -73,7 +50,7 @@ QString ZoneAdvice(int meridian, const QString& inPath)
         advice = Tr("The nearest zone central meridians are %1 and %2.").arg(zoneText(below), zoneText(above));
     else
         advice = Tr("The nearest zone central meridian is %1.").arg(zoneText(distanceBelow < distanceAbove ? below : above));
-    if (const auto longitude = FirstLongitude(inPath)) {
+    if (const auto longitude = FirstLongitude(inPath.toStdString())) {
         const int zone = ZoneOfLongitude(*longitude);
         advice += QLatin1Char('\n') + Tr("The input's first point, at longitude %1, lies in zone %2, central "
                                          "meridian %3.")

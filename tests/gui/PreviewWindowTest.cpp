@@ -180,9 +180,11 @@ void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()
     // Segment 2's unreadable point is no place: what is left of it is no line.
     QVERIFY(ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 1"));
     QVERIFY(!ReadFile(folder.dir.filePath("EXPORT.geojson")).contains("\"segment\": 2"));
-    // Each write is confirmed with what it holds, and what it left out.
+    // Each write is confirmed with what it holds, and what it left out, in
+    // --export's words.
     QCOMPARE(windows.boxes.shown.back(),
              (ShownBox{"Exported 2 segments, 4 points to " + folder.dir.filePath("EXPORT.geojson").toStdString() +
+                           "\n\nsegment 2 has a single point, which no GIS line can hold: left out of the export"
                            "\n\n1 point whose latitude or longitude could not be read left out of the export "
                            "(not a place)",
                        MsgKind::Information, MsgButtons::Ok}));

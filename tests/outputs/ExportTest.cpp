@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/boundary/BoundaryPlaces.h"
 #include "gis/BoundaryExport.h"
 #include "gis/GridCrs.h"
 #include "support/TempDir.h"
@@ -130,7 +131,7 @@ TEST(BoundaryExport, EachFormatReadsBackWithItsFeaturesCrsAndFirstPoint)
         EXPECT_EQ(last->GetFieldAsInteger(segment), 4);
         EXPECT_TRUE(last->GetGeometryRef()->IsValid());
     }
-    EXPECT_EQ(OnePointNote(UtmBoundary()),
+    EXPECT_EQ(BoundaryPlaces(UtmBoundary()).OnePointNote(),
               "segment 3 has a single point, which no GIS line can hold: left out of the export");
 }
 
@@ -231,8 +232,11 @@ TEST(BoundaryExport, UnreadablePointsAreLeftOutOfLinesAndExtent)
         SCOPED_TRACE(file);
         std::vector<std::string> warnings;
         ASSERT_EQ(ExportBoundary(boundary, dir.Path(file), &warnings), "");
-        EXPECT_EQ(warnings, std::vector<std::string>{"2 points whose latitude or longitude could not be read left out "
-                                                     "of the export (not a place)"});
+        // Segment 2 is left with one place, which no line can hold: said too.
+        EXPECT_EQ(warnings, (std::vector<std::string>{
+                                "segment 2 has a single point, which no GIS line can hold: left out of the export",
+                                "2 points whose latitude or longitude could not be read left out of the export (not "
+                                "a place)"}));
         const Dataset dataset = Open(dir.Path(file));
         ASSERT_TRUE(dataset);
         OGRLayer* layer = BoundaryLayer(*dataset);

@@ -25,7 +25,7 @@ void ConvertGrid(GridRef& ref, Text80& latitude, Text80& longitude, GridSystem s
         longitude.Clear();
         return;
     }
-    const GeographicDegrees point = GridProjection(*grid, centralMeridian).Inverse(ref.Easting, ref.Northing);
+    const LatLon point = GridProjection(*grid, centralMeridian).Inverse(ref.Easting, ref.Northing);
     latitude = Text80(FormatFixed(point.latitude, 10, 5));
     longitude = Text80(FormatFixed(point.longitude, 10, 5));
 }

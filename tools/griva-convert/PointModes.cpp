@@ -1,86 +1,43 @@
 #include "PointModes.h"
 
-#include <cstdio>
-#include <memory>
+#include <iostream>
 #include <optional>
-#include <ostream>
 
-#include "engine/datum/DatumStep.h"
-#include "engine/grid/TruncateToMetres.h"
-#include "engine/grid/GridProjection.h"
-#include "engine/grid/GridSystems.h"
-#include "engine/run/PointJudgement.h"
-#include "engine/run/ReverseRun.h"
-#include "engine/text/TextRoutines.h"
-#include "engine/text/FixedFormat.h"
+#include "ConsoleHost.h"
+#include "ExitStatus.h"
+#include "SettingChecks.h"
+#include "engine/run/PointService.h"
 
-namespace {
-
-std::unique_ptr<DatumStep> OpenDatum(const GridSystemParams& grid, Datum datum)
+int ConvertOnePoint(const Arguments& args)
 {
-    return datum == Datum::Local ? nullptr : std::make_unique<DatumStep>(grid, datum);
-}
-
-// The warnings for one point, in the order the file mode reports them.
-void AddWarnings(PointAnswer& answer, std::optional<ReportKind> fault, bool ballpark, const std::string& shown)
-{
-    if (fault) answer.warnings.push_back({*fault, 0, shown, 0});
-    if (ballpark) answer.warnings.push_back({ReportKind::BallparkDatum, 0, shown, 0});
-}
-
-// The point modes print no result for a point that is no place on the
-// earth: the file mode's words for it, without what the file mode then
-// does with it.
-bool Refuse(PointAnswer& answer, std::optional<ReportKind> fault, const std::string& shown)
-{
-    if (fault != ReportKind::UnreadableAngle && fault != ReportKind::OutOfRange) return false;
-    answer.refusal = DescribeFault({*fault, 0, shown, 0});
-    answer.refusedAsUsage = fault == ReportKind::UnreadableAngle;
-    return true;
-}
-
-}  // namespace
-
-PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::string& latitude,
-                         const std::string& longitude, Datum datum)
-{
-    const GridSystemParams& grid = *FindGridSystem(system);
-    const auto shift = OpenDatum(grid, datum);
-    PointAnswer answer;
-    const JudgedPoint judged = ReadTypedPoint(latitude, longitude, grid, meridian, shift.get());
-    if (Refuse(answer, judged.fault, latitude + "+" + longitude)) return answer;
-    AddWarnings(answer, judged.fault, judged.ballpark, latitude + "+" + longitude);
-    LatLon point = judged.point;
-    if (shift) {
-        shift->ToGridDatum({&point, 1});
-        answer.transformation = shift->Description();
+    const bool forward = !args.point.empty();
+    ConsoleHost host({false, args.quiet, false, {}});
+    const GridChoice grid = CheckedGrid(args.grid, args.meridian);
+    // Told and counted as the file mode tells it, so --strict weighs it alike.
+    if (grid.verdict == GridVerdict::NotZoneMeridian)
+        host.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+    const Datum datum = CheckedDatum(args.datum);
+    std::optional<std::int32_t> easting, northing;
+    if (!forward) {
+        easting = CheckedMetres("--inverse: easting", args.inverse[0]);
+        northing = CheckedMetres("--inverse: northing", args.inverse[1]);
     }
 
-    const GridMetres metres = GridProjection(grid, meridian).Forward(point.latitude, point.longitude);
-    answer.result =
-        std::to_string(TruncateToMetres(metres.easting)) + " " + std::to_string(TruncateToMetres(metres.northing));
-    return answer;
-}
-
-PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t easting, std::int32_t northing,
-                         Datum datum)
-{
-    const GridSystemParams& grid = *FindGridSystem(system);
-    const auto shift = OpenDatum(grid, datum);
-    const GeographicDegrees inverse = GridProjection(grid, meridian).Inverse(easting, northing);
-    LatLon point{inverse.latitude, inverse.longitude};
-    const auto fault = JudgePosition(grid, meridian, point);
-    const std::string shown = std::to_string(easting) + "," + std::to_string(northing);
-
-    PointAnswer answer;
-    if (Refuse(answer, fault, shown)) return answer;
-    if (shift) {
-        shift->ToInputDatum({&point, 1});
-        answer.transformation = shift->Description();
+    PointService service(grid.system, grid.meridian, datum, forward ? RunDirection::ToGrid : RunDirection::ToLatLong);
+    const PointAnswer answer =
+        forward ? service.Forward(args.point[0], args.point[1]) : service.Inverse(*easting, *northing);
+    // A point that is no angle is an argument of the wrong form; one that
+    // is no place, a point that cannot be converted.
+    if (answer.notes.refusal) {
+        const std::string fault = DescribeFault(*answer.notes.fault);
+        if (*answer.notes.refusal == PointRefusal::NotAnAngle) throw UsageError{"--point: " + fault};
+        host.ReportError(fault);
+        return ExitStatus::Failed;
     }
-    const std::string lat(TrimLeadingSpaces(FormatFixed(point.latitude, 10, DegreeDecimals)));
-    const std::string lon(TrimLeadingSpaces(FormatFixed(point.longitude, 10, DegreeDecimals)));
-    answer.result = lat + " " + lon;
-    AddWarnings(answer, fault, shift && !shift->Published(point), shown);
-    return answer;
+    for (const OddInput& odd : answer.notes.warnings) std::cerr << "griva-convert: warning: " << DescribeCase(odd) << '\n';
+    if (const std::string transformation = service.Transformation(); !transformation.empty())
+        host.ReportInfo(transformation);
+    std::cout << answer.result << '\n';
+    const bool warned = host.WarningsPrinted() != 0 || !answer.notes.warnings.empty();
+    return args.strict && warned ? ExitStatus::Warnings : ExitStatus::Done;
 }

@@ -1,35 +1,12 @@
-// The single-point modes of griva-convert.
+// --point and --inverse: one point either way, converted by the engine's
+// point service (PointService.h). The answer goes to standard output;
+// the meridian's warning, the point's warnings, the datum transformation
+// and a refusal to standard error.
 #pragma once
 
-#include <cstdint>
-#include <iosfwd>
-#include <string>
-#include <vector>
+#include "CommandLine.h"
 
-#include "engine/datum/DatumSetting.h"
-#include "engine/run/RunReport.h"
-#include "engine/grid/GridTypes.h"
-
-// What a point mode prints: its result on standard output, the rest on
-// standard error.
-struct PointAnswer {
-    std::string result;
-    std::vector<OddInput> warnings;  // as the file mode reports the same point (PointJudgement.h)
-    std::string transformation;      // which datum transformation; empty for the local datum
-    // Why the point is refused, in the file mode's words; the result is then
-    // empty. A half that is not an angle is a usage error, as any argument
-    // of the wrong form; a latitude beyond ±90 or a longitude beyond ±180,
-    // read or reached by the inverse, is a point that is no place.
-    std::string refusal;
-    bool refusedAsUsage = false;
-};
-
-// "EASTING NORTHING" in whole metres for one latitude+longitude on the
-// given datum. Throws DatumError when PROJ cannot be used.
-PointAnswer ForwardPoint(GridSystem system, std::int32_t meridian, const std::string& latitude,
-                         const std::string& longitude, Datum datum);
-
-// "LATITUDE LONGITUDE" in decimal degrees on the given datum for one grid
-// reference. Throws DatumError when PROJ cannot be used.
-PointAnswer InversePoint(GridSystem system, std::int32_t meridian, std::int32_t easting, std::int32_t northing,
-                         Datum datum);
+// The exit status: 1 for a point that is no place, 3 with --strict after
+// a warning, else 0. Throws UsageError for a setting or a point that is
+// not of its form (a latitude or longitude that is no angle).
+int ConvertOnePoint(const Arguments& args);

@@ -1,19 +1,16 @@
-// --points: a stream of points, one a line, converted line for line.
-// Forward, a line is "LATITUDE LONGITUDE" (any angle the boundary files
-// take), separated by blanks, a tab or a comma, and its answer is
-// "EASTING NORTHING" in whole metres; with --reverse, "EASTING NORTHING"
-// in metres gives "LATITUDE LONGITUDE" in degrees with seven decimals, as --inverse gives.
-// A blank line answers with a blank line; a line that cannot be
-// converted answers with the marker "* *" on standard output and an
-// error naming its line on standard error, so line N of the output
-// always answers line N of the input.
+// --points: a stream of points, one a line, converted line for line by
+// the engine's point service (PointService.h). Forward, a line is
+// "LATITUDE LONGITUDE" (any angle the boundary files take), separated by
+// blanks, a tab or a comma, and its answer is "EASTING NORTHING" in whole
+// metres; with --reverse, "EASTING NORTHING" in metres gives "LATITUDE
+// LONGITUDE" in degrees with seven decimals, as --inverse gives. A blank
+// line answers with a blank line; a line that cannot be converted answers
+// with the marker "* *" on standard output and an error naming its line
+// on standard error, so line N of the output always answers line N of
+// the input.
 #pragma once
 
-#include <string>
-
 #include "CommandLine.h"
-
-inline constexpr const char* FailedPointMarker = "* *";
 
 // Returns the exit status: 1 when any line failed (or the input could not
 // be read), 3 with --strict when any warning was given, else 0.

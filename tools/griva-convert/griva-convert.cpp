@@ -17,36 +17,8 @@
 #include "engine/datum/DatumStep.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
-#include "engine/run/ConversionRun.h"
 
 namespace {
-
-// The grid of a point mode, with the file mode's warning for a meridian
-// that is no zone's.
-GridChoice PointGrid(const Arguments& args)
-{
-    const GridChoice grid = CheckedGrid(args.grid, args.meridian);
-    if (grid.verdict == GridVerdict::NotZoneMeridian)
-        std::cerr << "griva-convert: warning: " << RunText::NotZoneMeridian << '\n';
-    return grid;
-}
-
-// Warnings and the transformation line on standard error, the result on
-// standard output; a refused point has only its error. The exit status,
-// before the output is flushed.
-int PrintPoint(const PointAnswer& answer, const Arguments& args)
-{
-    if (!answer.refusal.empty()) {
-        if (answer.refusedAsUsage) throw UsageError{"--point: " + answer.refusal};
-        std::cerr << "griva-convert: error: " << answer.refusal << '\n';
-        return ExitStatus::Failed;
-    }
-    for (const OddInput& odd : answer.warnings) std::cerr << "griva-convert: warning: " << DescribeCase(odd) << '\n';
-    if (!args.quiet && !answer.transformation.empty())
-        std::cerr << "griva-convert: info: " << answer.transformation << '\n';
-    std::cout << answer.result << '\n';
-    return args.strict && !answer.warnings.empty() ? ExitStatus::Warnings : ExitStatus::Done;
-}
 
 // What the point modes print must arrive: a closed pipe or a full disk
 // behind standard output is an error, not a silent success.
@@ -72,19 +44,7 @@ int Dispatch(const Arguments& args)
         PrintGridTable(std::cout, args.wide);
         return FinishOutput(ExitStatus::Done);
     }
-    if (!args.point.empty()) {
-        const GridChoice grid = PointGrid(args);
-        const Datum datum = CheckedDatum(args.datum);
-        return FinishOutput(
-            PrintPoint(ForwardPoint(grid.system, grid.meridian, args.point[0], args.point[1], datum), args));
-    }
-    if (!args.inverse.empty()) {
-        const GridChoice grid = PointGrid(args);
-        const Datum datum = CheckedDatum(args.datum);
-        const std::int32_t easting = CheckedMetres("--inverse: easting", args.inverse[0]);
-        const std::int32_t northing = CheckedMetres("--inverse: northing", args.inverse[1]);
-        return FinishOutput(PrintPoint(InversePoint(grid.system, grid.meridian, easting, northing, datum), args));
-    }
+    if (!args.point.empty() || !args.inverse.empty()) return FinishOutput(ConvertOnePoint(args));
     if (args.points) return FinishOutput(ConvertPointStream(args));
     if (!args.outputDir.empty()) return ConvertManyFiles(args);
     return ConvertOneFile(args);

@@ -27,7 +27,6 @@ extern "C" __attribute__((visibility("default"))) void GrivaWriteOutputs(const B
     try {
         if (!request->exportPath.empty()) {
             std::vector<std::string> warnings;
-            if (std::string note = OnePointNote(*boundary); !note.empty()) warnings.push_back(std::move(note));
             const std::string error = ExportBoundary(*boundary, request->exportPath, &warnings);
             for (const auto& warning : warnings) problems->warnings.push_back("--export: " + warning);
             if (!error.empty())

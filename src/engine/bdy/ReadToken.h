@@ -14,6 +14,8 @@
 #include "engine/io/TextFile.h"
 
 inline constexpr std::string_view CommentToken = "{..}";
+// The token that ends a segment; any other token with a "+" is a point.
+inline constexpr std::string_view SegmentEndToken = "-1";
 
 // What a token lost on its way: the characters beyond the 80th, or, for a
 // comment never closed, the rest of the input. The line is only counted

@@ -31,17 +31,10 @@
 
 #include "engine/datum/DatumSetting.h"
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/GridTypes.h"
 
 struct pj_ctx;
 struct PJconsts;
-
-struct LatLon {
-    double latitude;   // degrees
-    double longitude;  // degrees
-};
-
-// Both directions of a run hand points to PROJ in blocks of this many.
-inline constexpr std::size_t ProjBlockSize = 4096;
 
 // The grid files GRIVA ships in its own folder on PROJ's search path.
 inline constexpr std::string_view ShippedGrids[] = {"uk_os_OSTN15_NTv2_OSGBtoETRS.tif", "fi_nls_ykj_etrs35fin.json"};

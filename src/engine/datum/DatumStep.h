@@ -5,6 +5,7 @@
 // A plain conversion never opens it, nor PROJ.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -12,6 +13,11 @@
 
 class DatumStep {
 public:
+    // PROJ is far quicker on many points a call than on one: whoever
+    // feeds the step (both directions of a run, a stream of points) hands
+    // it blocks of this many.
+    static constexpr std::size_t BlockSize = 4096;
+
     // Throws DatumError, also where the module cannot be loaded.
     DatumStep(const GridSystemParams& grid, Datum input);
     ~DatumStep();

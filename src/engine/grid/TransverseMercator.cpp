@@ -311,7 +311,7 @@ InverseTerms TransverseMercator::InverseSeries(double easting, double northing) 
     return t;
 }
 
-GeographicDegrees TransverseMercator::Inverse(double easting, double northing) const
+LatLon TransverseMercator::Inverse(double easting, double northing) const
 {
     const InverseTerms t = InverseSeries(easting, northing);
     const Refined refined = Refine(easting, northing, t.phi, t.lambda);

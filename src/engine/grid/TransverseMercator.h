@@ -32,6 +32,8 @@
 
 #include <cstddef>
 
+#include "engine/grid/GridTypes.h"
+
 struct GridSystemParams;
 
 constexpr double DegToRad = 0.017453292519943295;  // π/180
@@ -40,12 +42,6 @@ constexpr double DegToRad = 0.017453292519943295;  // π/180
 struct GridMetres {
     double easting = 0;
     double northing = 0;
-};
-
-// Latitude and longitude in degrees, north and east positive.
-struct GeographicDegrees {
-    double latitude = 0;
-    double longitude = 0;
 };
 
 // What the series take from the grid, worked out once.
@@ -109,7 +105,7 @@ public:
                            std::size_t count) const;
     // Grid to geographic: metres in, degrees out. Any easting and northing,
     // not only whole metres.
-    [[nodiscard]] GeographicDegrees Inverse(double easting, double northing) const;
+    [[nodiscard]] LatLon Inverse(double easting, double northing) const;
 
     // Both directions with every term of the series kept.
     [[nodiscard]] ForwardTerms ForwardSeries(double latitude, double longitude) const;

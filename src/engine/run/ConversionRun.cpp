@@ -1,17 +1,15 @@
 #include "engine/run/ConversionRun.h"
 
-#include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "engine/datum/DatumStep.h"
 #include "engine/run/GridPointWriter.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridChoice.h"
+#include "engine/run/ForwardPass.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/run/ReplaceQuestion.h"
-#include "engine/run/ReverseRun.h"
-#include "engine/bdy/ReadToken.h"
+#include "engine/run/ReversePass.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
 #include "engine/text/IntegerParse.h"
@@ -31,29 +29,11 @@ private:
     bool& flag_;
 };
 
-constexpr std::string_view SegmentEndMarker = "-1";
-
 // What a failed run left at the output path, for the error message.
 std::string OutputNote(const std::string& path, TextOutput::Placement placement, bool existed)
 {
     if (placement == TextOutput::Placement::InPlace) return path + " holds only what was written before the error";
     return path + (existed ? " was not changed" : " was not created");
-}
-
-// A point read from a GIS file, as its reports show it.
-std::string PointText(const LatLon& point)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.7f,%.7f", point.latitude, point.longitude);
-    return text;
-}
-
-// A point of a file in the grid's own CRS, in its metres.
-std::string MetresText(double easting, double northing)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f,%.3f", easting, northing);
-    return text;
 }
 
 }  // namespace
@@ -199,17 +179,11 @@ void ConversionRun::Convert()
         progress_.ShowProgress(2, "Writing: " + settings_.outPath);
         progress_.ShowProgress(3, "Segment 1.. please wait");
 
-        position_.totalBytes = input.FileSize();  // a source counts its points instead
         position_.segment = 1;
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
-        if (settings_.source)
-            ConvertSource(*settings_.source, projection);
-        else if (settings_.direction == RunDirection::ToLatLong)
-            ReversePass(*this, observer_, settings_, *grid_, projection, datum_.get()).Convert(input, output);
-        else
-            ConvertBoundaryFile(input);
+        RunPass(input, output, projection);
         if (const std::uint64_t unread = input.BytesAfterEndMark())
             Report(ReportKind::TextAfterEndMark, input.EndMarkLine(), std::string(1, TextInput::EndOfFileChar), unread);
 
@@ -235,57 +209,19 @@ void ConversionRun::Convert()
     }
 }
 
-void ConversionRun::ConvertBoundaryFile(TextInput& input)
+// A source counts its points where a file counts its bytes.
+void ConversionRun::RunPass(TextInput& input, TextOutput& output, const TransverseMercator& projection)
 {
-    TokenLoss loss;
-    Text80 store;
-    while (input.SkipBlanks()) {
-        const std::string_view token = ReadTokenInPlace(input, loss, store);
-        if (loss.Cut() || loss.unclosedComment) ReportLoss(token, loss);
-        if (token == SegmentEndMarker) {
-            if (!EndSegment(input)) return;
-        } else if (const std::size_t plus = token.find('+'); plus != std::string_view::npos) {
-            ConvertPoint(token, plus, input);
-            if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(input);
-        } else if (token != CommentToken && !token.empty()) {
-            nothingRead_.Saw(token);
-            // A cut token was reported as one already.
-            if (!loss.Cut())
-                Report(ReportKind::IgnoredToken, input.LineNumber(), std::string(token));
-        }
-    }
-}
-
-// Every source segment ends with a marker, as a KRYN file's does; the
-// progress counts points where a file counts bytes.
-void ConversionRun::ConvertSource(const PointSource& source, const TransverseMercator& projection)
-{
-    for (const OddInput& note : source.notes) Report(note.kind, note.line, note.token, note.amount);
-    position_.totalBytes = 0;
-    for (const auto& segment : source.segments) position_.totalBytes += segment.points.size();
-    const auto point = [this] { return static_cast<std::uint64_t>(position_.totalPoints); };
-    for (const auto& segment : source.segments) {
-        for (const SourcePoint& each : segment.points) {
-            if (source.coordinates == SourceCoordinates::GridMetres) {
-                // Judged where they lie, as a grid-reference file's points are.
-                const GeographicDegrees where = projection.Inverse(each.x, each.y);
-                if (const auto fault =
-                        JudgePosition(*grid_, settings_.centralMeridian, {where.latitude, where.longitude}))
-                    Report(*fault, segment.feature, MetresText(each.x, each.y), 0, summary_.pointsWritten);
-                points_->AddMetres(each.x, each.y);
-            } else {
-                const LatLon at{each.x, each.y};
-                std::optional<ReportKind> fault = JudgePosition(*grid_, settings_.centralMeridian, at);
-                if (!fault && datum_ && !datum_->Published(at)) fault = ReportKind::BallparkDatum;
-                if (fault) Report(*fault, segment.feature, PointText(at), 0, summary_.pointsWritten);
-                points_->Add(at.latitude, at.longitude);
-            }
-            ++summary_.pointsWritten;
-            ++position_.segmentPoints;
-            ++position_.totalPoints;
-            if (summary_.pointsWritten % RunSteps::TickEveryPoints == 0) Tick(point());
-        }
-        if (!EndSegment(point())) return;
+    const PointJudge judge(*grid_, settings_.centralMeridian, datum_.get());
+    if (settings_.source) {
+        position_.totalBytes = settings_.source->PointCount();
+        ForwardPass(*this, *points_, judge, projection).Convert(*settings_.source);
+    } else if (settings_.direction == RunDirection::ToLatLong) {
+        position_.totalBytes = input.FileSize();
+        ReversePass(*this, observer_, settings_, judge, projection, datum_.get()).Convert(input, output);
+    } else {
+        position_.totalBytes = input.FileSize();
+        ForwardPass(*this, *points_, judge, projection).Convert(input);
     }
 }
 
@@ -301,38 +237,6 @@ void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string toke
     observer_.Reported(odd);
 }
 
-// A token cut at 80 characters is still read as those 80; it lost a point
-// of its own only when its "+" was among the characters cut off.
-void ConversionRun::ReportLoss(std::string_view token, const TokenLoss& loss)
-{
-    if (loss.unclosedComment) {
-        Report(ReportKind::UnclosedComment, loss.line, "{", loss.skippedBytes);
-        return;
-    }
-    const bool isPoint = token.find('+') != std::string_view::npos;
-    if (!isPoint && loss.plusBeyondCut) {
-        Report(ReportKind::LostPoint, loss.line, std::string(token), loss.length);
-        return;
-    }
-    // A cut point is the one written next.
-    Report(ReportKind::CutToken, loss.line, std::string(token), loss.length, isPoint ? summary_.pointsWritten : -1);
-}
-
-void ConversionRun::ConvertPoint(std::string_view token, std::size_t plus, const TextInput& input)
-{
-    // The halves as they stand in the token, split at its first "+".
-    // ReadAngle takes "s" and "w" for "S" and "W" and skips every other
-    // letter, so the upper-casing of SplitPair would change nothing here
-    // but the time a point takes.
-    const JudgedPoint judged =
-        ReadPoint(token.substr(0, plus), token.substr(plus + 1), *grid_, settings_.centralMeridian, datum_.get());
-    const std::int64_t point = summary_.pointsWritten;
-    if (judged.fault) Report(*judged.fault, input.LineNumber(), std::string(token), 0, point);
-    if (judged.ballpark) Report(ReportKind::BallparkDatum, input.LineNumber(), std::string(token), 0, point);
-    points_->Add(judged.point.latitude, judged.point.longitude);
-    CountPoint();
-}
-
 std::int64_t ConversionRun::CountPoint()
 {
     ++position_.segmentPoints;
@@ -340,9 +244,9 @@ std::int64_t ConversionRun::CountPoint()
     return summary_.pointsWritten++;
 }
 
-bool ConversionRun::EndSegment(const TextInput& input)
+void ConversionRun::SawNoPoint(std::string_view text)
 {
-    return EndSegment(input.BytesConsumed());
+    nothingRead_.Saw(text);
 }
 
 bool ConversionRun::EndSegment(std::uint64_t done)
@@ -359,11 +263,6 @@ bool ConversionRun::EndSegment(std::uint64_t done)
     position_.segmentPoints = 0;
     ++position_.segment;
     return true;
-}
-
-void ConversionRun::Tick(const TextInput& input)
-{
-    Tick(input.BytesConsumed());
 }
 
 void ConversionRun::Tick(std::uint64_t done)

@@ -36,7 +36,6 @@ class TransverseMercator;
 class GridPointWriter;
 class TextInput;
 class TextOutput;
-struct TokenLoss;
 
 // A host that is all three at once: message boxes, progress display and
 // observer. The run itself takes them apart.
@@ -105,25 +104,20 @@ private:
     bool ReadSettings(const SettingsTexts& texts);
     bool ConfirmPaths();
     bool OpenDatumShift();
+    // Opens both files and runs the pass the settings ask for.
     void Convert();
-    // The forward direction: latitude+longitude tokens in, grid references out.
-    void ConvertBoundaryFile(TextInput& input);
-    // The same from points read elsewhere.
-    void ConvertSource(const PointSource& source, const TransverseMercator& projection);
-    // plus: where the token's first "+" stands. The token may lie in the
-    // input's buffer: valid until the input is read again.
-    void ConvertPoint(std::string_view token, std::size_t plus, const TextInput& input);
-    void ReportLoss(std::string_view token, const TokenLoss& loss);
-    // done: how far the input is read, out of position_.totalBytes.
-    bool EndSegment(std::uint64_t done);
-    void Tick(std::uint64_t done);
+    // The pass over the input, between the opened files.
+    void RunPass(TextInput& input, TextOutput& output, const TransverseMercator& projection);
 
-    // The steps both directions share.
+    // The steps both passes share. done: how far the input is read, out
+    // of position_.totalBytes.
     void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
                 std::int64_t point = -1) override;
-    bool EndSegment(const TextInput& input) override;
-    void Tick(const TextInput& input) override;
+    void SawNoPoint(std::string_view text) override;
+    bool EndSegment(std::uint64_t done) override;
+    void Tick(std::uint64_t done) override;
     std::int64_t CountPoint() override;
+    std::int64_t PointsCounted() const override { return summary_.pointsWritten; }
 
     RunObserver silentObserver_;
     MessageBoxHost& boxes_;

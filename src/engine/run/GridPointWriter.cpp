@@ -3,11 +3,10 @@
 #include <pthread.h>
 #include <csignal>
 
-#include "engine/bdy/CoordinateText.h"
-#include "engine/run/RunObserver.h"
+#include "engine/bdy/KrynWriter.h"
 #include "engine/grid/TruncateToMetres.h"
 #include "engine/grid/TransverseMercator.h"
-#include "engine/io/TextFile.h"
+#include "engine/run/RunObserver.h"
 
 namespace {
 
@@ -125,7 +124,7 @@ void GridPointWriter::WriteHeld()
 
 void GridPointWriter::WriteMarker()
 {
-    output_.WriteLine(" -1");
+    WriteSegmentEndLine(output_);
     observer_.SegmentEnded();
 }
 
@@ -136,13 +135,6 @@ void GridPointWriter::WriteMetres(double easting, double northing)
     // Shifted in 64 bits: the sum of two 32-bit values always fits.
     const std::int64_t shiftedEast = std::int64_t{ref.Easting} + eastShift_;
     const std::int64_t shiftedNorth = std::int64_t{ref.Northing} + northShift_;
-    // "EASTING,NORTHING" and the line end, built where the output keeps it.
-    char* const line = output_.Reserve(2 * CoordinateRoom + 3);
-    char* end = WriteCoordinate(line, shiftedEast);
-    *end++ = ',';
-    end = WriteCoordinate(end, shiftedNorth);
-    *end++ = '\r';
-    *end++ = '\n';
-    output_.Commit(static_cast<std::size_t>(end - line));
+    WriteGridPointLine(output_, shiftedEast, shiftedNorth);
     observer_.PointWritten(shiftedEast, shiftedNorth);
 }

@@ -1,5 +1,6 @@
-// The last steps of a point's road: its grid reference, the shifts, and
-// its line in the output, and the segment end markers among them.
+// The last steps of a point's road: the datum step, its grid reference,
+// the shifts, and its line in the output (KrynWriter.h), and the segment
+// end markers among them, in the order they were given.
 //
 // Points are projected a block at a time (TransverseMercator::BlockSize),
 // where the series run on several points per instruction: a point waits
@@ -78,7 +79,7 @@ private:
     void WriteMetres(double easting, double northing);
     void WriteMarker();
 
-    static constexpr std::size_t BlockSize = ProjBlockSize;
+    static constexpr std::size_t BlockSize = DatumStep::BlockSize;
     const TransverseMercator& projection_;
     std::int32_t eastShift_;
     std::int32_t northShift_;

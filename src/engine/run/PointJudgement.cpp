@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/datum/DatumStep.h"
 #include "engine/grid/GridArea.h"
 #include "engine/text/ParseAngle.h"
 
@@ -16,36 +17,39 @@ bool HasDigit(std::string_view text)
 
 }  // namespace
 
-std::optional<ReportKind> JudgePosition(const GridSystemParams& grid, std::int32_t meridian, const LatLon& point)
+std::optional<ReportKind> PointJudge::Position(const LatLon& point) const
 {
     if (!(std::fabs(point.latitude) <= 90 && std::fabs(point.longitude) <= 180)) return ReportKind::OutOfRange;
-    if (!InGridArea(grid, meridian, point.latitude, point.longitude)) return ReportKind::OutsideArea;
+    if (!InGridArea(grid_, meridian_, point.latitude, point.longitude)) return ReportKind::OutsideArea;
     return std::nullopt;
 }
 
-JudgedPoint ReadPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
-                      std::int32_t meridian, const DatumStep* datum)
+bool PointJudge::Ballpark(const LatLon& input) const
 {
-    JudgedPoint judged{{RejectedAngle, RejectedAngle}, std::nullopt, false};
-    const bool latRead = ReadAngle(latitude, judged.point.latitude);
-    const bool lonRead = ReadAngle(longitude, judged.point.longitude);
-    if (!latRead || !lonRead) {
-        judged.fault = ReportKind::UnreadableAngle;
-        return judged;
-    }
-    // A half with no digit reads as 0; only a 0 can have been one.
-    if ((judged.point.latitude == 0 && !HasDigit(latitude)) || (judged.point.longitude == 0 && !HasDigit(longitude))) {
-        judged.fault = ReportKind::DigitlessAngle;
-        return judged;
-    }
-    judged.fault = JudgePosition(grid, meridian, judged.point);
-    if (judged.fault != ReportKind::OutOfRange) judged.ballpark = datum && !datum->Published(judged.point);
+    return datum_ && !datum_->Published(input);
+}
+
+JudgedPoint PointJudge::Judge(const LatLon& point) const
+{
+    JudgedPoint judged{point, Position(point), false};
+    if (judged.fault != ReportKind::OutOfRange) judged.ballpark = Ballpark(point);
     return judged;
 }
 
-JudgedPoint ReadTypedPoint(std::string_view latitude, std::string_view longitude, const GridSystemParams& grid,
-                           std::int32_t meridian, const DatumStep* datum)
+JudgedPoint PointJudge::Read(std::string_view latitude, std::string_view longitude) const
 {
-    if (HasDigit(latitude) && HasDigit(longitude)) return ReadPoint(latitude, longitude, grid, meridian, datum);
+    LatLon point{RejectedAngle, RejectedAngle};
+    const bool latRead = ReadAngle(latitude, point.latitude);
+    const bool lonRead = ReadAngle(longitude, point.longitude);
+    if (!latRead || !lonRead) return {point, ReportKind::UnreadableAngle, false};
+    // A half with no digit reads as 0; only a 0 can have been one.
+    if ((point.latitude == 0 && !HasDigit(latitude)) || (point.longitude == 0 && !HasDigit(longitude)))
+        return {point, ReportKind::DigitlessAngle, false};
+    return Judge(point);
+}
+
+JudgedPoint PointJudge::ReadTyped(std::string_view latitude, std::string_view longitude) const
+{
+    if (HasDigit(latitude) && HasDigit(longitude)) return Read(latitude, longitude);
     return {{RejectedAngle, RejectedAngle}, ReportKind::UnreadableAngle, false};
 }

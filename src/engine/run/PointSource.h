@@ -41,4 +41,11 @@ struct PointSource {
     // What the user must know before the run: points taken as a line,
     // points left out beside the lines.
     std::vector<std::string> warnings;
+
+    std::uint64_t PointCount() const
+    {
+        std::uint64_t count = 0;
+        for (const SourceSegment& segment : segments) count += segment.points.size();
+        return count;
+    }
 };

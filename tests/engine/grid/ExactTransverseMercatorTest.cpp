@@ -91,7 +91,7 @@ public:
         return {x + row_.E0, y - northingAtOrigin_ + row_.N0};
     }
 
-    GeographicDegrees Inverse(Metres grid) const
+    LatLon Inverse(Metres grid) const
     {
         double latitude, longitude;
         tm_.Reverse(meridian_, grid.E - row_.E0, grid.N - row_.N0 + northingAtOrigin_, latitude, longitude);
@@ -121,7 +121,7 @@ Errors ErrorsAt(GridSystem system, std::int32_t meridian, double latitude, doubl
 
     // Our inverse of the exact grid reference, taken back exactly: how far
     // from the place it landed.
-    const GeographicDegrees back = ours.Inverse(reference.E, reference.N);
+    const LatLon back = ours.Inverse(reference.E, reference.N);
     const Metres landed = exact.Forward(back.latitude, back.longitude);
     const double inverseError = std::hypot(landed.E - reference.E, landed.N - reference.N);
     return {forwardError, inverseError};

@@ -131,7 +131,7 @@ TEST(GeographicLibCrossCheck, TruncatedRoundTripWithinATenThousandthDegree)
     for (const auto& area : kAreas) {
         const Worst worst = WorstPoint(area, [&](const Sample& s) {
             const Metres grid = OurGrid(area, s);
-            const GeographicDegrees back = GridProjection(*FindGridSystem(area.system), s.meridian)
+            const LatLon back = GridProjection(*FindGridSystem(area.system), s.meridian)
                                                .Inverse(TruncateToMetres(grid.E), TruncateToMetres(grid.N));
             return std::max(std::fabs(back.latitude - s.latitude), std::fabs(back.longitude - s.longitude));
         });

@@ -115,7 +115,7 @@ TEST(ConvertGridInverse, ExtremeNorthingsSettle)
     for (const GridSystem system : {GridSystem{1}, GridSystem{4}}) {
         for (const std::int32_t northing : {std::int32_t{-2147483647 - 1}, std::int32_t{2147483647}}) {
             const TransverseMercator projection = GridProjection(*FindGridSystem(system), 3);
-            const GeographicDegrees point = projection.Inverse(projection.Constants().E0, northing);
+            const LatLon point = projection.Inverse(projection.Constants().E0, northing);
             EXPECT_NEAR(projection.Forward(point.latitude, point.longitude).northing, northing, 0.001)
                 << int(system) << " " << northing;
         }

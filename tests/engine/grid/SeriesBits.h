@@ -40,7 +40,7 @@ inline std::string SeriesBits()
                 latitudes[i * Columns + j] = latitude;
                 longitudes[i * Columns + j] = longitude;
                 const GridMetres metres = projection.Forward(latitude, longitude);
-                const GeographicDegrees back = projection.Inverse(metres.easting, metres.northing);
+                const LatLon back = projection.Inverse(metres.easting, metres.northing);
                 lines += BitsOf(metres.easting) + ' ' + BitsOf(metres.northing) + ' ' + BitsOf(back.latitude) + ' ' +
                          BitsOf(back.longitude) + '\n';
             }

@@ -1,15 +1,14 @@
-#include "engine/run/ReverseRun.h"
+#include "engine/run/ReversePass.h"
 
 #include <vector>
 
-#include "engine/datum/DatumStep.h"
-#include "engine/run/RunObserver.h"
 #include "engine/bdy/CoordinateText.h"
-#include "engine/grid/TransverseMercator.h"
-#include "engine/run/PointJudgement.h"
 #include "engine/bdy/GridLine.h"
-#include "engine/text/FixedFormat.h"
+#include "engine/bdy/KrynWriter.h"
+#include "engine/datum/DatumStep.h"
+#include "engine/grid/TransverseMercator.h"
 #include "engine/io/TextFile.h"
+#include "engine/run/RunObserver.h"
 
 namespace {
 
@@ -25,30 +24,6 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(0, Text80::Capacity);
 }
 
-// "LATITUDE+LONGITUDE" and the line end at once; the exact digits are
-// needed only near a rounding half or for numbers far out of range.
-void WritePointLine(double latitude, double longitude, TextOutput& output)
-{
-    // Built where the output keeps it; committed only when whole.
-    char* const line = output.Reserve(2 * QuickFixedRoom + 3);
-    char* end = WriteQuickFixed(line, latitude, DegreeDecimals);
-    if (end) {
-        *end++ = '+';
-        end = WriteQuickFixed(end, longitude, DegreeDecimals);
-    }
-    if (end) {
-        *end++ = '\r';
-        *end++ = '\n';
-        output.Commit(static_cast<std::size_t>(end - line));
-        return;
-    }
-    std::string text;
-    AppendFixed(text, latitude, DegreeDecimals);
-    text += '+';
-    AppendFixed(text, longitude, DegreeDecimals);
-    output.WriteLine(text);
-}
-
 }  // namespace
 
 // Points waiting for PROJ, on the grid's datum, and where each came from.
@@ -58,7 +33,7 @@ struct LatLongBlock {
         std::int64_t point;
         std::int64_t easting, northing;  // metres, as in the file
     };
-    static constexpr std::size_t Size = ProjBlockSize;
+    static constexpr std::size_t Size = DatumStep::BlockSize;
     std::vector<LatLon> points;
     std::vector<Source> sources;
 };
@@ -83,11 +58,11 @@ void ReversePass::Convert(TextInput& input, TextOutput& output)
             if ((ConvertPoint(line, reader.Text(), reader.LineNumber(), block, output) + 1) %
                     RunSteps::TickEveryPoints ==
                 0)
-                steps_.Tick(input);
+                steps_.Tick(input.BytesConsumed());
             break;
         case GridLineKind::SegmentEnd:
             WriteBlock(block, output);
-            if (!steps_.EndSegment(input)) return;
+            if (!steps_.EndSegment(input.BytesConsumed())) return;
             break;
         }
     }
@@ -97,27 +72,25 @@ void ReversePass::Convert(TextInput& input, TextOutput& output)
 }
 
 std::int64_t ReversePass::ConvertPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
-                               LatLongBlock& block, TextOutput& output)
+                                       LatLongBlock& block, TextOutput& output)
 {
     // Both differences are exact in a double: a file's coordinates are far
     // below 2^53 metres.
-    const GeographicDegrees geographic =
-        projection_.Inverse(static_cast<double>(line.easting - settings_.eastShift),
-                           static_cast<double>(line.northing - settings_.northShift));
-    const double latitude = geographic.latitude, longitude = geographic.longitude;
+    const LatLon geographic = projection_.Inverse(static_cast<double>(line.easting - settings_.eastShift),
+                                                  static_cast<double>(line.northing - settings_.northShift));
 
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);
     const std::int64_t point = steps_.CountPoint();
-    if (const auto fault = JudgePosition(grid_, settings_.centralMeridian, {latitude, longitude}))
+    if (const auto fault = judge_.Position(geographic))
         steps_.Report(*fault, lineNumber, std::string(Trimmed(text)), 0, point);
 
     if (datum_) {
-        block.points.push_back({latitude, longitude});
+        block.points.push_back(geographic);
         block.sources.push_back({lineNumber, point, line.easting, line.northing});
         if (block.points.size() == LatLongBlock::Size) WriteBlock(block, output);
     } else {
-        WritePointLine(latitude, longitude, output);
+        WriteLatLongLine(output, geographic.latitude, geographic.longitude);
     }
     return point;
 }
@@ -128,11 +101,11 @@ void ReversePass::WriteBlock(LatLongBlock& block, TextOutput& output)
     datum_->ToInputDatum(block.points);
     for (std::size_t i = 0; i < block.points.size(); ++i) {
         const LatLongBlock::Source& source = block.sources[i];
-        if (!datum_->Published(block.points[i]))
+        if (judge_.Ballpark(block.points[i]))
             steps_.Report(ReportKind::BallparkDatum, source.line,
-                   CoordinateText(source.easting).str() + "," + CoordinateText(source.northing).str(), 0,
-                   source.point);
-        WritePointLine(block.points[i].latitude, block.points[i].longitude, output);
+                          CoordinateText(source.easting).str() + "," + CoordinateText(source.northing).str(), 0,
+                          source.point);
+        WriteLatLongLine(output, block.points[i].latitude, block.points[i].longitude);
     }
     block.points.clear();
     block.sources.clear();

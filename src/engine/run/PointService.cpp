@@ -1,0 +1,229 @@
+#include "engine/run/PointService.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/datum/DatumStep.h"
+#include "engine/grid/TruncateToMetres.h"
+#include "engine/grid/GridProjection.h"
+#include "engine/grid/GridSystems.h"
+#include "engine/text/DegreeText.h"
+#include "engine/text/Text80.h"
+
+namespace {
+
+constexpr std::string_view Blanks = " \t\r\n\v\f";
+
+std::string_view Trim(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(Blanks);
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(Blanks) - start + 1);
+}
+
+// The two fields of a stream's line: split at its comma when it has one,
+// else at its blanks and tabs. Nothing when there are not exactly two.
+std::optional<std::pair<std::string_view, std::string_view>> Fields(std::string_view line)
+{
+    line = Trim(line);
+    std::size_t cut = line.find(',');
+    std::size_t next = cut + 1;
+    if (cut == std::string_view::npos) {
+        cut = line.find_first_of(Blanks);
+        if (cut == std::string_view::npos) return std::nullopt;
+        next = line.find_first_not_of(Blanks, cut);
+    }
+    const std::string_view first = Trim(line.substr(0, cut));
+    const std::string_view second = Trim(line.substr(next));
+    if (first.empty() || second.empty() || second.find_first_of(std::string(Blanks) + ",") != std::string_view::npos)
+        return std::nullopt;
+    return std::pair{first, second};
+}
+
+// A stream's easting or northing: any finite decimal number of metres.
+std::optional<double> Metres(std::string_view text)
+{
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string Joined(std::string_view first, char between, std::string_view second)
+{
+    std::string text(first);
+    text += between;
+    text += second;
+    return text;
+}
+
+}  // namespace
+
+PointService::PointService(GridSystem system, std::int32_t meridian, Datum datum, RunDirection direction)
+    : grid_(*FindGridSystem(system)),
+      projection_(std::make_unique<const TransverseMercator>(GridProjection(grid_, meridian))),
+      direction_(direction),
+      datum_(datum == Datum::Local ? nullptr : std::make_unique<DatumStep>(grid_, datum)),
+      judge_(grid_, meridian, datum_.get())
+{
+    pending_.reserve(DatumStep::BlockSize);
+}
+
+PointService::~PointService() = default;
+
+PointAnswer PointService::Forward(std::string_view latitude, std::string_view longitude)
+{
+    if (direction_ != RunDirection::ToGrid) throw std::logic_error("Forward asked of a service going back");
+    Pending pending;
+    PointNotes notes;
+    ReadLatLong(pending, notes, latitude, longitude);
+    return AnswerOne(std::move(pending), std::move(notes));
+}
+
+PointAnswer PointService::Inverse(std::int32_t easting, std::int32_t northing)
+{
+    if (direction_ != RunDirection::ToLatLong) throw std::logic_error("Inverse asked of a service going forward");
+    Pending pending;
+    PointNotes notes;
+    ReadGridReference(pending, notes, easting, northing, std::to_string(easting), std::to_string(northing));
+    return AnswerOne(std::move(pending), std::move(notes));
+}
+
+bool PointService::BlockFull() const
+{
+    return pending_.size() >= DatumStep::BlockSize;
+}
+
+PointNotes PointService::AddLine(std::string_view text, std::uint64_t line)
+{
+    Pending pending;
+    pending.line = line;
+    PointNotes notes;
+    if (text.find_first_not_of(Blanks) != std::string_view::npos) {
+        const auto fields = Fields(text);
+        if (!fields) {
+            pending.state = Pending::State::Refused;
+            notes.refusal = PointRefusal::NotTwoFields;
+        } else if (direction_ == RunDirection::ToLatLong) {
+            const auto easting = Metres(fields->first);
+            const auto northing = Metres(fields->second);
+            if (easting && northing) {
+                ReadGridReference(pending, notes, *easting, *northing, fields->first, fields->second);
+            } else {
+                pending.state = Pending::State::Refused;
+                notes.refusal = PointRefusal::NotMetres;
+            }
+        } else {
+            ReadLatLong(pending, notes, fields->first, fields->second);
+        }
+    }
+    // A stream's case names at most a token's worth of its line.
+    for (OddInput& odd : notes.warnings) odd.token.resize(std::min(odd.token.size(), Text80::Capacity));
+    pending_.push_back(std::move(pending));
+    return notes;
+}
+
+void PointService::ReadLatLong(Pending& pending, PointNotes& notes, std::string_view latitude,
+                               std::string_view longitude)
+{
+    const JudgedPoint judged = judge_.ReadTyped(latitude, longitude);
+    if (IsNoPlace(judged.fault) || judged.fault == ReportKind::OutOfRange) {
+        pending.state = Pending::State::Refused;
+        notes.refusal = judged.fault == ReportKind::OutOfRange ? PointRefusal::NoPlace : PointRefusal::NotAnAngle;
+        notes.fault = OddInput{*judged.fault, pending.line, Joined(latitude, '+', longitude), 0};
+        return;
+    }
+    if (judged.fault) notes.warnings.push_back({*judged.fault, pending.line, Joined(latitude, '+', longitude), 0});
+    if (judged.ballpark)
+        notes.warnings.push_back({ReportKind::BallparkDatum, pending.line, Joined(latitude, '+', longitude), 0});
+    pending.state = Pending::State::Read;
+    pending.point = judged.point;
+}
+
+void PointService::ReadGridReference(Pending& pending, PointNotes& notes, double easting, double northing,
+                                     std::string_view eastingText, std::string_view northingText)
+{
+    pending.point = projection_->Inverse(easting, northing);
+    const auto fault = judge_.Position(pending.point);
+    if (fault == ReportKind::OutOfRange) {
+        pending.state = Pending::State::Refused;
+        notes.refusal = PointRefusal::NoPlace;
+        notes.fault = OddInput{*fault, pending.line, Joined(eastingText, ',', northingText), 0};
+        return;
+    }
+    if (fault) notes.warnings.push_back({*fault, pending.line, Joined(eastingText, ',', northingText), 0});
+    pending.state = Pending::State::Read;
+    // The datum step's warning, which comes when the block is answered,
+    // names the point too.
+    if (datum_) pending.shown = Joined(eastingText, ',', northingText);
+}
+
+std::vector<OddInput> PointService::AnswerBlock(std::string& out)
+{
+    std::vector<OddInput> warnings;
+    if (datum_) {
+        shifted_.clear();
+        for (const Pending& pending : pending_)
+            if (pending.state == Pending::State::Read) shifted_.push_back(pending.point);
+        if (direction_ == RunDirection::ToLatLong)
+            datum_->ToInputDatum(shifted_);
+        else
+            datum_->ToGridDatum(shifted_);
+        std::size_t next = 0;
+        for (Pending& pending : pending_) {
+            if (pending.state != Pending::State::Read) continue;
+            pending.point = shifted_[next++];
+            // Judged on the input's datum, which the point has only now reached.
+            if (direction_ == RunDirection::ToLatLong && judge_.Ballpark(pending.point))
+                warnings.push_back(
+                    {ReportKind::BallparkDatum, pending.line, pending.shown.substr(0, Text80::Capacity), 0});
+        }
+    }
+    for (const Pending& pending : pending_) {
+        if (pending.state == Pending::State::Read) Answer(pending, out);
+        else if (pending.state == Pending::State::Refused) out += FailedPointMarker;
+        out += '\n';
+    }
+    pending_.clear();
+    return warnings;
+}
+
+void PointService::Answer(const Pending& pending, std::string& out) const
+{
+    if (direction_ == RunDirection::ToLatLong) {
+        AppendDegrees(out, pending.point.latitude);
+        out += ' ';
+        AppendDegrees(out, pending.point.longitude);
+        return;
+    }
+    const GridMetres metres = projection_->Forward(pending.point.latitude, pending.point.longitude);
+    out += std::to_string(TruncateToMetres(metres.easting));
+    out += ' ';
+    out += std::to_string(TruncateToMetres(metres.northing));
+}
+
+PointAnswer PointService::AnswerOne(Pending pending, PointNotes notes)
+{
+    PointAnswer answer;
+    if (pending.state != Pending::State::Read) {
+        answer.notes = std::move(notes);
+        return answer;
+    }
+    pending_.clear();
+    pending_.push_back(std::move(pending));
+    std::vector<OddInput> later = AnswerBlock(answer.result);
+    answer.result.pop_back();  // the line end
+    notes.warnings.insert(notes.warnings.end(), later.begin(), later.end());
+    answer.notes = std::move(notes);
+    return answer;
+}
+
+std::string PointService::Transformation() const
+{
+    return datum_ ? datum_->Description() : std::string();
+}
