@@ -228,8 +228,6 @@ void RemoveOldIndexes(OutputFileSet& files, const fs::path& shapefile)
 
 }  // namespace
 
-}
-
 std::string ExportBoundary(const Boundary& boundary, const std::string& path, std::vector<std::string>* warnings)
 {
     if (std::string note = BoundaryPlaces(boundary).OnePointNote(); warnings && !note.empty())
