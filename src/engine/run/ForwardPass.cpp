@@ -55,7 +55,8 @@ std::int64_t ForwardPass::ConvertPoint(std::string_view token, std::size_t plus,
     // but the time a point takes.
     const JudgedPoint judged = judge_.Read(token.substr(0, plus), token.substr(plus + 1));
     const std::int64_t point = steps_.CountPoint();
-    // The line is counted only for a report: counting it costs a point more than all the rest.
+    // The input counts its lines only when asked (TextFile.h); asking at
+    // every point would cost a few per cent of the run, so only a report asks.
     if (judged.fault) steps_.Report(*judged.fault, input.LineNumber(), std::string(token), 0, point);
     if (judged.ballpark) steps_.Report(ReportKind::BallparkDatum, input.LineNumber(), std::string(token), 0, point);
     points_.Add(judged.point.latitude, judged.point.longitude);
