@@ -108,7 +108,7 @@ void ConsoleHost::HideProgress()
 void ConsoleHost::Reported(const OddInput& odd)
 {
     std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
-    if (shown == TextsOf(odd.kind).casesShown) return;
+    if (shown == RowOf(odd.kind).casesShown) return;
     ++shown;
     cases_.push_back(odd);
     PrintLine("warning", std::string(PlaceName(odd)) + " " + std::to_string(odd.line) + ": " + DescribeCase(odd));

@@ -30,28 +30,6 @@ std::string Quoted(std::string_view text)
     return out + "\"";
 }
 
-const char* KindName(ReportKind kind)
-{
-    switch (kind) {
-    case ReportKind::UnreadableAngle: return "unreadable-angle";
-    case ReportKind::DigitlessAngle: return "digitless-angle";
-    case ReportKind::OutOfRange: return "out-of-range";
-    case ReportKind::CutToken: return "cut-token";
-    case ReportKind::LostPoint: return "lost-point";
-    case ReportKind::UnclosedComment: return "unclosed-comment";
-    case ReportKind::OutsideArea: return "outside-area";
-    case ReportKind::BallparkDatum: return "ballpark-datum";
-    case ReportKind::UnreadableLine: return "unreadable-line";
-    case ReportKind::LongLine: return "long-line";
-    case ReportKind::TextAfterEndMark: return "text-after-end-mark";
-    case ReportKind::IgnoredToken: return "ignored-token";
-    case ReportKind::RingClosed: return "ring-closed";
-    case ReportKind::FeatureSkipped: return "feature-skipped";
-    case ReportKind::HeightDropped: return "height-dropped";
-    }
-    return "unknown";
-}
-
 // A case's place is a line of a KRYN file, or a feature of a GIS file.
 std::string Kinds(const RunSummary& summary, const std::vector<OddInput>& cases)
 {
@@ -63,7 +41,8 @@ std::string Kinds(const RunSummary& summary, const std::vector<OddInput>& cases)
         if (count == 0) continue;
         out += firstKind ? "\n    " : ",\n    ";
         firstKind = false;
-        out += "{\"kind\": " + Quoted(KindName(kind)) + ", \"count\": " + std::to_string(count) + ", \"cases\": [";
+        out += "{\"kind\": " + Quoted(RowOf(kind).jsonName) + ", \"count\": " + std::to_string(count) +
+               ", \"cases\": [";
         bool firstCase = true;
         for (const OddInput& odd : cases) {
             if (odd.kind != kind) continue;

@@ -33,21 +33,21 @@ std::string Fill(std::string_view pattern, const OddInput& odd, std::uint64_t co
 
 std::string DescribeCase(const OddInput& odd)
 {
-    const ReportKindTexts& texts = TextsOf(odd.kind);
-    std::string text = Fill(texts.fault, odd, 1);
-    if (!texts.outcome.empty()) text += "; " + Fill(texts.outcome, odd, 1);
+    const ReportKindRow& row = RowOf(odd.kind);
+    std::string text = Fill(row.fault, odd, 1);
+    if (!row.outcome.empty()) text += "; " + Fill(row.outcome, odd, 1);
     return text;
 }
 
 std::string DescribeFault(const OddInput& odd)
 {
-    return Fill(TextsOf(odd.kind).fault, odd, 1);
+    return Fill(RowOf(odd.kind).fault, odd, 1);
 }
 
 std::string DescribeCount(ReportKind kind, std::uint64_t count)
 {
     // A count names no case.
-    return Fill(TextsOf(kind).count, OddInput{}, count);
+    return Fill(RowOf(kind).count, OddInput{}, count);
 }
 
 void RunReport::Add(const OddInput& odd)
@@ -68,10 +68,10 @@ std::string RunReport::Paragraphs() const
         if (counts_[i] == 0) continue;
         const OddInput& first = *firsts_[i];
         if (!text.empty()) text += "\n\n";
-        const ReportKindTexts& texts = TextsOf(first.kind);
+        const ReportKindRow& row = RowOf(first.kind);
         const std::string_view firstCase =
-            first.inFeature && texts.firstCase == FirstIsToken ? FirstIsTokenInFeature : texts.firstCase;
-        text += Fill(texts.paragraph, first, counts_[i]) + Fill(firstCase, first, 1);
+            InFeature(first) && row.firstCase == FirstIsToken ? FirstIsTokenInFeature : row.firstCase;
+        text += Fill(row.paragraph, first, counts_[i]) + Fill(firstCase, first, 1);
     }
     return text;
 }
