@@ -79,7 +79,7 @@ public:
           host_(host)
     {
         if (grid_.verdict == GridVerdict::NotZoneMeridian)
-            host_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+            host_.MessageDlg(RunMessage(MessageId::NotZoneMeridian));
         if (const Datum datum = CheckedDatum(args.datum); datum != Datum::Local)
             datum_ = std::make_unique<DatumStep>(params_, datum);
         block_.reserve(ProjBlockSize);

@@ -27,7 +27,7 @@ GridChoice PointGrid(const Arguments& args)
 {
     const GridChoice grid = CheckedGrid(args.grid, args.meridian);
     if (grid.verdict == GridVerdict::NotZoneMeridian)
-        std::cerr << "griva-convert: warning: " << RunText::NotZoneMeridian << '\n';
+        std::cerr << "griva-convert: warning: " << EnglishText(RunMessage(MessageId::NotZoneMeridian)) << '\n';
     return grid;
 }
 

@@ -10,6 +10,10 @@
 
 #include "engine/grid/GridTypes.h"
 
+// The central meridians a UTM grid takes, in whole degrees.
+inline constexpr std::int32_t LowestMeridian = -180;
+inline constexpr std::int32_t HighestMeridian = 180;
+
 enum class GridVerdict : std::uint8_t {
     Accepted,         // a UTM grid with a zone's meridian, or a grid that ignores the meridian
     NotZoneMeridian,  // a UTM grid, and a meridian in -180..180 that is no zone's: usable, with a warning
