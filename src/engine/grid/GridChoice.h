@@ -1,5 +1,5 @@
-// The grid system and central meridian of a conversion, checked by one
-// rule for the boundary file run and for single points alike. Only the
+// The grid system and central meridian of a conversion: the rule the
+// settings verdict (SettingsVerdict.h) applies for every mode. Only the
 // UTM grids (those whose central meridian is the user's) read the
 // meridian text: a whole number in -180..180, best a zone's. Every other
 // grid has its own meridian and ignores the text, whatever it holds.

@@ -4,15 +4,14 @@
 //
 // The settings are tested in a fixed order (SettingsVerdict.h), each
 // failure with its own message box; an existing output is only replaced
-// after Yes. Then every
-// point token of the input is converted and written, every "-1" segment
-// end marker is copied, progress is shown at every segment end, and a
-// Cancel takes effect there. The output reaches its path only when the
-// run ends or is cancelled (TextFile.h): an input/output error, a stop by
-// a signal or any other exception removes the unfinished output, leaves
-// what was at the path as it was, closes both files, hides the progress
-// display and goes on to the caller; an InOutError then says what became
-// of the output.
+// after Yes. Then every point token of the input is converted and
+// written, every "-1" segment end marker is copied, progress is shown at
+// every segment end, and a Cancel takes effect there. The output reaches
+// its path only when the run ends or is cancelled (TextFile.h): an
+// input/output error, a stop by a signal or any other exception removes
+// the unfinished output, leaves what was at the path as it was, closes
+// both files, hides the progress display and goes on to the caller; an
+// InOutError then says what became of the output.
 #pragma once
 
 #include <cstdint>
