@@ -2,31 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/text/TextPattern.h"
+
 namespace {
 
 // A pattern of ReportKinds.h with a case's values and a count put in.
+// "{one|many}" picks by the count.
 std::string Fill(std::string_view pattern, const OddInput& odd, std::uint64_t count)
 {
-    std::string text;
-    while (!pattern.empty()) {
-        const std::size_t open = pattern.find('{');
-        text += pattern.substr(0, open);
-        if (open == std::string_view::npos) break;
-        const std::size_t close = pattern.find('}', open);
-        const std::string_view name = pattern.substr(open + 1, close - open - 1);
-        pattern.remove_prefix(close + 1);
+    return FillPattern(pattern, [&](std::string_view name) -> std::string {
         if (const std::size_t bar = name.find('|'); bar != std::string_view::npos)
-            text += count == 1 ? name.substr(0, bar) : name.substr(bar + 1);
-        else if (name == "n")
-            text += std::to_string(count);
-        else if (name == "token")
-            text += odd.token;
-        else if (name == "amount")
-            text += std::to_string(odd.amount);
-        else if (name == "line")
-            text += std::to_string(odd.line);
-    }
-    return text;
+            return std::string(count == 1 ? name.substr(0, bar) : name.substr(bar + 1));
+        if (name == "n") return std::to_string(count);
+        if (name == "token") return odd.token;
+        if (name == "amount") return std::to_string(odd.amount);
+        if (name == "line") return std::to_string(odd.line);
+        return {};
+    });
 }
 
 }  // namespace
