@@ -30,9 +30,9 @@
 
 namespace {
 
-class NoBoxes final : public MessageBoxHost {
+class NoBoxes final : public MessageBoxes {
 public:
-    MsgAnswer MessageDlg(const std::string&, MsgKind, MsgButtons) override { return MsgAnswer::Ok; }
+    MsgAnswer MessageDlg(const QString&, MsgKind, MsgButtons) override { return MsgAnswer::Ok; }
 };
 
 // Steps of about a hundred metres each way over a few hundred kilometres

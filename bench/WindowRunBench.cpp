@@ -21,9 +21,9 @@
 
 namespace {
 
-class AnsweringBoxes final : public MessageBoxHost {
+class AnsweringBoxes final : public MessageBoxes {
 public:
-    MsgAnswer MessageDlg(const std::string&, MsgKind, MsgButtons buttons) override
+    MsgAnswer MessageDlg(const QString&, MsgKind, MsgButtons buttons) override
     {
         return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
     }

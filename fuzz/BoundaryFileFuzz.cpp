@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,22 +83,22 @@ private:
 // cancels, and keeps count.
 class SilentHost : public RunHost {
 public:
-    MsgAnswer MessageDlg(const std::string& text, MsgKind, MsgButtons buttons) override
+    MsgAnswer MessageDlg(const RunMessage& message) override
     {
-        lastMessage = text;
-        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+        lastMessage = message.id;
+        return RowOf(message.id).buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
-    void BeginProgress(std::string_view) override {}
-    void ShowProgress(std::uint8_t line, std::string_view) override
+    void BeginProgress() override {}
+    void ShowProgress(const ProgressLine& line) override
     {
-        Require(line >= 1 && line <= 3, "progress line out of 1..3");
-        if (line == 3) ++segmentLines;
+        Require(line.Number() >= 1 && line.Number() <= 3, "progress line out of 1..3");
+        if (line.Number() == 3) ++segmentLines;
     }
     bool Cancelled() const override { return false; }
     void HideProgress() override {}
     void Reported(const OddInput& odd) override { ++reported[static_cast<std::size_t>(odd.kind)]; }
 
-    std::string lastMessage;
+    std::optional<MessageId> lastMessage;
     std::int64_t segmentLines = 0;
     std::array<std::uint64_t, ReportKindCount> reported{};
 };
@@ -317,7 +318,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SilentHost host;
     const RunSummary summary = ConversionRun(host).Execute(texts);
     Require(summary.end == RunEnd::Complete, "the run did not complete");
-    Require(host.lastMessage.rfind(RunText::Finished, 0) == 0, "the run did not end with Conversion Finished");
+    Require(host.lastMessage == MessageId::Finished, "the run did not end with Conversion Finished");
 
     const std::vector<Line> written = ReadOutput(out.Content());
     const PlainInput plain = PlainTokens(in.Content());

@@ -5,24 +5,19 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "engine/grid/GridChoice.h"
-#include "engine/io/FileSystem.h"
 #include "gis/GisImport.h"
 
-bool ReadGisInput(QWidget* parent, MessageBoxHost& boxes, SettingsTexts& texts, PointSource& source)
+bool ReadGisInput(QWidget* parent, MessageBoxes& boxes, const SettingsVerdict& verdict, PointSource& source)
 {
-    const GridChoice grid = ChooseGrid(texts.gridSystem, texts.meridianText);
-    if (grid.verdict == GridVerdict::UnknownGrid || grid.verdict == GridVerdict::InvalidMeridian ||
-        !FileExists(texts.inPath))
-        return true;
-
-    GisImportRequest request{texts.inPath, {}, BoundaryFrame{grid.system, grid.meridian, 0, 0}, texts.datum};
-    const std::vector<std::string> layers = GisLineLayers(texts.inPath);
+    const ConversionSettings& settings = verdict.settings;
+    GisImportRequest request{settings.inPath, {},
+                             BoundaryFrame{settings.gridSystem, settings.centralMeridian, 0, 0}, settings.datum};
+    const std::vector<std::string> layers = GisLineLayers(settings.inPath);
     if (layers.size() > 1) {
         QStringList names;
         for (const std::string& name : layers) names << QString::fromStdString(name);
         bool chosen = false;
-        const QString file = QString::fromStdString(std::filesystem::path(texts.inPath).filename().string());
+        const QString file = QString::fromStdString(std::filesystem::path(settings.inPath).filename().string());
         const QString layer = QInputDialog::getItem(parent, QStringLiteral("GRIVA"),
                                                     QCoreApplication::translate("GisInput", "%1 has several layers. Convert:").arg(file),
                                                     names, 0, false, &chosen);
@@ -30,10 +25,10 @@ bool ReadGisInput(QWidget* parent, MessageBoxHost& boxes, SettingsTexts& texts, 
         request.layer = layer.toStdString();
     }
     if (const std::string error = ImportGisFile(request, source); !error.empty()) {
-        boxes.MessageDlg(texts.inPath + ": " + error, MsgKind::Error, MsgButtons::Ok);
+        boxes.MessageDlg(QString::fromStdString(settings.inPath + ": " + error), MsgKind::Error, MsgButtons::Ok);
         return false;
     }
-    for (const std::string& warning : source.warnings) boxes.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
-    texts.source = &source;
+    for (const std::string& warning : source.warnings)
+        boxes.MessageDlg(QString::fromStdString(warning), MsgKind::Warning, MsgButtons::Ok);
     return true;
 }

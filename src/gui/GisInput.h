@@ -5,10 +5,11 @@
 #pragma once
 
 #include "engine/run/ConversionRun.h"
+#include "gui/MessageBoxes.h"
 
 class QWidget;
 
-// Fills `source` and points `texts` at it. False, after a message box or
-// a cancelled question, when there is nothing to convert; true with
-// `texts` untouched when the run will refuse its settings in its own words.
-bool ReadGisInput(QWidget* parent, MessageBoxHost& boxes, SettingsTexts& texts, PointSource& source);
+// Fills `source` from the file the settings name, read on their grid.
+// False, after a message box or a cancelled question, when there is
+// nothing to convert. Asked only of settings that passed (verdict.Passes()).
+bool ReadGisInput(QWidget* parent, MessageBoxes& boxes, const SettingsVerdict& verdict, PointSource& source);

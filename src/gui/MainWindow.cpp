@@ -23,10 +23,8 @@
 #include "GrivaVersion.h"
 #include "engine/boundary/BoundaryCollector.h"
 #include "engine/grid/GridSystems.h"
-#include "engine/grid/GridChoice.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
-#include "engine/text/IntegerParse.h"
 #include "engine/io/FileFormats.h"
 #include "engine/io/OutputProposal.h"
 #include "engine/run/ConversionRun.h"
@@ -38,7 +36,8 @@
 #include "gui/HelpWindow.h"
 #include "gui/InputRefusal.h"
 #include "gui/OutputRefusal.h"
-#include "gui/SettingsErrorBoxes.h"
+#include "gui/MessageWords.h"
+#include "gui/WordedMessageBoxes.h"
 #include "gui/PreviewWindow.h"
 #include "gui/RunInProgressLook.h"
 #include "gui/StatusWindow.h"
@@ -102,7 +101,7 @@ QString DroppedFile(const QMimeData* data)
 
 }  // namespace
 
-MainWindow::MainWindow(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs)
+MainWindow::MainWindow(MessageBoxes& messageBoxes, FileDialogHost& fileDialogs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messageBoxes_(messageBoxes),
@@ -396,14 +395,11 @@ bool MainWindow::OutputFollowsInput() const
 }
 
 // An input the window would wait on, and output paths no run could
-// write, are refused here: after the settings and input the run tests
-// first (which it reports itself, as always), before its replace question.
-bool MainWindow::RefusePaths(const SettingsTexts& texts)
+// write, are refused here: once the settings and input the run tests
+// first have passed (the run tells their problems itself, as always),
+// before its replace question.
+bool MainWindow::RefusePaths()
 {
-    const GridVerdict grid = ChooseGrid(texts.gridSystem, texts.meridianText).verdict;
-    if (!ParseInteger(texts.eastText) || !ParseInteger(texts.northText) || grid == GridVerdict::UnknownGrid ||
-        grid == GridVerdict::InvalidMeridian || !FileExists(texts.inPath))
-        return false;
     QLineEdit* field = inputEdit_;
     QString refusal = InputRefusal(inputEdit_->text());
     if (refusal.isEmpty()) {
@@ -411,9 +407,21 @@ bool MainWindow::RefusePaths(const SettingsTexts& texts)
         refusal = OutputRefusal(inputEdit_->text(), outputEdit_->text(), reverseCheck_->isChecked());
     }
     if (refusal.isEmpty()) return false;
-    messageBoxes_.MessageDlg(refusal.toStdString(), MsgKind::Warning, MsgButtons::Ok);
+    messageBoxes_.MessageDlg(refusal, MsgKind::Warning, MsgButtons::Ok);
     FocusField(field);
     return true;
+}
+
+void MainWindow::FocusField(SettingField field)
+{
+    switch (field) {
+    case SettingField::East: FocusField(eastEdit_); break;
+    case SettingField::North: FocusField(northEdit_); break;
+    case SettingField::Meridian: FocusField(meridianEdit_); break;
+    case SettingField::Input: FocusField(inputEdit_); break;
+    case SettingField::Grid: gridList_->setFocus(Qt::OtherFocusReason); break;
+    case SettingField::Datum: break;  // the GPS and ETRS89 boxes cannot be wrong
+    }
 }
 
 void MainWindow::FocusField(QLineEdit* edit)
@@ -435,12 +443,16 @@ void MainWindow::OnConvertClicked()
         .datum = gpsCheck_->isChecked() ? Datum::Wgs84 : etrsCheck_->isChecked() ? Datum::Etrs89 : Datum::Local,
         .direction = reverseCheck_->isChecked() ? RunDirection::ToLatLong : RunDirection::ToGrid,
     };
-    if (RefusePaths(texts)) return;
+    // Judged once: the run tells the problems, the window focuses the field.
+    const SettingsVerdict verdict = JudgeSettings(texts);
+    if (verdict.Passes() && RefusePaths()) return;
     PointSource source;
-    if (texts.direction == RunDirection::ToGrid && IsGisInputName(texts.inPath) &&
-        !ReadGisInput(this, messageBoxes_, texts, source))
-        return;
-    SettingsErrorBoxes boxes(messageBoxes_, texts);
+    const PointSource* read = nullptr;
+    if (verdict.Passes() && texts.direction == RunDirection::ToGrid && IsGisInputName(texts.inPath)) {
+        if (!ReadGisInput(this, messageBoxes_, verdict, source)) return;
+        read = &source;
+    }
+    WordedMessageBoxes boxes(messageBoxes_, inputEdit_->text());
     BoundaryCollector collector;
     FinishedHere finishedHere;
     RunObserverFanOut observers{&collector, &finishedHere};
@@ -448,18 +460,12 @@ void MainWindow::OnConvertClicked()
     try {
         const QScopedValueRollback running(runInProgress_, true);
         const RunInProgressLook look(*this, {convertButton_, inputBrowseButton_, outputBrowseButton_});
-        summary = ConversionRun(boxes, *status_, &observers).Execute(texts);
+        summary = ConversionRun(boxes, *status_, &observers).Execute(verdict, read);
     } catch (const RunAbandoned&) {
         close();  // the user chose to stop and exit
         return;
     }
-    switch (boxes.BadField()) {
-    case SettingField::East: FocusField(eastEdit_); break;
-    case SettingField::North: FocusField(northEdit_); break;
-    case SettingField::Meridian: FocusField(meridianEdit_); break;
-    case SettingField::Input: FocusField(inputEdit_); break;
-    case SettingField::None: break;
-    }
+    if (const SettingProblem* refusal = verdict.Refusal()) FocusField(refusal->field);
     if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
         ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
 }
@@ -467,16 +473,10 @@ void MainWindow::OnConvertClicked()
 // "Conversion Finished" with "Show Boundary" beside OK.
 void MainWindow::ShowFinished(const RunSummary& summary, Boundary boundary)
 {
-    std::string text = FinishedText(summary);
-    if (summary.end == RunEnd::Cancelled) {
-        // Beneath the first line, which stays "Conversion Finished".
-        const std::size_t firstLineEnd = std::min(text.find('\n'), text.size());
-        const QString cancelled = tr("Cancelled after segment %1: %2 holds its %1 complete segments")
-                                      .arg(summary.markersWritten)
-                                      .arg(QString::fromStdString(summary.settings.outPath));
-        text.insert(firstLineEnd, "\n" + cancelled.toStdString());
-    }
-    if (messageBoxes_.MessageDlg(text, MsgKind::Information, MsgButtons::OkShowBoundary) != MsgAnswer::ShowBoundary)
+    RunMessage finished(MessageId::Finished);
+    finished.summary = &summary;
+    if (messageBoxes_.MessageDlg(WordsOf(finished), MsgKind::Information, MsgButtons::OkShowBoundary) !=
+        MsgAnswer::ShowBoundary)
         return;
     auto* preview = new PreviewWindow(std::move(boundary), summary.settings.outPath, messageBoxes_, fileDialogs_, this);
     preview->show();
@@ -504,7 +504,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     if (askingToStop_ || !status_->Running()) return;
     askingToStop_ = true;
-    const MsgAnswer answer = messageBoxes_.MessageDlg(StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
+    const MsgAnswer answer = messageBoxes_.MessageDlg(QString::fromLatin1(StopRunQuestion), MsgKind::Confirmation,
+                                                      MsgButtons::YesNoDefaultNo);
     askingToStop_ = false;
     if (answer == MsgAnswer::Yes && status_->Running()) {
         status_->Abandon();

@@ -23,9 +23,10 @@
 
 #include "engine/boundary/Boundary.h"
 #include "engine/run/ConversionRun.h"
-#include "engine/run/MessageBox.h"
+#include "engine/run/SettingsVerdict.h"
 #include "engine/text/Text80.h"
 #include "gui/FileDialogHost.h"
+#include "gui/MessageBoxes.h"
 
 class HelpWindow;
 class QCheckBox;
@@ -40,7 +41,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and fills in its start values; it is still hidden.
-    MainWindow(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs);
+    MainWindow(MessageBoxes& messageBoxes, FileDialogHost& fileDialogs);
     ~MainWindow() override;
 
     // The status window the runs show and the help window Help shows: both
@@ -92,7 +93,8 @@ private:
     void SetInput(const QString& path);
     void ProposeOutput();
     bool OutputFollowsInput() const;
-    bool RefusePaths(const SettingsTexts& texts);
+    bool RefusePaths();
+    void FocusField(SettingField field);
     void FocusField(QLineEdit* edit);
     void SaveChoices() const;
     void ShowFinished(const RunSummary& summary, Boundary boundary);
@@ -116,7 +118,7 @@ private:
     FileDialogRequest openFileDialog_;
     FileDialogRequest saveFileDialog_;
 
-    MessageBoxHost& messageBoxes_;
+    MessageBoxes& messageBoxes_;
     FileDialogHost& fileDialogs_;
     StatusWindow* status_ = nullptr;
     HelpWindow* help_ = nullptr;

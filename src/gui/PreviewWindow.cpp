@@ -17,6 +17,7 @@
 #include "gui/BoundaryCanvas.h"
 #include "gui/FileFilters.h"
 #include "gui/GrivaApplication.h"
+#include "gui/WordedMessageBoxes.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ public:
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, MessageBoxHost& boxes,
+PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, MessageBoxes& boxes,
                              FileDialogHost& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       boundary_(std::move(boundary)),
@@ -111,8 +112,8 @@ void PreviewWindow::Confirm(const char* done, const std::string& path, const std
                              .arg(boundary_.segments.size())
                              .arg(boundary_.PointCount())
                              .arg(QString::fromStdString(path));
-    std::string box = text.toStdString();
-    for (const std::string& note : notes) box += "\n\n" + note;
+    QString box = text;
+    for (const std::string& note : notes) box += QStringLiteral("\n\n") + QString::fromStdString(note);
     boxes_.MessageDlg(box, MsgKind::Information, MsgButtons::Ok);
 }
 
@@ -122,21 +123,20 @@ std::optional<std::string> PreviewWindow::AskPath(const std::string& filter, con
     const auto path = dialogs_.Execute({FileDialogKind::Save, filter, folder_, stem_ + extension});
     if (!path) return std::nullopt;
     if (!fits(*path)) {
-        boxes_.MessageDlg(tr("The name must end in %1: %2")
-                              .arg(QString::fromStdString(endings), QString::fromStdString(*path))
-                              .toStdString(),
-                          MsgKind::Warning, MsgButtons::Ok);
+        boxes_.MessageDlg(
+            tr("The name must end in %1: %2").arg(QString::fromStdString(endings), QString::fromStdString(*path)),
+            MsgKind::Warning, MsgButtons::Ok);
         return std::nullopt;
     }
-    if (!MayReplace(boxes_, *path)) return std::nullopt;
+    WordedMessageBoxes question(boxes_);
+    if (!MayReplace(question, *path)) return std::nullopt;
     return path;
 }
 
 void PreviewWindow::Tell(const std::string& problem, const std::string& path)
 {
-    boxes_.MessageDlg(
-        tr("Cannot write %1: %2").arg(QString::fromStdString(path), QString::fromStdString(problem)).toStdString(),
-        MsgKind::Error, MsgButtons::Ok);
+    boxes_.MessageDlg(tr("Cannot write %1: %2").arg(QString::fromStdString(path), QString::fromStdString(problem)),
+                      MsgKind::Error, MsgButtons::Ok);
 }
 
 void PreviewWindow::OnSavePictureClicked()

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/boundary/Boundary.h"
-#include "engine/run/MessageBox.h"
 #include "gui/FileDialogHost.h"
+#include "gui/MessageBoxes.h"
 
 class BoundaryCanvas;
 
@@ -21,7 +21,7 @@ class PreviewWindow final : public QWidget {
 public:
     // `outputPath`: the converted file, whose folder and name the save
     // dialogs start from.
-    PreviewWindow(Boundary boundary, const std::string& outputPath, MessageBoxHost& boxes,
+    PreviewWindow(Boundary boundary, const std::string& outputPath, MessageBoxes& boxes,
                   FileDialogHost& dialogs, QWidget* parent);
     ~PreviewWindow() override;
     PreviewWindow(const PreviewWindow&) = delete;
@@ -44,7 +44,7 @@ private:
     BoundaryCanvas* canvas_ = nullptr;  // draws boundary_, at times on a thread of its own
     std::string folder_;
     std::string stem_;
-    MessageBoxHost& boxes_;
+    MessageBoxes& boxes_;
     FileDialogHost& dialogs_;
 };
 

@@ -12,7 +12,7 @@
 
 template <typename Status = StatusWindow>
 struct ProgramWindows {
-    ProgramWindows(MessageBoxHost& messageBoxes, FileDialogHost& fileDialogs) : main(messageBoxes, fileDialogs)
+    ProgramWindows(MessageBoxes& messageBoxes, FileDialogHost& fileDialogs) : main(messageBoxes, fileDialogs)
     {
         main.UseWindows(status, help);
     }

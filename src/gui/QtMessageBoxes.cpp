@@ -65,7 +65,7 @@ MsgAnswer ShowMessageBox(const QString& caption, const QString& text, MsgKind ki
     return box.clickedButton() == box.button(QMessageBox::Yes) ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-MsgAnswer QtMessageBoxes::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
+MsgAnswer QtMessageBoxes::MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons)
 {
-    return ShowMessageBox(CaptionOf(kind), QString::fromStdString(text), kind, buttons);
+    return ShowMessageBox(CaptionOf(kind), text, kind, buttons);
 }

@@ -1,30 +1,16 @@
-// The run's message boxes as the main window shows them: a box about a
-// setting keeps the run's text and kind as its first line, then says
-// what was typed and what is accepted, and the window learns which field
-// to put the focus in once the box is closed.
+// What a box about a setting says beneath the run's text: what was typed
+// and what is accepted, or, for a meridian that is no zone's, the zones
+// to choose from. Words only: the values come from the engine's verdict
+// and its UTM zone arithmetic.
 #pragma once
 
 #include <QString>
 
-#include "engine/run/ConversionRun.h"
-#include "engine/run/MessageBox.h"
+#include "engine/run/SettingsVerdict.h"
 
-enum class SettingField { None, Meridian, Input, East, North };
-
-class SettingsErrorBoxes final : public MessageBoxHost {
-public:
-    SettingsErrorBoxes(MessageBoxHost& boxes, const SettingsTexts& texts) : boxes_(boxes), texts_(texts) {}
-
-    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
-
-    // The field named by the last box that refused a setting.
-    SettingField BadField() const { return badField_; }
-
-private:
-    MessageBoxHost& boxes_;
-    const SettingsTexts& texts_;
-    SettingField badField_ = SettingField::None;
-};
+// Empty when there is nothing to add. inPath: the input, whose first
+// point may tell its zone.
+QString SettingHelp(const SettingProblem& problem, const QString& inPath);
 
 // The lines added beneath "Central Meridian is not a UTM Zone Central
 // Meridian": the zone meridian nearest to the one typed, and the zone of

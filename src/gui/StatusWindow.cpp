@@ -10,6 +10,7 @@
 
 #include "engine/text/Text80.h"
 #include "engine/text/TextRoutines.h"
+#include "gui/MessageWords.h"
 #include "gui/WindowFont.h"
 
 namespace {
@@ -36,17 +37,15 @@ QLabel* MakeLine(QWidget* parent, const char* name, int top)
     return label;
 }
 
-// The run's lines that name a file: "Reading: PATH" and "Writing: PATH".
-// Such a line is kept whole and shown with its folders elided in the
-// middle, so the file's name stays in sight; the tooltip has it all.
-bool IsPathLine(std::uint8_t line, std::string_view text)
+// The run's lines that name a file with its folders: "Reading: PATH" and
+// "Writing: PATH". Such a line is kept whole and shown with its folders
+// elided in the middle, so the file's name stays in sight; the tooltip
+// has it all.
+bool IsPathLine(const ProgressLine& line)
 {
-    if (line != 1 && line != 2) return false;
-    if (!text.starts_with("Reading: ") && !text.starts_with("Writing: ")) return false;
-    return text.find('/') != std::string_view::npos;
+    return (line.step == ProgressStep::Reading || line.step == ProgressStep::Writing) &&
+           line.path.find('/') != std::string_view::npos;
 }
-
-constexpr std::size_t PathPrefixLength = 9;  // "Reading: "
 
 // The first 80 bytes, without a character cut in two.
 QString Cut80(std::string_view text)
@@ -88,6 +87,7 @@ void StatusWindow::BeginProgress(std::string_view caption)
     running_ = true;
     setWindowTitle(Cut80(caption));
     for (std::string& line : lines_) line.clear();
+    for (QString& path : paths_) path.clear();
     for (QLabel* label : lineLabels_) label->clear();
     latePaint_.stop();
     linesPainted_ = true;
@@ -101,12 +101,30 @@ void StatusWindow::BeginProgress(std::string_view caption)
     activateWindow();
 }
 
+void StatusWindow::BeginProgress()
+{
+    BeginProgress(RunCaption().toStdString());
+}
+
+void StatusWindow::ShowProgress(const ProgressLine& line)
+{
+    SetLine(line.Number(), WordsOf(line).toStdString(), IsPathLine(line) ? &line : nullptr);
+}
+
 void StatusWindow::ShowProgress(std::uint8_t line, std::string_view text)
+{
+    SetLine(line, text, nullptr);
+}
+
+void StatusWindow::SetLine(std::uint8_t line, std::string_view text, const ProgressLine* path)
 {
     if (line >= 1 && line <= lines_.size()) {
         const QLabel* label = lineLabels_[line - 1u];
         std::string& held = lines_[line - 1u];
-        const std::string_view kept = IsPathLine(line, text) ? text : Utf8Prefix(text, Text80::Capacity);
+        const std::string_view kept = path ? text : Utf8Prefix(text, Text80::Capacity);
+        paths_[line - 1u] = path ? QString::fromUtf8(path->path.data(), static_cast<qsizetype>(path->path.size()))
+                                 : QString();
+        if (path) pathSteps_[line - 1u] = path->step;
         if (held != kept) {
             held.assign(kept);
             linesPainted_ = false;
@@ -129,12 +147,12 @@ void StatusWindow::PaintLines()
     for (std::size_t line = 0; line < lines_.size(); ++line) {
         QLabel* label = lineLabels_[line];
         const QString text = QString::fromStdString(lines_[line]);
-        if (IsPathLine(static_cast<std::uint8_t>(line + 1), lines_[line])) {
+        if (!paths_[line].isEmpty()) {
             const int room = width() - label->x() - At96Dpi(16);
             const QFontMetrics metrics(label->font());
-            const QString prefix = text.left(PathPrefixLength);
-            label->setText(prefix + metrics.elidedText(text.mid(PathPrefixLength), Qt::ElideMiddle,
-                                                       room - metrics.horizontalAdvance(prefix)));
+            const int around = metrics.horizontalAdvance(PathLineWords(pathSteps_[line], QString()));
+            label->setText(PathLineWords(pathSteps_[line],
+                                         metrics.elidedText(paths_[line], Qt::ElideMiddle, room - around)));
             label->setToolTip(label->text() == text ? QString() : text);
         } else {
             label->setText(text);

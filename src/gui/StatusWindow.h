@@ -35,10 +35,16 @@ public:
     // Hidden until the first run; stays above `owner`.
     explicit StatusWindow(QWidget* owner);
 
-    void BeginProgress(std::string_view caption) override;
-    void ShowProgress(std::uint8_t line, std::string_view text) override;
+    // The run's side: its caption and lines in the window's words.
+    void BeginProgress() override;
+    void ShowProgress(const ProgressLine& line) override;
     bool Cancelled() const override { return cancelled_; }
     void HideProgress() override;
+
+    // Any caption and any text on line 1, 2 or 3 (another number changes
+    // no line, but the pump still runs); texts show their first 80 bytes.
+    void BeginProgress(std::string_view caption);
+    void ShowProgress(std::uint8_t line, std::string_view text);
 
     // Asks the run to stop and the program to end: the next ShowProgress
     // throws RunAbandoned once its pump is done.
@@ -56,6 +62,10 @@ protected:
 
 private:
     void OnCancelClicked();
+    // Holds a line's newest text, painting it now or a little later, and
+    // runs the pump. path: the path a Reading or Writing line names,
+    // whose folders give way in the middle when the line is too long.
+    void SetLine(std::uint8_t line, std::string_view text, const ProgressLine* path);
     // Puts the newest texts into the labels and paints them now.
     void PaintLines();
 
@@ -67,6 +77,9 @@ private:
     std::array<QLabel*, 3> lineLabels_;
     QPushButton* cancelButton_;
     std::array<std::string, 3> lines_;
+    // A path line's path and whether it is read or written; else empty.
+    std::array<QString, 3> paths_;
+    std::array<ProgressStep, 3> pathSteps_{};
     bool linesPainted_ = true;
     QElapsedTimer sincePaint_;
     QTimer latePaint_;  // paints texts held back, should the pump run again

@@ -1,14 +1,16 @@
 #include "GuiTestSupport.h"
 
+#include "gui/MessageWords.h"
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
 
-MsgAnswer ScriptedMessageBoxes::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
+MsgAnswer ScriptedMessageBoxes::MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons)
 {
-    shown.push_back({text, kind, buttons});
+    shown.push_back({text.toStdString(), kind, buttons});
     if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
     if (buttons == MsgButtons::OkShowBoundary) return finishedAnswer;
     if (answers.empty()) return MsgAnswer::Yes;
@@ -23,13 +25,13 @@ std::optional<std::string> ScriptedFileDialogs::Execute(const FileDialogRequest&
     return answer;
 }
 
-void RecordingStatusWindow::ShowProgress(std::uint8_t line, std::string_view text)
+void RecordingStatusWindow::ShowProgress(const ProgressLine& line)
 {
-    const std::string copy(text);
-    lines.emplace_back(line, copy);
-    if (beforePump) beforePump(line, copy);
-    StatusWindow::ShowProgress(line, text);
-    if (afterPump) afterPump(line, copy);
+    const std::string text = WordsOf(line).toStdString();
+    lines.emplace_back(line.Number(), text);
+    if (beforePump) beforePump(line.Number(), text);
+    StatusWindow::ShowProgress(line);
+    if (afterPump) afterPump(line.Number(), text);
 }
 
 TestWindows::TestWindows()

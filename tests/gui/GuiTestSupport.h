@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/run/MessageBox.h"
+#include "gui/MessageBoxes.h"
 #include "gui/FileDialogHost.h"
 #include "gui/GrivaApplication.h"
 #include "gui/ProgramWindows.h"
@@ -32,9 +32,9 @@ struct ShownBox {
     friend bool operator==(const ShownBox&, const ShownBox&) = default;
 };
 
-class ScriptedMessageBoxes final : public MessageBoxHost {
+class ScriptedMessageBoxes final : public MessageBoxes {
 public:
-    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
+    MsgAnswer MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons) override;
 
     std::vector<ShownBox> shown;
     std::deque<MsgAnswer> answers;  // to Yes/No questions, in turn; Yes once they run out
@@ -54,7 +54,9 @@ using ProgressHook = std::function<void(std::uint8_t line, const std::string& te
 class RecordingStatusWindow final : public StatusWindow {
 public:
     using StatusWindow::StatusWindow;
-    void ShowProgress(std::uint8_t line, std::string_view text) override;
+    using StatusWindow::ShowProgress;
+    // Records the run's lines in the window's words.
+    void ShowProgress(const ProgressLine& line) override;
 
     std::vector<std::pair<int, std::string>> lines;
     ProgressHook beforePump;  // what it posts is handled by this call's pump

@@ -321,10 +321,11 @@ void MainWindowTest::convertReadsEveryControl_data()
     QTest::addColumn<QString>("north");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("message");
-    QTest::newRow("easting shift") << 0 << "0" << "5 " << "x" << "/none" << RunText::InvalidEasting;
-    QTest::newRow("northing shift") << 0 << "0" << "$1F" << "" << "/none" << RunText::InvalidNorthing;
-    QTest::newRow("UTM meridian") << 3 << "181" << "+7" << "-7" << "/none" << RunText::InvalidMeridian;
-    QTest::newRow("UTM zone") << 2 << "0" << "0" << "0" << "/none" << RunText::NotZoneMeridian;
+    QTest::newRow("easting shift") << 0 << "0" << "5 " << "x" << "/none" << "Invalid value for Easting Adjustment";
+    QTest::newRow("northing shift") << 0 << "0" << "$1F" << "" << "/none" << "Invalid value for Northing Adjustment";
+    QTest::newRow("UTM meridian") << 3 << "181" << "+7" << "-7" << "/none" << "Invalid value for Central Meridian";
+    QTest::newRow("UTM zone") << 2 << "0" << "0" << "0" << "/none"
+                              << "Central Meridian is not a UTM Zone Central Meridian";
     QTest::newRow("meridian unread off UTM") << 7 << "east" << "0" << "0" << "/none/IN.BDY"
                                              << "File not found : /none/IN.BDY";
 }
@@ -465,9 +466,9 @@ void MainWindowTest::helpDocumentCoversGridsAndMessages()
     QVERIFY(!document.isEmpty());
     QStringList wanted;
     for (const GridSystemParams& grid : GridSystems()) wanted << QString::fromUtf8(grid.name.data(), static_cast<qsizetype>(grid.name.size()));
-    for (const char* text : {RunText::InvalidEasting, RunText::InvalidNorthing, RunText::InvalidMeridian,
-                             RunText::NotZoneMeridian, RunText::FileNotFound, RunText::ReplaceFile, RunText::Finished,
-                             RunText::StatusCaption, MainWindow::StopRunQuestion, "GPS (WGS 84) input", "WGS 84",
+    for (const char* text : {"Invalid value for Easting Adjustment", "Invalid value for Northing Adjustment",
+                             "Invalid value for Central Meridian", "Central Meridian is not a UTM Zone Central Meridian",
+                             "File not found : ", "Replace existing file ", "Conversion Finished", "GRIVA Status", MainWindow::StopRunQuestion, "GPS (WGS 84) input", "WGS 84",
                              "PROJ"})
         wanted << QString::fromLatin1(text).trimmed();
     for (int code : {FileNotFoundCode, InvalidFilenameCode, TooManyOpenFilesCode, AccessDeniedCode})

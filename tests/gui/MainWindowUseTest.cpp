@@ -174,11 +174,11 @@ void MainWindowUseTest::settingErrorsExplainAndFocus_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("accepted");
-    QTest::newRow("easting") << "EastEdit" << "5 m" << int(MsgKind::Warning) << RunText::InvalidEasting
+    QTest::newRow("easting") << "EastEdit" << "5 m" << int(MsgKind::Warning) << "Invalid value for Easting Adjustment"
                              << "whole number of metres";
-    QTest::newRow("northing") << "NorthEdit" << "" << int(MsgKind::Error) << RunText::InvalidNorthing
+    QTest::newRow("northing") << "NorthEdit" << "" << int(MsgKind::Error) << "Invalid value for Northing Adjustment"
                               << "whole number of metres";
-    QTest::newRow("meridian") << "MeridianEdit" << "181" << int(MsgKind::Error) << RunText::InvalidMeridian
+    QTest::newRow("meridian") << "MeridianEdit" << "181" << int(MsgKind::Error) << "Invalid value for Central Meridian"
                               << "whole number of degrees from -180 to 180";
     QTest::newRow("input") << "InFileEdit" << "/none/IN.BDY" << int(MsgKind::Warning)
                            << "File not found : /none/IN.BDY" << "Browse...";

@@ -257,7 +257,7 @@ void PreviewWindowTest::finishedBoxHasShowBoundaryBesideOk()
                 QTest::keyClick(box, Qt::Key_Escape);
         });
         const MsgAnswer answer =
-            QtMessageBoxes().MessageDlg(RunText::Finished, MsgKind::Information, MsgButtons::OkShowBoundary);
+            QtMessageBoxes().MessageDlg("Conversion Finished", MsgKind::Information, MsgButtons::OkShowBoundary);
         QCOMPARE(answer, clickShow ? MsgAnswer::ShowBoundary : MsgAnswer::Ok);
         QCOMPARE(defaultText, "OK");
     }

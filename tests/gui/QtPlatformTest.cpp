@@ -179,7 +179,7 @@ void QtPlatformTest::messageBoxes()
     SeenBox seen;
     DismissBox(seen, dismiss);
     const std::string text = "Replace existing file /tmp/<a>.BDY?";
-    QCOMPARE(QtMessageBoxes().MessageDlg(text, kind, buttons), answer);
+    QCOMPARE(QtMessageBoxes().MessageDlg(QString::fromStdString(text), kind, buttons), answer);
 
     QCOMPARE(seen.caption, caption);
     QCOMPARE(seen.icon, icon);
@@ -203,7 +203,7 @@ void QtPlatformTest::boxOverStayOnTopWindow()
             boxOnTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             modal->close();
         });
-        QtMessageBoxes().MessageDlg(MainWindow::StopRunQuestion, MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
+        QtMessageBoxes().MessageDlg(QString::fromLatin1(MainWindow::StopRunQuestion), MsgKind::Confirmation, MsgButtons::YesNoDefaultNo);
         QCOMPARE(boxOnTop, shown);
     }
 }

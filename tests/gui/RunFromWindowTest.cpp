@@ -41,7 +41,7 @@ const QByteArray ThreeSegments = CrLfLines({
     "51:30:00N+0:10:00W -1",
 });
 
-const ShownBox Finished{RunText::Finished, MsgKind::Information, MsgButtons::OkShowBoundary};
+const ShownBox Finished{"Conversion Finished", MsgKind::Information, MsgButtons::OkShowBoundary};
 
 bool StartsWith(const std::string& text, const char* start)
 {
@@ -161,7 +161,7 @@ void RunFromWindowTest::gpsInputGoesThroughProj()
     QCOMPARE(output.count("\r\n"), WorkedExampleOutput.count("\r\n"));
     QCOMPARE(output.count(" -1"), 2);
     QVERIFY(output != WorkedExampleOutput);
-    const ShownBox finished{std::string(RunText::Finished) + "\n\n" + transformation.toStdString(),
+    const ShownBox finished{std::string("Conversion Finished") + "\n\n" + transformation.toStdString(),
                             MsgKind::Information, MsgButtons::OkShowBoundary};
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{finished});
 }
@@ -185,7 +185,7 @@ void RunFromWindowTest::cancelTakesEffectAtNextSegmentEnd()
     QCOMPARE(windows.status.lines.back(), std::make_pair(3, std::string("Segment 2.. 2 Grid References converted")));
     QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", " -1", "528.349,181.425", "529.458,183.307", " -1"}));
     // The finished box says what the output now holds, beneath its first line.
-    const ShownBox finished{std::string(RunText::Finished) + "\nCancelled after segment 2: " +
+    const ShownBox finished{std::string("Conversion Finished") + "\nCancelled after segment 2: " +
                                 folder.out().toStdString() + " holds its 2 complete segments",
                             MsgKind::Information, MsgButtons::OkShowBoundary};
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{finished});
@@ -424,7 +424,7 @@ void RunFromWindowTest::gisFileWithSeveralLayersAsksWhichOne()
     QCOMPARE(output.contains("434.038,289.237"), chosen == "parish");
     QCOMPARE(windows.boxes.shown.size(), 1u);
     const std::string& finished = windows.boxes.shown[0].text;
-    QVERIFY(StartsWith(finished, RunText::Finished));
+    QVERIFY(StartsWith(finished, "Conversion Finished"));
     const bool warned = finished.find("1 point lies outside the area where the grid is meant to be used; the first "
                                       "is 52.5000000,20.5000000 in feature 2") != std::string::npos;
     QCOMPARE(warned, chosen == "parish");

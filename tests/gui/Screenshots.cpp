@@ -38,10 +38,10 @@ bool Shoot(std::initializer_list<QWidget*> windows, const QString& outFolder, co
 
 // The run's questions answered Yes at once; its "Conversion Finished" box
 // is the real one, taken and closed.
-class ShootingBoxes final : public MessageBoxHost {
+class ShootingBoxes final : public MessageBoxes {
 public:
     explicit ShootingBoxes(const QString& outFolder) : outFolder_(outFolder) {}
-    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override
+    MsgAnswer MessageDlg(const QString& text, MsgKind kind, MsgButtons buttons) override
     {
         if (kind != MsgKind::Information || !shootFinished) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
         QTimer::singleShot(0, [this] {
@@ -69,10 +69,10 @@ public:
 class ShootingStatusWindow final : public StatusWindow {
 public:
     using StatusWindow::StatusWindow;
-    void ShowProgress(std::uint8_t line, std::string_view text) override
+    void ShowProgress(const ProgressLine& line) override
     {
-        StatusWindow::ShowProgress(line, text);
-        if (!shoot || !text.starts_with("Segment 1..") || !text.ends_with(" converted")) return;
+        StatusWindow::ShowProgress(line);
+        if (!shoot || line.step != ProgressStep::SegmentConverted || line.segment != 1) return;
         shoot = false;
         auto* help = parentWidget()->findChild<HelpWindow*>();
         if (!help) return;

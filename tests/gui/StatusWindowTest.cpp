@@ -133,8 +133,8 @@ void StatusWindowTest::textsCutTo80()
     QCOMPARE(LineLabel(windows.status, 3)->text(), "Reading: /data/" + QString(63, 'x'));
 }
 
-// A long path keeps its file name in sight: the folders give way in the
-// middle, and the tooltip holds the whole line.
+// A long path the run reads or writes keeps its file name in sight: the
+// folders give way in the middle, and the tooltip holds the whole line.
 void StatusWindowTest::longPathsElidedInTheMiddle()
 {
     TestWindows windows;
@@ -142,7 +142,7 @@ void StatusWindowTest::longPathsElidedInTheMiddle()
     const std::string path = "/home/user/" + std::string(150, 'f') + "/WALKS-GRID.BDY";
     for (const std::uint8_t line : {std::uint8_t{1}, std::uint8_t{2}}) {
         const std::string text = (line == 1 ? "Reading: " : "Writing: ") + path;
-        windows.status.ShowProgress(line, text);
+        windows.status.ShowProgress(line == 1 ? ProgressLine::Reading(path) : ProgressLine::Writing(path));
         QLabel* label = LineLabel(windows.status, line);
         QVERIFY2(label->text().startsWith(QString::fromStdString(text.substr(0, 15))), qPrintable(label->text()));
         QVERIFY(label->text().endsWith("/WALKS-GRID.BDY"));
@@ -151,7 +151,7 @@ void StatusWindowTest::longPathsElidedInTheMiddle()
         QCOMPARE(label->toolTip(), QString::fromStdString(text));
     }
     // A short one is shown as it is, without a tooltip.
-    windows.status.ShowProgress(1, "Reading: /data/IN.BDY");
+    windows.status.ShowProgress(ProgressLine::Reading("/data/IN.BDY"));
     QTRY_COMPARE(LineLabel(windows.status, 1)->text(), "Reading: /data/IN.BDY");
     QVERIFY(LineLabel(windows.status, 1)->toolTip().isEmpty());
 }

@@ -23,23 +23,26 @@ public:
     // Runs inside ShowProgress, after the call is recorded.
     std::function<void(std::uint8_t line, std::string_view text)> onShow;
 
-    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override
+    // Every message as the program's English words it.
+    MsgAnswer MessageDlg(const RunMessage& message) override
     {
-        const bool yesNo = buttons == MsgButtons::YesNo;
-        events.push_back("box " + KindName(kind) + (yesNo ? " yes/no: " : " ok: ") + text);
+        const bool yesNo = RowOf(message.id).buttons == MsgButtons::YesNo;
+        events.push_back("box " + KindName(RowOf(message.id).kind) + (yesNo ? " yes/no: " : " ok: ") +
+                         EnglishText(message));
         return yesNo ? replaceAnswer : MsgAnswer::Ok;
     }
 
-    void BeginProgress(std::string_view caption) override
+    void BeginProgress() override
     {
-        events.push_back("begin: " + std::string(caption));
+        events.push_back("begin: " + std::string(ProgressCaption));
         cancelled = false;
     }
 
-    void ShowProgress(std::uint8_t line, std::string_view text) override
+    void ShowProgress(const ProgressLine& line) override
     {
-        events.push_back("show " + std::to_string(line) + ": " + std::string(text));
-        if (onShow) onShow(line, text);
+        const std::string text = EnglishText(line);
+        events.push_back("show " + std::to_string(line.Number()) + ": " + text);
+        if (onShow) onShow(line.Number(), text);
     }
 
     bool Cancelled() const override

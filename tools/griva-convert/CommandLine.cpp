@@ -11,6 +11,7 @@
 #include "ExitStatus.h"
 #include "GrivaVersion.h"
 #include "HelpFormatter.h"
+#include "SettingChecks.h"
 #include "engine/io/FileFormats.h"
 
 namespace {
@@ -125,9 +126,7 @@ CommandLine ReadCommandLine(int argc, char** argv)
 
     CommandLine line;
     Arguments& args = line.args;
-    app.add_option("--grid,-g", args.grid,
-                   "grid system: 1..8 or britain, ireland, utm-international, utm-wgs84, sweden, "
-                   "italy-1, italy-2, finland")
+    app.add_option("--grid,-g", args.grid, "grid system: " + GridChoices())
         ->type_name("G")
         ->default_str("1");
     app.add_option("--meridian,-m", args.meridian,

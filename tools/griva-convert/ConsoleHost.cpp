@@ -59,23 +59,24 @@ void ConsoleHost::PrintLine(const char* label, const std::string& text)
     std::cerr.flush();
 }
 
-MsgAnswer ConsoleHost::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons)
+MsgAnswer ConsoleHost::MessageDlg(const RunMessage& message)
 {
-    if (buttons == MsgButtons::YesNo) return AskReplace(text);
-    if (kind == MsgKind::Information && options_.quiet) return MsgAnswer::Ok;
+    const MessageRow& row = RowOf(message.id);
+    if (row.buttons == MsgButtons::YesNo) return AskReplace(message);
+    if (row.kind == MsgKind::Information && options_.quiet) return MsgAnswer::Ok;
     // A missing input is an error of the command line's, whatever the
     // run calls it.
-    if (text.starts_with(RunText::FileNotFound)) {
-        const std::string path = text.substr(std::strlen(RunText::FileNotFound));
-        PrintLine("error", (path == options_.subject ? "" : path + ": ") + "no such file");
+    if (message.id == MessageId::FileNotFound) {
+        PrintLine("error", (message.file == options_.subject ? "" : message.file + ": ") + "no such file");
         return MsgAnswer::Ok;
     }
-    PrintLine(LabelOf(kind), text);
+    PrintLine(LabelOf(row.kind), EnglishText(message));
     return MsgAnswer::Ok;
 }
 
-MsgAnswer ConsoleHost::AskReplace(const std::string& question)
+MsgAnswer ConsoleHost::AskReplace(const RunMessage& message)
 {
+    const std::string question = EnglishText(message);
     if (options_.assumeYes) return MsgAnswer::Yes;
     if (options_.inputOnStdin || !::isatty(STDIN_FILENO)) {
         PrintLine("error", question + " No: not asked without a terminal; --yes replaces it");
@@ -91,9 +92,9 @@ MsgAnswer ConsoleHost::AskReplace(const std::string& question)
     return (answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes") ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-void ConsoleHost::BeginProgress(std::string_view) {}
+void ConsoleHost::BeginProgress() {}
 
-void ConsoleHost::ShowProgress(std::uint8_t, std::string_view) {}
+void ConsoleHost::ShowProgress(const ProgressLine&) {}
 
 bool ConsoleHost::Cancelled() const
 {
@@ -108,7 +109,7 @@ void ConsoleHost::HideProgress()
 void ConsoleHost::Reported(const OddInput& odd)
 {
     std::uint64_t& shown = shown_[static_cast<std::size_t>(odd.kind)];
-    if (shown == TextsOf(odd.kind).casesShown) return;
+    if (shown == RowOf(odd.kind).casesShown) return;
     ++shown;
     cases_.push_back(odd);
     PrintLine("warning", std::string(PlaceName(odd)) + " " + std::to_string(odd.line) + ": " + DescribeCase(odd));
@@ -128,7 +129,7 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
     // With a GIS file: what was read, and how its CRS was taken.
     if (!summary.source.empty()) PrintLine("info", summary.source);
     if (summary.end == RunEnd::Complete) {
-        PrintLine("info", RunText::Finished);
+        PrintLine("info", EnglishText(RunMessage(MessageId::Finished)));
     } else if (summary.end == RunEnd::Cancelled) {
         const std::string n = std::to_string(summary.markersWritten);
         PrintLine("info", "Conversion cancelled after segment " + n + ": " + outPath + " holds its " + n +
@@ -136,6 +137,11 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
     }
     // With WGS 84 input: which datum transformation PROJ used.
     if (!summary.transformation.empty()) PrintLine("info", summary.transformation);
+}
+
+void ConsoleHost::ReportWarning(const std::string& text)
+{
+    PrintLine("warning", text);
 }
 
 void ConsoleHost::ReportError(const std::string& text)

@@ -29,9 +29,11 @@ public:
 
     explicit ConsoleHost(Options options);
 
-    MsgAnswer MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
-    void BeginProgress(std::string_view caption) override;
-    void ShowProgress(std::uint8_t line, std::string_view text) override;
+    // The run's messages in a terminal's words: a missing input is an
+    // error line, the replace question a prompt, the rest their English.
+    MsgAnswer MessageDlg(const RunMessage& message) override;
+    void BeginProgress() override;
+    void ShowProgress(const ProgressLine& line) override;
     bool Cancelled() const override;
     void HideProgress() override;
     void Reported(const OddInput& odd) override;
@@ -43,6 +45,8 @@ public:
     // how the run ended (info).
     void ReportEnd(const RunSummary& summary, const std::string& outPath);
 
+    // Prints "griva-convert: warning: TEXT" (counted for --strict).
+    void ReportWarning(const std::string& text);
     // Prints "griva-convert: error: TEXT".
     void ReportError(const std::string& text);
     // Prints "griva-convert: info: TEXT" unless quiet.
@@ -54,7 +58,7 @@ public:
     const std::vector<OddInput>& CasesShown() const { return cases_; }
 
 private:
-    MsgAnswer AskReplace(const std::string& question);
+    MsgAnswer AskReplace(const RunMessage& question);
     void PrintLine(const char* label, const std::string& text);
     void ClearBar();
     void DrawBar(const RunProgress& progress);

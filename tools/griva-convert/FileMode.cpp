@@ -55,15 +55,14 @@ int WriteOutputs(ConsoleHost& host, const OutputsLoader& loader, const OutputsRe
 {
     if (summary.end != RunEnd::Complete) {
         if (summary.end == RunEnd::Cancelled)
-            host.MessageDlg("cancelled: no picture or export written", MsgKind::Warning, MsgButtons::Ok);
+            host.ReportWarning("cancelled: no picture or export written");
         return summary.end == RunEnd::Cancelled ? ExitStatus::Cancelled : ExitStatus::Failed;
     }
     const OutputsProblems problems = loader.Write(collector.Take(FrameOf(summary.settings)), request);
-    for (const auto& warning : problems.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
+    for (const auto& warning : problems.warnings) host.ReportWarning(warning);
     for (const auto& problem : problems.errors) host.ReportError(problem);
     if (problems.stopSignal == SIGINT) {
-        host.MessageDlg("cancelled: the picture or export being written was not kept", MsgKind::Warning,
-                        MsgButtons::Ok);
+        host.ReportWarning("cancelled: the picture or export being written was not kept");
         return ExitStatus::Cancelled;
     }
     if (problems.stopSignal != 0) {
@@ -85,6 +84,7 @@ int StatusOf(const RunSummary& summary)
     return ExitStatus::Failed;
 }
 
+// The settings as typed; the verdict reads them once for the whole run.
 SettingsTexts TextsOf(const Arguments& args, const std::string& in, const std::string& out)
 {
     SettingsTexts texts;
@@ -92,39 +92,39 @@ SettingsTexts TextsOf(const Arguments& args, const std::string& in, const std::s
     texts.northText = args.north;
     texts.inPath = in;
     texts.outPath = out;
-    texts.gridSystem = CheckedGrid(args.grid, args.meridian).system;
+    texts.gridText = args.grid;
     texts.meridianText = args.meridian;
-    texts.datum = CheckedDatum(args.datum);
+    texts.datumText = args.datum;
     texts.direction = args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
     return texts;
 }
 
 // Every setting refused before any file is touched, in every mode alike.
-void CheckSettings(const Arguments& args)
+SettingsVerdict CheckSettings(const SettingsTexts& texts)
 {
-    CheckedGrid(args.grid, args.meridian);
-    CheckedShift("--east", args.east);
-    CheckedShift("--north", args.north);
-    CheckedDatum(args.datum);
+    SettingsVerdict verdict = JudgeSettings(texts);
+    RefuseSettings(verdict);
+    return verdict;
 }
 
-// A GIS file's lines, read before the run into `source`, which `texts`
-// then points at. Not read when the input is missing: the run says so in
-// its own words. False, with the error told, when the file cannot be used.
+// A GIS file's lines, read before the run into `source`. Not read when
+// the input is missing: the run says so in its own words. False, with the
+// error told, when the file cannot be used.
 bool ReadSource(const Arguments& args, const OutputsLoader& loader, ConsoleHost& host, PointSource& source,
-                SettingsTexts& texts)
+                const SettingsVerdict& verdict, const PointSource*& read)
 {
-    if (!FileExists(texts.inPath)) return true;
-    const GridChoice grid = CheckedGrid(args.grid, args.meridian);
-    const InputRequest request{texts.inPath, args.layer, BoundaryFrame{grid.system, grid.meridian, 0, 0},
-                               args.datumGiven, texts.datum};
+    if (verdict.Problem(SettingField::Input)) return true;
+    const ConversionSettings& settings = verdict.settings;
+    const InputRequest request{settings.inPath, args.layer,
+                               BoundaryFrame{settings.gridSystem, settings.centralMeridian, 0, 0}, args.datumGiven,
+                               settings.datum};
     const OutputsProblems problems = loader.Read(request, source);
     if (!problems.empty()) {
-        host.ReportError(problems.errors.empty() ? "cannot read " + texts.inPath : problems.errors.front());
+        host.ReportError(problems.errors.empty() ? "cannot read " + settings.inPath : problems.errors.front());
         return false;
     }
-    for (const std::string& warning : source.warnings) host.MessageDlg(warning, MsgKind::Warning, MsgButtons::Ok);
-    texts.source = &source;
+    for (const std::string& warning : source.warnings) host.ReportWarning(warning);
+    read = &source;
     return true;
 }
 
@@ -135,19 +135,20 @@ struct FileOutcome {
 };
 
 // One run; an error ends it with its message printed, never the program.
-FileOutcome RunOne(ConsoleHost& host, const SettingsTexts& texts, RunObserver* observers)
+FileOutcome RunOne(ConsoleHost& host, const SettingsVerdict& verdict, const PointSource* source,
+                   RunObserver* observers)
 {
     FileOutcome outcome;
     try {
         ConversionRun run(host, host, observers);
-        outcome.summary = run.Execute(texts);
+        outcome.summary = run.Execute(verdict, source);
         // A stop that ended the replace question still ends the program
         // as that signal.
         if (outcome.summary.end == RunEnd::Refused && StopSignals::StopSignal() != 0) {
             outcome.status = ExitStatus::SignalBase + StopSignals::StopSignal();
             return outcome;
         }
-        host.ReportEnd(outcome.summary, texts.outPath);
+        host.ReportEnd(outcome.summary, verdict.settings.outPath);
         outcome.status = StatusOf(outcome.summary);
     } catch (const Interrupted& stop) {
         StopSignals::Settle();
@@ -228,9 +229,9 @@ int ConvertOneFile(const Arguments& args)
                                                  "--inverse, --list-grids"
                                                : "unexpected argument '" + args.files[2] +
                                                      "': one INPUT and one OUTPUT, or --output-dir DIR INPUT..."};
-    CheckSettings(args);
+    const SettingsTexts texts = TextsOf(args, InputPath(args.files[0]), OutputPath(args.files[1]));
+    const SettingsVerdict verdict = CheckSettings(texts);
     CheckLayer(args);
-    SettingsTexts texts = TextsOf(args, InputPath(args.files[0]), OutputPath(args.files[1]));
     const bool gisInput = IsGisInput(args, args.files[0]);
     const OutputsRequest outputs{args.plot, args.exportPath, texts.inPath, texts.outPath};
     const std::optional<OutputsLoader> loader = LoadOutputs(outputs, gisInput);
@@ -243,9 +244,10 @@ int ConvertOneFile(const Arguments& args)
     RunObserverFanOut observers{&host, loader ? &collector : nullptr};
 
     PointSource source;
+    const PointSource* read = nullptr;
     FileOutcome outcome;
-    if (!gisInput || ReadSource(args, *loader, host, source, texts)) {
-        outcome = RunOne(host, texts, &observers);
+    if (!gisInput || ReadSource(args, *loader, host, source, verdict, read)) {
+        outcome = RunOne(host, verdict, read, &observers);
         const bool drawn = !outputs.plotPath.empty() || !outputs.exportPath.empty();
         if (drawn && outcome.error.empty() && outcome.status < ExitStatus::SignalBase)
             outcome.status =
@@ -254,7 +256,8 @@ int ConvertOneFile(const Arguments& args)
     }
     if (!args.report.empty()) {
         const std::string layer = gisInput ? args.layer : "";
-        const ReportFacts facts{texts, layer, outcome.summary, host.CasesShown(), outcome.error, outcome.status};
+        const ReportFacts facts{texts,           verdict.settings,   read,          layer,
+                                outcome.summary, host.CasesShown(), outcome.error, outcome.status};
         if (!WriteRunReport(args.report, RunReportText(facts), host))
             outcome.status = ExitStatus::Worse(outcome.status, ExitStatus::Failed);
     }
@@ -264,7 +267,7 @@ int ConvertOneFile(const Arguments& args)
 int ConvertManyFiles(const Arguments& args)
 {
     if (args.files.empty()) throw UsageError{"--output-dir: give at least one INPUT"};
-    CheckSettings(args);
+    const SettingsVerdict settings = CheckSettings(TextsOf(args, {}, {}));
     CheckLayer(args);
     if (!IsDirectory(args.outputDir)) throw SetupError{"--output-dir: " + args.outputDir + " is not a folder"};
     StopSignals::Install();
@@ -275,28 +278,30 @@ int ConvertManyFiles(const Arguments& args)
         const std::string output =
             args.outputDir + (args.outputDir.ends_with('/') ? "" : "/") + NameInFolder(args, input);
         ConsoleHost host({args.yes, true, input == StandardStreamArgument, input});
-        SettingsTexts texts = TextsOf(args, input, output);
+        const SettingsTexts texts = TextsOf(args, input, output);
+        const SettingsVerdict verdict = WithFiles(settings, input, output);
         PointSource source;
+        const PointSource* read = nullptr;
         FileOutcome outcome;
         bool readable = input != StandardStreamArgument;
         if (!readable) host.ReportError("- has no name to write under in " + args.outputDir);
         if (readable && IsGisInput(args, input)) {
             try {
                 if (!loader) loader = LoadOutputs({}, true);
-                readable = ReadSource(args, *loader, host, source, texts);
+                readable = ReadSource(args, *loader, host, source, verdict, read);
             } catch (const SetupError& error) {
                 host.ReportError(error.message);
                 readable = false;
             }
         }
-        if (readable) outcome = RunOne(host, texts, &host);
+        if (readable) outcome = RunOne(host, verdict, read, &host);
         outcome.status = Strict(args, outcome.status, host);
         worst = ExitStatus::Worse(worst, outcome.status);
         if (!args.quiet) std::cerr << "griva-convert: info: " << SummaryLine(input, output, outcome, host) << '\n';
         if (!args.report.empty()) {
             const std::string layer = IsGisInput(args, input) ? args.layer : "";
-            reports.push_back(
-                RunReportText({texts, layer, outcome.summary, host.CasesShown(), outcome.error, outcome.status}));
+            reports.push_back(RunReportText({texts, verdict.settings, read, layer, outcome.summary, host.CasesShown(),
+                                             outcome.error, outcome.status}));
         }
         // A stop by a signal or Ctrl-C ends the whole run, not just this file.
         if (outcome.status >= ExitStatus::Cancelled) break;

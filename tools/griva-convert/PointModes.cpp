@@ -15,7 +15,7 @@ int ConvertOnePoint(const Arguments& args)
     const GridChoice grid = CheckedGrid(args.grid, args.meridian);
     // Told and counted as the file mode tells it, so --strict weighs it alike.
     if (grid.verdict == GridVerdict::NotZoneMeridian)
-        host.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+        host.MessageDlg(RunMessage(MessageId::NotZoneMeridian));
     const Datum datum = CheckedDatum(args.datum);
     std::optional<std::int32_t> easting, northing;
     if (!forward) {

@@ -88,7 +88,7 @@ int ConvertPointStream(const Arguments& args)
     ConsoleHost host({false, args.quiet, true, {}});
     const GridChoice grid = CheckedGrid(args.grid, args.meridian);
     if (grid.verdict == GridVerdict::NotZoneMeridian)
-        host.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
+        host.MessageDlg(RunMessage(MessageId::NotZoneMeridian));
     PointService service(grid.system, grid.meridian, CheckedDatum(args.datum),
                          args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid);
     StreamOutput stream(service, host, args.reverse);

@@ -30,28 +30,6 @@ std::string Quoted(std::string_view text)
     return out + "\"";
 }
 
-const char* KindName(ReportKind kind)
-{
-    switch (kind) {
-    case ReportKind::UnreadableAngle: return "unreadable-angle";
-    case ReportKind::DigitlessAngle: return "digitless-angle";
-    case ReportKind::OutOfRange: return "out-of-range";
-    case ReportKind::CutToken: return "cut-token";
-    case ReportKind::LostPoint: return "lost-point";
-    case ReportKind::UnclosedComment: return "unclosed-comment";
-    case ReportKind::OutsideArea: return "outside-area";
-    case ReportKind::BallparkDatum: return "ballpark-datum";
-    case ReportKind::UnreadableLine: return "unreadable-line";
-    case ReportKind::LongLine: return "long-line";
-    case ReportKind::TextAfterEndMark: return "text-after-end-mark";
-    case ReportKind::IgnoredToken: return "ignored-token";
-    case ReportKind::RingClosed: return "ring-closed";
-    case ReportKind::FeatureSkipped: return "feature-skipped";
-    case ReportKind::HeightDropped: return "height-dropped";
-    }
-    return "unknown";
-}
-
 // A case's place is a line of a KRYN file, or a feature of a GIS file.
 std::string Kinds(const RunSummary& summary, const std::vector<OddInput>& cases)
 {
@@ -63,7 +41,8 @@ std::string Kinds(const RunSummary& summary, const std::vector<OddInput>& cases)
         if (count == 0) continue;
         out += firstKind ? "\n    " : ",\n    ";
         firstKind = false;
-        out += "{\"kind\": " + Quoted(KindName(kind)) + ", \"count\": " + std::to_string(count) + ", \"cases\": [";
+        out += "{\"kind\": " + Quoted(RowOf(kind).jsonName) + ", \"count\": " + std::to_string(count) +
+               ", \"cases\": [";
         bool firstCase = true;
         for (const OddInput& odd : cases) {
             if (odd.kind != kind) continue;
@@ -80,10 +59,11 @@ std::string Kinds(const RunSummary& summary, const std::vector<OddInput>& cases)
 
 // The datum of the points read: a GIS file's own, which may also be the
 // grid's projected CRS itself.
-std::string DatumName(const SettingsTexts& texts)
+std::string DatumName(const ReportFacts& facts)
 {
-    if (texts.source && texts.source->coordinates == SourceCoordinates::GridMetres) return "grid";
-    const Datum datum = texts.source ? texts.source->datum : texts.datum;
+    const PointSource* source = facts.source;
+    if (source && source->coordinates == SourceCoordinates::GridMetres) return "grid";
+    const Datum datum = source ? source->datum : facts.settings.datum;
     switch (datum) {
     case Datum::Local: return "local";
     case Datum::Wgs84: return "wgs84";
@@ -104,7 +84,7 @@ std::string RunReportText(const ReportFacts& facts)
     const SettingsTexts& texts = facts.texts;
     const RunSummary& summary = facts.summary;
     const bool ran = summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled;
-    const GridSystemParams* grid = FindGridSystem(texts.gridSystem);
+    const GridSystemParams* grid = FindGridSystem(facts.settings.gridSystem);
     const ConversionSettings& read = summary.settings;
     std::string out = "{\n";
     out += "  \"input\": " + Quoted(texts.inPath) + ",\n";
@@ -112,12 +92,12 @@ std::string RunReportText(const ReportFacts& facts)
     out += "  \"layer\": " + OrNull(facts.layer) + ",\n";
     out += "  \"source\": " + OrNull(summary.source) + ",\n";
     out += "  \"direction\": " + Quoted(texts.direction == RunDirection::ToGrid ? "to-grid" : "to-latlong") + ",\n";
-    out += "  \"grid\": {\"code\": " + std::to_string(texts.gridSystem) +
+    out += "  \"grid\": {\"code\": " + std::to_string(facts.settings.gridSystem) +
            ", \"name\": " + Quoted(grid ? grid->shortName : "") + "},\n";
     out += "  \"meridian\": " + std::to_string(ran ? read.centralMeridian : 0) + ",\n";
     out += "  \"east_shift\": " + std::to_string(ran ? read.eastShift : 0) + ",\n";
     out += "  \"north_shift\": " + std::to_string(ran ? read.northShift : 0) + ",\n";
-    out += "  \"datum\": " + Quoted(DatumName(texts)) + ",\n";
+    out += "  \"datum\": " + Quoted(DatumName(facts)) + ",\n";
     out += "  \"operation\": " + (summary.transformation.empty() ? "null" : Quoted(summary.transformation)) + ",\n";
     out += "  \"points_written\": " + std::to_string(summary.pointsWritten) + ",\n";
     out += "  \"segments_written\": " + std::to_string(summary.markersWritten) + ",\n";

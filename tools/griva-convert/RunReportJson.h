@@ -11,6 +11,8 @@ class ConsoleHost;
 
 struct ReportFacts {
     const SettingsTexts& texts;
+    const ConversionSettings& settings;  // as the verdict read them
+    const PointSource* source;           // a GIS file's points, when they were read
     const std::string& layer;  // --layer, or empty
     const RunSummary& summary;
     const std::vector<OddInput>& cases;  // the cases shown one by one

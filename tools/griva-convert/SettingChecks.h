@@ -1,6 +1,7 @@
-// The settings of every mode, tested before anything is read or written,
-// each refusal in the command line's words: the option, the value given
-// and what it accepts (UsageError, exit status 2).
+// The settings of every mode, tested before anything is read or written
+// by the engine's one verdict (SettingsVerdict.h), each refusal in the
+// command line's words: the option, the value given and what it accepts
+// (UsageError, exit status 2).
 #pragma once
 
 #include <cstdint>
@@ -8,14 +9,20 @@
 
 #include "engine/datum/DatumSetting.h"
 #include "engine/grid/GridChoice.h"
+#include "engine/run/SettingsVerdict.h"
 
-// The grid and meridian: a UTM grid needs a whole meridian in -180..180,
-// the others ignore it. A meridian that is no zone's is accepted; the
-// caller warns of it.
+// Throws a UsageError for the first problem of the grid, the meridian,
+// the shifts and the datum, in that order. A missing input is the run's
+// to tell, and a meridian that is no zone's only a warning.
+void RefuseSettings(const SettingsVerdict& verdict);
+
+// The grid and meridian of a point mode: a UTM grid needs a whole
+// meridian in -180..180, the others ignore it. A meridian that is no
+// zone's is accepted; the caller warns of it.
 GridChoice CheckedGrid(const std::string& gridText, const std::string& meridianText);
 
-// --east and --north: whole metres, decimal or hexadecimal ($1F, 0x1F).
-std::int32_t CheckedShift(const std::string& option, const std::string& text);
+// What --grid takes: "1..8 or britain, ireland, ..., finland".
+std::string GridChoices();
 
 Datum CheckedDatum(const std::string& text);
 

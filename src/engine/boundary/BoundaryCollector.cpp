@@ -2,34 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Reports that stand for a point of the boundary, as opposed to one about
-// a token or a comment.
-bool IsAboutAPoint(ReportKind kind)
-{
-    switch (kind) {
-    case ReportKind::UnreadableAngle:
-    case ReportKind::DigitlessAngle:
-    case ReportKind::OutOfRange:
-    case ReportKind::OutsideArea:
-    case ReportKind::LostPoint:
-    case ReportKind::UnreadableLine:
-    case ReportKind::LongLine: return true;
-    case ReportKind::CutToken:
-    case ReportKind::UnclosedComment:
-    case ReportKind::TextAfterEndMark:
-    case ReportKind::IgnoredToken:
-    case ReportKind::BallparkDatum:
-    case ReportKind::RingClosed:
-    case ReportKind::FeatureSkipped:
-    case ReportKind::HeightDropped: return false;
-    }
-    return false;
-}
-
-}  // namespace
-
 BoundaryCollector::BoundaryCollector()
 {
     StartSegment(1);
@@ -62,7 +34,7 @@ void BoundaryCollector::SegmentEnded()
 
 void BoundaryCollector::Reported(const OddInput& odd)
 {
-    if (!IsAboutAPoint(odd.kind)) return;
+    if (!RowOf(odd.kind).marksPoint) return;
     // A point that was never written has no place of its own: it is shown
     // at the point read before it. Not at the last point written: with a
     // datum step the writing is a block behind the reading.

@@ -31,6 +31,13 @@ std::optional<Datum> DatumFromText(std::string_view text)
     return std::nullopt;
 }
 
+std::vector<std::string_view> DatumTexts()
+{
+    std::vector<std::string_view> texts;
+    for (const DatumRow& row : kDatums) texts.push_back(row.text);
+    return texts;
+}
+
 std::string_view DatumCrs(Datum datum)
 {
     return RowOf(datum).crs;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 enum class Datum : std::uint8_t {
     Local,   // the grid's own datum: converted as read
@@ -13,6 +14,9 @@ enum class Datum : std::uint8_t {
 
 // "local", "wgs84" or "etrs89", as typed on the command line.
 std::optional<Datum> DatumFromText(std::string_view text);
+
+// The texts DatumFromText reads, in the order of the datums.
+std::vector<std::string_view> DatumTexts();
 
 // The geographic CRS PROJ takes the input from, "EPSG:4326"; empty for Local.
 std::string_view DatumCrs(Datum datum);

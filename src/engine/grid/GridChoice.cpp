@@ -14,7 +14,7 @@ GridChoice ChooseGrid(int code, std::string_view meridianText)
         return choice;
     }
     const auto meridian = ParseInteger(meridianText);
-    if (!meridian || *meridian < -180 || *meridian > 180) {
+    if (!meridian || *meridian < LowestMeridian || *meridian > HighestMeridian) {
         choice.verdict = GridVerdict::InvalidMeridian;
         return choice;
     }

@@ -1,5 +1,5 @@
-// The grid system and central meridian of a conversion, checked by one
-// rule for the boundary file run and for single points alike. Only the
+// The grid system and central meridian of a conversion: the rule the
+// settings verdict (SettingsVerdict.h) applies for every mode. Only the
 // UTM grids (those whose central meridian is the user's) read the
 // meridian text: a whole number in -180..180, best a zone's. Every other
 // grid has its own meridian and ignores the text, whatever it holds.
@@ -9,6 +9,10 @@
 #include <string_view>
 
 #include "engine/grid/GridTypes.h"
+
+// The central meridians a UTM grid takes, in whole degrees.
+inline constexpr std::int32_t LowestMeridian = -180;
+inline constexpr std::int32_t HighestMeridian = 180;
 
 enum class GridVerdict : std::uint8_t {
     Accepted,         // a UTM grid with a zone's meridian, or a grid that ignores the meridian

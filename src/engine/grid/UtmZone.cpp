@@ -1,5 +1,9 @@
 #include "engine/grid/UtmZone.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 constexpr int ZoneWidth = 6;
@@ -18,6 +22,27 @@ std::optional<int> UtmZoneOf(std::int32_t meridian)
 std::int32_t UtmZoneMeridian(int zone)
 {
     return FirstZoneMeridian + (zone - 1) * ZoneWidth;
+}
+
+int UtmZoneOfLongitude(double longitude)
+{
+    // Clamped before the cast, which a longitude of 1e300 or NaN would overflow.
+    const double zone = std::floor((longitude + 180.0) / ZoneWidth) + 1;
+    if (!(zone >= 1)) return 1;
+    return zone >= UtmZoneCount ? UtmZoneCount : static_cast<int>(zone);
+}
+
+std::vector<int> NearestUtmZones(std::int32_t meridian)
+{
+    // Zone n's meridian is 6n - 183, so the meridian stands at zone (m + 183) / 6.
+    const double exact = (static_cast<double>(meridian) - FirstZoneMeridian) / ZoneWidth + 1;
+    const auto clamp = [](double zone) { return static_cast<int>(std::clamp(zone, 1.0, double{UtmZoneCount})); };
+    const int below = clamp(std::floor(exact));
+    const int above = clamp(std::ceil(exact));
+    const std::int64_t distanceBelow = std::llabs(std::int64_t{meridian} - UtmZoneMeridian(below));
+    const std::int64_t distanceAbove = std::llabs(std::int64_t{meridian} - UtmZoneMeridian(above));
+    if (below != above && distanceBelow == distanceAbove) return {below, above};
+    return {distanceBelow <= distanceAbove ? below : above};
 }
 
 bool IsZoneMeridian(std::int32_t meridian)

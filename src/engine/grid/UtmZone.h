@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int UtmZoneCount = 60;
 
@@ -17,6 +18,16 @@ std::optional<int> UtmZoneOf(std::int32_t meridian);
 
 // The zone's central meridian, for a zone in 1..60.
 std::int32_t UtmZoneMeridian(int zone);
+
+// The zone a longitude in degrees lies in: 180°W up to 174°W is zone 1;
+// 180°E itself, and anything further east, zone 60; anything west of
+// 180°W zone 1.
+int UtmZoneOfLongitude(double longitude);
+
+// The zones whose central meridians lie nearest to a meridian: one, or
+// two when it lies halfway between two of them (0 lies between zones 30
+// and 31); zones 1 and 60 beyond the ends.
+std::vector<int> NearestUtmZones(std::int32_t meridian);
 
 // True for the 60 zones' central meridians.
 bool IsZoneMeridian(std::int32_t meridian);

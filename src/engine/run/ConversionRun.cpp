@@ -5,14 +5,12 @@
 #include "engine/datum/DatumStep.h"
 #include "engine/run/GridPointWriter.h"
 #include "engine/grid/GridProjection.h"
-#include "engine/grid/GridChoice.h"
 #include "engine/run/ForwardPass.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/run/ReplaceQuestion.h"
 #include "engine/run/ReversePass.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
-#include "engine/text/IntegerParse.h"
 #include "engine/io/TextFile.h"
 
 namespace {
@@ -38,63 +36,27 @@ std::string OutputNote(const std::string& path, TextOutput::Placement placement,
 
 }  // namespace
 
-std::string FinishedText(const RunSummary& summary)
-{
-    std::string text = RunText::Finished;
-    for (const std::string& note :
-         {summary.nothingRead, summary.source, summary.transformation, summary.report.Paragraphs()})
-        if (!note.empty()) text += "\n\n" + note;
-    return text;
-}
-
 ConversionRun::~ConversionRun() = default;
 
-// The shift texts first, then the grid system and meridian; the meridian
-// is only tested for the UTM systems, which are the only ones to use it.
-bool ConversionRun::ReadSettings(const SettingsTexts& texts)
+// Each problem of the verdict in its box, in order, up to the first that
+// refuses the run; after the meridian's warning the run goes on.
+bool ConversionRun::ReadSettings(const SettingsVerdict& verdict, const PointSource* source)
 {
-    const auto east = ParseInteger(texts.eastText);
-    if (!east) {
-        boxes_.MessageDlg(RunText::InvalidEasting, MsgKind::Warning, MsgButtons::Ok);
-        return false;
+    for (const SettingProblem& problem : verdict.problems) {
+        boxes_.MessageDlg(MessageAbout(problem));
+        if (problem.Refuses()) return false;
     }
-    const auto north = ParseInteger(texts.northText);
-    if (!north) {
-        boxes_.MessageDlg(RunText::InvalidNorthing, MsgKind::Error, MsgButtons::Ok);
-        return false;
+    settings_ = verdict.settings;
+    settings_.source = source;
+    if (source) {
+        settings_.datum = source->datum;
+        settings_.direction = RunDirection::ToGrid;
     }
-    settings_.eastShift = *east;
-    settings_.northShift = *north;
-    settings_.inPath = texts.inPath;
-    settings_.outPath = texts.outPath;
-    settings_.datum = texts.source ? texts.source->datum : texts.datum;
-    settings_.direction = texts.source ? RunDirection::ToGrid : texts.direction;
-    settings_.source = texts.source;
-
-    const GridChoice grid = ChooseGrid(texts.gridSystem, texts.meridianText);
-    switch (grid.verdict) {
-    case GridVerdict::UnknownGrid:
-        boxes_.MessageDlg(RunText::UnknownGrid, MsgKind::Error, MsgButtons::Ok);
-        return false;
-    case GridVerdict::InvalidMeridian:
-        boxes_.MessageDlg(RunText::InvalidMeridian, MsgKind::Error, MsgButtons::Ok);
-        return false;
-    case GridVerdict::NotZoneMeridian:
-        boxes_.MessageDlg(RunText::NotZoneMeridian, MsgKind::Warning, MsgButtons::Ok);
-        break;
-    case GridVerdict::Accepted: break;
-    }
-    settings_.gridSystem = grid.system;
-    settings_.centralMeridian = grid.meridian;
     return true;
 }
 
-bool ConversionRun::ConfirmPaths()
+bool ConversionRun::ConfirmOutput()
 {
-    if (!FileExists(settings_.inPath)) {
-        boxes_.MessageDlg(RunText::FileNotFound + settings_.inPath, MsgKind::Warning, MsgButtons::Ok);
-        return false;
-    }
     return MayReplace(boxes_, settings_.outPath);
 }
 
@@ -107,14 +69,21 @@ bool ConversionRun::OpenDatumShift()
     try {
         datum_ = std::make_unique<DatumStep>(*grid_, settings_.datum);
     } catch (const DatumError& error) {
-        boxes_.MessageDlg(RunText::NoDatumShift + std::string(DatumName(settings_.datum)) + ": " + error.what(),
-                          MsgKind::Error, MsgButtons::Ok);
+        RunMessage message{MessageId::NoDatumShift};
+        message.datum = settings_.datum;
+        message.why = error.what();
+        boxes_.MessageDlg(message);
         return false;
     }
     return true;
 }
 
 RunSummary ConversionRun::Execute(const SettingsTexts& texts)
+{
+    return Execute(JudgeSettings(texts), texts.source);
+}
+
+RunSummary ConversionRun::Execute(const SettingsVerdict& verdict, const PointSource* source)
 {
     // A host's event pump could otherwise start the run again inside
     // itself, over the same output file.
@@ -128,7 +97,7 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
     summary_ = RunSummary{};
     position_ = RunProgress{};
     nothingRead_ = NothingRead{};
-    if (!ReadSettings(texts) || !ConfirmPaths()) return summary_;
+    if (!ReadSettings(verdict, source) || !ConfirmOutput()) return summary_;
     grid_ = FindGridSystem(settings_.gridSystem);
     if (!OpenDatumShift()) return summary_;
 
@@ -142,7 +111,11 @@ RunSummary ConversionRun::Execute(const SettingsTexts& texts)
         summary_.transformation = datum_->Description();
         if (!summary_.transformation.empty()) observer_.TransformationUsed(summary_.transformation);
     }
-    if (!observer_.ReportsEnd()) boxes_.MessageDlg(FinishedText(summary_), MsgKind::Information, MsgButtons::Ok);
+    if (!observer_.ReportsEnd()) {
+        RunMessage finished{MessageId::Finished};
+        finished.summary = &summary_;
+        boxes_.MessageDlg(finished);
+    }
     return summary_;
 }
 
@@ -173,11 +146,11 @@ void ConversionRun::Convert()
                                settings_.direction == RunDirection::ToGrid ? datum_.get() : nullptr);
         points_ = &points;
 
-        progress_.BeginProgress(RunText::StatusCaption);
+        progress_.BeginProgress();
         progressShown = true;
-        progress_.ShowProgress(1, "Reading: " + settings_.inPath);
-        progress_.ShowProgress(2, "Writing: " + settings_.outPath);
-        progress_.ShowProgress(3, "Segment 1.. please wait");
+        progress_.ShowProgress(ProgressLine::Reading(settings_.inPath));
+        progress_.ShowProgress(ProgressLine::Writing(settings_.outPath));
+        progress_.ShowProgress(ProgressLine::SegmentStarted(1));
 
         position_.segment = 1;
         position_.segmentPoints = 0;
@@ -253,8 +226,7 @@ bool ConversionRun::EndSegment(std::uint64_t done)
 {
     points_->EndSegment();
     ++summary_.markersWritten;
-    progress_.ShowProgress(3, "Segment " + std::to_string(position_.segment) + ".. " +
-                                  std::to_string(position_.segmentPoints) + " Grid References converted");
+    progress_.ShowProgress(ProgressLine::SegmentConverted(position_.segment, position_.segmentPoints));
     Tick(done);
     if (progress_.Cancelled()) {
         summary_.end = RunEnd::Cancelled;

@@ -2,16 +2,16 @@
 // out. The desktop program's Convert button, the command-line program and
 // the tests all drive this one engine through a RunHost.
 //
-// The settings are tested in a fixed order, each failure with its own
-// message box; an existing output is only replaced after Yes. Then every
-// point token of the input is converted and written, every "-1" segment
-// end marker is copied, progress is shown at every segment end, and a
-// Cancel takes effect there. The output reaches its path only when the
-// run ends or is cancelled (TextFile.h): an input/output error, a stop by
-// a signal or any other exception removes the unfinished output, leaves
-// what was at the path as it was, closes both files, hides the progress
-// display and goes on to the caller; an InOutError then says what became
-// of the output.
+// The settings are tested in a fixed order (SettingsVerdict.h), each
+// failure with its own message box; an existing output is only replaced
+// after Yes. Then every point token of the input is converted and
+// written, every "-1" segment end marker is copied, progress is shown at
+// every segment end, and a Cancel takes effect there. The output reaches
+// its path only when the run ends or is cancelled (TextFile.h): an
+// input/output error, a stop by a signal or any other exception removes
+// the unfinished output, leaves what was at the path as it was, closes
+// both files, hides the progress display and goes on to the caller; an
+// InOutError then says what became of the output.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@
 #include "engine/run/MessageBox.h"
 #include "engine/run/NothingRead.h"
 #include "engine/run/RunSettings.h"
+#include "engine/run/RunSummary.h"
+#include "engine/run/SettingsVerdict.h"
 #include "engine/run/RunSteps.h"
 #include "engine/run/PointSource.h"
 
@@ -41,49 +43,6 @@ class TextOutput;
 // observer. The run itself takes them apart.
 class RunHost : public MessageBoxHost, public ProgressDisplay, public RunObserver {};
 
-
-enum class RunEnd {
-    Refused,    // a test failed, or the replace question was answered No
-    Complete,   // the whole input was converted
-    Cancelled,  // stopped at a segment end after Cancel
-    Busy,       // another run is in progress; nothing was done
-};
-
-struct RunSummary {
-    RunEnd end = RunEnd::Refused;
-    std::int64_t pointsWritten = 0;
-    std::int64_t markersWritten = 0;
-    RunReport report;  // the odd input met, by kind
-    // With WGS 84 input: which datum transformation PROJ used, and its
-    // accuracy. Empty otherwise.
-    std::string transformation;
-    // With a GIS file: what was read and how its CRS was taken.
-    std::string source;
-    // A warning when no point was written from an input that held some
-    // text (see NothingRead.h); empty otherwise.
-    std::string nothingRead;
-    ConversionSettings settings;  // as read, once they passed their tests
-};
-
-// Message texts of the run.
-namespace RunText {
-inline constexpr const char* InvalidEasting = "Invalid value for Easting Adjustment";
-inline constexpr const char* InvalidNorthing = "Invalid value for Northing Adjustment";
-inline constexpr const char* InvalidMeridian = "Invalid value for Central Meridian";
-inline constexpr const char* NotZoneMeridian = "Central Meridian is not a UTM Zone Central Meridian";
-inline constexpr const char* UnknownGrid = "Unknown grid system";
-inline constexpr const char* FileNotFound = "File not found : ";
-inline constexpr const char* ReplaceFile = "Replace existing file ";
-inline constexpr const char* Finished = "Conversion Finished";
-inline constexpr const char* StatusCaption = "GRIVA Status";
-inline constexpr const char* NoDatumShift = "Cannot convert from ";  // then the datum, ": " and why
-}  // namespace RunText
-
-// The text of the box that ends a run: "Conversion Finished", then the
-// datum transformation used, if any, and a paragraph per kind of odd
-// input met.
-std::string FinishedText(const RunSummary& summary);
-
 class ConversionRun final : private RunSteps {
 public:
     // The observer is optional.
@@ -96,13 +55,18 @@ public:
 
     // Runs to the end. Throws InOutError when a file operation fails.
     RunSummary Execute(const SettingsTexts& texts);
+    // The same with the settings judged already (JudgeSettings), and a GIS
+    // file's points read already, whose datum then replaces the settings'.
+    // The run tells the verdict's problems, in order, up to the first that
+    // refuses it.
+    RunSummary Execute(const SettingsVerdict& verdict, const PointSource* source = nullptr);
 
     // True while this run is in progress.
     bool InProgress() const { return inProgress_; }
 
 private:
-    bool ReadSettings(const SettingsTexts& texts);
-    bool ConfirmPaths();
+    bool ReadSettings(const SettingsVerdict& verdict, const PointSource* source);
+    bool ConfirmOutput();
     bool OpenDatumShift();
     // Opens both files and runs the pass the settings ask for.
     void Convert();

@@ -2,11 +2,11 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/TextFile.h"
-#include "engine/run/ConversionRun.h"
 
 bool MayReplace(MessageBoxHost& boxes, const std::string& path)
 {
     if (!FileExists(path) || !IsRegularFile(path) || path == StandardOutputPath) return true;
-    return boxes.MessageDlg(RunText::ReplaceFile + path + "?", MsgKind::Confirmation, MsgButtons::YesNo) ==
-           MsgAnswer::Yes;
+    RunMessage question{MessageId::ReplaceFile};
+    question.file = path;
+    return boxes.MessageDlg(question) == MsgAnswer::Yes;
 }

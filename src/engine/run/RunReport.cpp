@@ -2,52 +2,44 @@
 
 #include <algorithm>
 
+#include "engine/text/TextPattern.h"
+
 namespace {
 
 // A pattern of ReportKinds.h with a case's values and a count put in.
+// "{one|many}" picks by the count.
 std::string Fill(std::string_view pattern, const OddInput& odd, std::uint64_t count)
 {
-    std::string text;
-    while (!pattern.empty()) {
-        const std::size_t open = pattern.find('{');
-        text += pattern.substr(0, open);
-        if (open == std::string_view::npos) break;
-        const std::size_t close = pattern.find('}', open);
-        const std::string_view name = pattern.substr(open + 1, close - open - 1);
-        pattern.remove_prefix(close + 1);
+    return FillPattern(pattern, [&](std::string_view name) -> std::string {
         if (const std::size_t bar = name.find('|'); bar != std::string_view::npos)
-            text += count == 1 ? name.substr(0, bar) : name.substr(bar + 1);
-        else if (name == "n")
-            text += std::to_string(count);
-        else if (name == "token")
-            text += odd.token;
-        else if (name == "amount")
-            text += std::to_string(odd.amount);
-        else if (name == "line")
-            text += std::to_string(odd.line);
-    }
-    return text;
+            return std::string(count == 1 ? name.substr(0, bar) : name.substr(bar + 1));
+        if (name == "n") return std::to_string(count);
+        if (name == "token") return odd.token;
+        if (name == "amount") return std::to_string(odd.amount);
+        if (name == "line") return std::to_string(odd.line);
+        return {};
+    });
 }
 
 }  // namespace
 
 std::string DescribeCase(const OddInput& odd)
 {
-    const ReportKindTexts& texts = TextsOf(odd.kind);
-    std::string text = Fill(texts.fault, odd, 1);
-    if (!texts.outcome.empty()) text += "; " + Fill(texts.outcome, odd, 1);
+    const ReportKindRow& row = RowOf(odd.kind);
+    std::string text = Fill(row.fault, odd, 1);
+    if (!row.outcome.empty()) text += "; " + Fill(row.outcome, odd, 1);
     return text;
 }
 
 std::string DescribeFault(const OddInput& odd)
 {
-    return Fill(TextsOf(odd.kind).fault, odd, 1);
+    return Fill(RowOf(odd.kind).fault, odd, 1);
 }
 
 std::string DescribeCount(ReportKind kind, std::uint64_t count)
 {
     // A count names no case.
-    return Fill(TextsOf(kind).count, OddInput{}, count);
+    return Fill(RowOf(kind).count, OddInput{}, count);
 }
 
 void RunReport::Add(const OddInput& odd)
@@ -68,10 +60,10 @@ std::string RunReport::Paragraphs() const
         if (counts_[i] == 0) continue;
         const OddInput& first = *firsts_[i];
         if (!text.empty()) text += "\n\n";
-        const ReportKindTexts& texts = TextsOf(first.kind);
+        const ReportKindRow& row = RowOf(first.kind);
         const std::string_view firstCase =
-            first.inFeature && texts.firstCase == FirstIsToken ? FirstIsTokenInFeature : texts.firstCase;
-        text += Fill(texts.paragraph, first, counts_[i]) + Fill(firstCase, first, 1);
+            InFeature(first) && row.firstCase == FirstIsToken ? FirstIsTokenInFeature : row.firstCase;
+        text += Fill(row.paragraph, first, counts_[i]) + Fill(firstCase, first, 1);
     }
     return text;
 }

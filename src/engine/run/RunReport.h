@@ -33,10 +33,16 @@ struct OddInput {
     std::int64_t follows = -1;
 };
 
+// Whether a case's line is the number of a GIS file's feature.
+inline bool InFeature(const OddInput& odd)
+{
+    return odd.inFeature || RowOf(odd.kind).countsFeatures;
+}
+
 // What a case's line counts: "line", or "feature" for a GIS file's.
 inline std::string_view PlaceName(const OddInput& odd)
 {
-    return odd.inFeature ? "feature" : "line";
+    return InFeature(odd) ? "feature" : "line";
 }
 
 // The one line that tells of one case, without the line number:

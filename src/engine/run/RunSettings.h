@@ -26,6 +26,11 @@ struct SettingsTexts {
     // Points read from a GIS file at inPath, converted in place of a KRYN
     // file's; their own datum replaces `datum`. Not owned.
     const PointSource* source = nullptr;
+    // Or the grid as typed, a code or a name ("3", "utm-wgs84"): read in
+    // place of gridSystem when not empty.
+    std::string gridText{};
+    // Or the datum as typed ("wgs84"): read in place of datum when not empty.
+    std::string datumText{};
 };
 
 // The settings of one run once they are read.

@@ -2,6 +2,9 @@
 // on 177°W (EPSG:32601), zone 31 on 3°E (EPSG:32631), zone 60 on 177°E.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/grid/UtmZone.h"
 
 namespace {
@@ -31,6 +34,39 @@ TEST(UtmZone, ZonesAndTheirCrsCodes)
         EXPECT_EQ(UtmZoneCrs("EPSG:230zz", c.meridian), c.ed50) << c.meridian;
     }
     EXPECT_EQ(UtmZoneCrs("EPSG:27700", 3), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The zone of a longitude, at the zones' edges and past the ends of the
+// world, where a cast of an unclamped value would overflow.
+TEST(UtmZone, ZoneOfALongitude)
+{
+    const struct {
+        double longitude;
+        int zone;
+    } cases[] = {
+        {-180, 1},  {-174.0000001, 1}, {-174, 2},  {-1.7179, 30}, {0, 31},     {2.9999, 31},
+        {179.9, 60}, {180, 60},        {361, 60},  {-361, 1},     {1e300, 60}, {-1e300, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UtmZoneOfLongitude(c.longitude), c.zone) << c.longitude;
+    EXPECT_EQ(UtmZoneOfLongitude(std::nan("")), 1);
+}
+
+// The nearest zone meridians to one that is no zone's: halfway between
+// two names both; beyond the first or the last zone, that zone.
+TEST(UtmZone, NearestZonesToAMeridian)
+{
+    const struct {
+        std::int32_t meridian;
+        std::vector<int> zones;
+    } cases[] = {
+        {10, {32}},      {0, {30, 31}},  {-6, {29, 30}}, {4, {31}},  {8, {32}},          {180, {60}},
+        {-180, {1}},     {177, {60}},    {-177, {1}},    {174, {59, 60}}, {2147483647, {60}}, {-2147483647 - 1, {1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NearestUtmZones(c.meridian), c.zones) << c.meridian;
 }
 
 }  // namespace
