@@ -141,7 +141,8 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
 
 void ConsoleHost::ReportWarning(const std::string& text)
 {
-    PrintLine("warning", text);
+    // One line, as an error's: a token or a name may hold a newline.
+    PrintLine("warning", EscapeControls(text));
 }
 
 void ConsoleHost::ReportError(const std::string& text)

@@ -34,10 +34,9 @@ int ConvertOnePoint(const Arguments& args)
         host.ReportError(fault);
         return ExitStatus::Failed;
     }
-    for (const OddInput& odd : answer.notes.warnings) std::cerr << "griva-convert: warning: " << DescribeCase(odd) << '\n';
+    for (const OddInput& odd : answer.notes.warnings) host.ReportWarning(DescribeCase(odd));
     if (const std::string transformation = service.Transformation(); !transformation.empty())
         host.ReportInfo(transformation);
     std::cout << answer.result << '\n';
-    const bool warned = host.WarningsPrinted() != 0 || !answer.notes.warnings.empty();
-    return args.strict && warned ? ExitStatus::Warnings : ExitStatus::Done;
+    return args.strict && host.WarningsPrinted() != 0 ? ExitStatus::Warnings : ExitStatus::Done;
 }
