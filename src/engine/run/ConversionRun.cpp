@@ -6,6 +6,7 @@
 #include "engine/run/GridPointWriter.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/run/ForwardPass.h"
+#include "engine/run/PassSteps.h"
 #include "engine/run/PointJudgement.h"
 #include "engine/run/ReplaceQuestion.h"
 #include "engine/run/ReversePass.h"
@@ -144,7 +145,7 @@ void ConversionRun::Convert()
         // The reverse direction writes its own points; only the markers go through here.
         GridPointWriter points(projection, settings_.eastShift, settings_.northShift, output, observer_,
                                settings_.direction == RunDirection::ToGrid ? datum_.get() : nullptr);
-        points_ = &points;
+        PassSteps steps(summary_, position_, nothingRead_, progress_, observer_, points, settings_.source != nullptr);
 
         progress_.BeginProgress();
         progressShown = true;
@@ -156,24 +157,22 @@ void ConversionRun::Convert()
         position_.segmentPoints = 0;
         summary_.end = RunEnd::Complete;
 
-        RunPass(input, output, projection);
+        RunPass(input, output, projection, steps, points);
         if (const std::uint64_t unread = input.BytesAfterEndMark())
-            Report(ReportKind::TextAfterEndMark, input.EndMarkLine(), std::string(1, TextInput::EndOfFileChar), unread);
+            steps.Report(ReportKind::TextAfterEndMark, input.EndMarkLine(), std::string(1, TextInput::EndOfFileChar),
+                         unread);
 
         points.Flush();
-        points_ = nullptr;
         input.Close();
         output.Close();
         progress_.HideProgress();
     } catch (InOutError& error) {
-        points_ = nullptr;
         const TextOutput::Placement placement = output.placement();
         output.Abandon();
         if (error.outputNote().empty()) error.SetOutputNote(OutputNote(settings_.outPath, placement, outputExisted));
         if (progressShown) progress_.HideProgress();
         throw;
     } catch (...) {
-        points_ = nullptr;
         // Whatever unwinds the run (a host giving up in ShowProgress, say)
         // leaves the output as it found it.
         output.Abandon();
@@ -183,63 +182,18 @@ void ConversionRun::Convert()
 }
 
 // A source counts its points where a file counts its bytes.
-void ConversionRun::RunPass(TextInput& input, TextOutput& output, const TransverseMercator& projection)
+void ConversionRun::RunPass(TextInput& input, TextOutput& output, const TransverseMercator& projection,
+                            RunSteps& steps, GridPointWriter& points)
 {
     const PointJudge judge(*grid_, settings_.centralMeridian, datum_.get());
     if (settings_.source) {
         position_.totalBytes = settings_.source->PointCount();
-        ForwardPass(*this, *points_, judge, projection).Convert(*settings_.source);
+        ForwardPass(steps, points, judge, projection).Convert(*settings_.source);
     } else if (settings_.direction == RunDirection::ToLatLong) {
         position_.totalBytes = input.FileSize();
-        ReversePass(*this, observer_, settings_, judge, projection, datum_.get()).Convert(input, output);
+        ReversePass(steps, observer_, settings_, judge, projection, datum_.get()).Convert(input, output);
     } else {
         position_.totalBytes = input.FileSize();
-        ForwardPass(*this, *points_, judge, projection).Convert(input);
+        ForwardPass(steps, points, judge, projection).Convert(input);
     }
-}
-
-void ConversionRun::Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount,
-                           std::int64_t point)
-{
-    // A GIS file's places are its features; a KRYN file's, its lines.
-    const std::int64_t follows = (point >= 0 ? point : summary_.pointsWritten) - 1;
-    // The points before the case are written before it is told.
-    if (points_) points_->WriteHeld();
-    const OddInput odd{kind, line, std::move(token), amount, point, settings_.source != nullptr, follows};
-    summary_.report.Add(odd);
-    observer_.Reported(odd);
-}
-
-std::int64_t ConversionRun::CountPoint()
-{
-    ++position_.segmentPoints;
-    ++position_.totalPoints;
-    return summary_.pointsWritten++;
-}
-
-void ConversionRun::SawNoPoint(std::string_view text)
-{
-    nothingRead_.Saw(text);
-}
-
-bool ConversionRun::EndSegment(std::uint64_t done)
-{
-    points_->EndSegment();
-    ++summary_.markersWritten;
-    progress_.ShowProgress(ProgressLine::SegmentConverted(position_.segment, position_.segmentPoints));
-    Tick(done);
-    if (progress_.Cancelled()) {
-        summary_.end = RunEnd::Cancelled;
-        return false;
-    }
-    position_.segmentPoints = 0;
-    ++position_.segment;
-    return true;
-}
-
-void ConversionRun::Tick(std::uint64_t done)
-{
-    if (points_) points_->WriteHeld();
-    position_.bytesRead = done;
-    observer_.Tick(position_);
 }

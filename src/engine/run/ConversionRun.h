@@ -30,12 +30,12 @@
 #include "engine/run/RunSettings.h"
 #include "engine/run/RunSummary.h"
 #include "engine/run/SettingsVerdict.h"
-#include "engine/run/RunSteps.h"
 #include "engine/run/PointSource.h"
 
 struct GridSystemParams;
 class TransverseMercator;
 class GridPointWriter;
+class RunSteps;
 class TextInput;
 class TextOutput;
 
@@ -43,7 +43,7 @@ class TextOutput;
 // observer. The run itself takes them apart.
 class RunHost : public MessageBoxHost, public ProgressDisplay, public RunObserver {};
 
-class ConversionRun final : private RunSteps {
+class ConversionRun final {
 public:
     // The observer is optional.
     ConversionRun(MessageBoxHost& boxes, ProgressDisplay& progress, RunObserver* observer = nullptr)
@@ -70,18 +70,10 @@ private:
     bool OpenDatumShift();
     // Opens both files and runs the pass the settings ask for.
     void Convert();
-    // The pass over the input, between the opened files.
-    void RunPass(TextInput& input, TextOutput& output, const TransverseMercator& projection);
-
-    // The steps both passes share. done: how far the input is read, out
-    // of position_.totalBytes.
-    void Report(ReportKind kind, std::uint64_t line, std::string token, std::uint64_t amount = 0,
-                std::int64_t point = -1) override;
-    void SawNoPoint(std::string_view text) override;
-    bool EndSegment(std::uint64_t done) override;
-    void Tick(std::uint64_t done) override;
-    std::int64_t CountPoint() override;
-    std::int64_t PointsCounted() const override { return summary_.pointsWritten; }
+    // The pass over the input, between the opened files: it takes its
+    // steps through `steps` and writes grid points through `points`.
+    void RunPass(TextInput& input, TextOutput& output, const TransverseMercator& projection, RunSteps& steps,
+                 GridPointWriter& points);
 
     RunObserver silentObserver_;
     MessageBoxHost& boxes_;
@@ -90,7 +82,6 @@ private:
     ConversionSettings settings_;
     const GridSystemParams* grid_ = nullptr;
     std::unique_ptr<DatumStep> datum_;  // only with WGS 84 input
-    GridPointWriter* points_ = nullptr;  // during Convert
     RunSummary summary_;
     NothingRead nothingRead_;
     RunProgress position_;

@@ -1,8 +1,9 @@
 // What a pass over the input shares with the run that drives it: reports,
 // segment ends (where Cancel takes effect), progress, and the count of
-// points written. The run (ConversionRun.h) implements it and chooses the
-// pass; the passes (ForwardPass.h, ReversePass.h) see the run only
-// through this port, so neither includes the other.
+// points written. The run (ConversionRun.h) chooses the pass and hands it
+// PassSteps.h, which implements this port on the run's tally and progress
+// display; the passes (ForwardPass.h, ReversePass.h) see the run only
+// through it, so the run and its passes never call each other.
 #pragma once
 
 #include <cstdint>
