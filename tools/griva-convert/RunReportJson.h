@@ -1,5 +1,5 @@
 // --report FILE.json: what a file run did, for scripts. The fields are
-// described in the README and the manual page.
+// described in docs/command-line.md and the manual page.
 #pragma once
 
 #include <string>
