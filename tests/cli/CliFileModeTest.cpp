@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -171,6 +172,24 @@ TEST(CliFileMode, ControlBytesInMessagesAreShownEscaped)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
     EXPECT_NE(result.err.find("abc\\x1b[2Jdef,1"), std::string::npos) << result.err;
+}
+
+// A name is shown escaped as well, and its message stays one line: a
+// missing input whose name holds a newline, and a name with an escape
+// sequence in the summary of --output-dir.
+TEST(CliFileMode, ControlBytesInNamesAreShownEscaped)
+{
+    TempDir dir;
+    const ProgramResult missing = RunConvert({dir.Path("NO\nNAME.BDY"), dir.Path("OUT.BDY")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "griva-convert: error: " + dir.Path("NO\\nNAME.BDY") + ": no such file\n");
+
+    const std::string in = dir.Write("A\x1b[2JB.BDY", "52+1 -1\r\n");
+    std::filesystem::create_directory(dir.Path("out"));
+    const ProgramResult many = RunConvert({"--output-dir", dir.Path("out"), in});
+    EXPECT_EQ(many.status, 0) << many.err;
+    EXPECT_EQ(many.err.find('\x1b'), std::string::npos) << many.err;
+    EXPECT_NE(many.err.find("A\\x1b[2JB.BDY -> "), std::string::npos) << many.err;
 }
 
 // The bytes around a file's text, as the command line tells of them: a

@@ -59,15 +59,20 @@ void ConsoleHost::PrintLine(const char* label, const std::string& text)
     std::cerr.flush();
 }
 
-MsgAnswer ConsoleHost::MessageDlg(const RunMessage& message)
+MsgAnswer ConsoleHost::MessageDlg(const RunMessage& given)
 {
+    // A path or a reason may hold control bytes, a newline among them:
+    // each is shown as an escape, and the message stays on its lines.
+    RunMessage message = given;
+    message.file = EscapeControls(given.file);
+    message.why = EscapeControls(given.why);
     const MessageRow& row = RowOf(message.id);
     if (row.buttons == MsgButtons::YesNo) return AskReplace(message);
     if (row.kind == MsgKind::Information && options_.quiet) return MsgAnswer::Ok;
     // A missing input is an error of the command line's, whatever the
     // run calls it.
     if (message.id == MessageId::FileNotFound) {
-        PrintLine("error", (message.file == options_.subject ? "" : message.file + ": ") + "no such file");
+        PrintLine("error", (given.file == options_.subject ? "" : message.file + ": ") + "no such file");
         return MsgAnswer::Ok;
     }
     PrintLine(LabelOf(row.kind), EnglishText(message));

@@ -19,6 +19,7 @@
 #include "engine/io/TextFile.h"
 #include "engine/run/ReplaceQuestion.h"
 #include "engine/run/RunObserverFanOut.h"
+#include "engine/text/EscapeControls.h"
 
 namespace {
 
@@ -297,7 +298,9 @@ int ConvertManyFiles(const Arguments& args)
         if (readable) outcome = RunOne(host, verdict, read, &host);
         outcome.status = Strict(args, outcome.status, host);
         worst = ExitStatus::Worse(worst, outcome.status);
-        if (!args.quiet) std::cerr << "griva-convert: info: " << SummaryLine(input, output, outcome, host) << '\n';
+        // The names may hold control bytes: shown as escapes, never obeyed.
+        if (!args.quiet)
+            std::cerr << "griva-convert: info: " << EscapeControls(SummaryLine(input, output, outcome, host)) << '\n';
         if (!args.report.empty()) {
             const std::string layer = IsGisInput(args, input) ? args.layer : "";
             reports.push_back(RunReportText({texts, verdict.settings, read, layer, outcome.summary, host.CasesShown(),
