@@ -210,6 +210,40 @@ TEST(CliClosedPipe, IsAnErrorWithAMessageNotDeathBySigpipe)
     }
 }
 
+// `yes '52 -1' | griva-convert --points | head -1`: once the reader of its
+// answers is gone, an endless stream stops at once with the closed pipe's
+// one error, instead of reading and converting on unheard.
+TEST(CliClosedPipe, AnEndlessPointStreamStopsWhenItsReaderGoesAway)
+{
+    const auto oldPipeHandler = ::signal(SIGPIPE, SIG_IGN);  // the feeder meets the closed pipe too
+    int input[2];
+    int output[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    ChildProcess child(GRIVA_CONVERT, {"-g", "britain", "--points"}, input[0], output[1]);
+    ::close(input[0]);
+    ::close(output[1]);
+    std::thread feeder([fd = input[1]] {
+        std::string lines;
+        for (int i = 0; i < 1000; ++i) lines += "52 -1\n";
+        while (::write(fd, lines.data(), lines.size()) > 0) {
+        }
+        ::close(fd);
+    });
+
+    std::string first;
+    char c = 0;
+    while (::read(output[0], &c, 1) == 1 && c != '\n') first += c;
+    ::close(output[0]);
+    const ProgramResult result = child.Wait(20);
+    feeder.join();
+    ::signal(SIGPIPE, oldPipeHandler);
+
+    EXPECT_EQ(first, "468643 234025");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "griva-convert: error: standard output: I/O error 132 (Broken pipe)\n");
+}
+
 // Both runs are held mid-file, each with a temporary file of its own open
 // beside the one output, then both finish: the output is one run's whole
 // result, never a mixture.

@@ -124,6 +124,15 @@ int ConvertPointStream(const Arguments& args)
             text.remove_prefix(start.markLength);
         }
         stream.Add(text, ++line);
+        // The reader went away (`| head -1`): no answer can arrive, so
+        // the stream stops at once, and the failed write is told once, as
+        // the file mode tells it (FinishOutput), with its errno kept.
+        if (!std::cout) {
+            const int writeError = errno;
+            std::free(buffer);
+            errno = writeError;
+            return ExitStatus::Failed;
+        }
     }
     const bool readFailed = std::ferror(in) != 0;
     const int readError = errno;
