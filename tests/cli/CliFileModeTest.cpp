@@ -174,6 +174,25 @@ TEST(CliFileMode, ControlBytesInMessagesAreShownEscaped)
     EXPECT_NE(result.err.find("abc\\x1b[2Jdef,1"), std::string::npos) << result.err;
 }
 
+// "--" ends the options: a file whose name begins with "-" comes after it,
+// and without it is an unknown option.
+TEST(CliFileMode, DoubleDashEndsTheOptions)
+{
+    TempDir dir;
+    dir.Write("-x.BDY", "52+1 -1\r\n");
+    // The names must begin with "-", so the program runs in the folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path(""));
+    const ProgramResult converted = RunConvert({"--", "-x.BDY", "OUT.BDY"});
+    const ProgramResult refused = RunConvert({"-x.BDY", "OUT2.BDY"});
+    std::filesystem::current_path(before);
+
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(converted.err, FinishedLine);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "griva-convert: error: unknown option '-x.BDY'\nRun with --help for more information.\n");
+}
+
 // A name is shown escaped as well, and its message stays one line: a
 // missing input whose name holds a newline, and a name with an escape
 // sequence in the summary of --output-dir.

@@ -77,8 +77,11 @@ std::string OptionNamed(const std::string& parserText)
     return parserText.substr(0, colon);
 }
 
-void RefuseExtras(const std::vector<std::string>& extras)
+void RefuseExtras(std::vector<std::string> extras)
 {
+    // "--" ends the options, as everywhere (a file named "-x.BDY"); the
+    // parser keeps the mark itself among what it did not take.
+    std::erase(extras, "--");
     if (extras.empty()) return;
     const std::string& first = extras.front();
     if (first.size() > 1 && first[0] == '-') throw UsageError{"unknown option '" + first + "'"};
