@@ -1,20 +1,20 @@
 #include "gui/Translation.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-void InstallTranslation(QApplication& application)
+void InstallTranslation(QCoreApplication& application)
 {
     const QLocale locale;
     auto* own = new QTranslator(&application);
-    const QString besideProgram = QApplication::applicationDirPath() + QStringLiteral("/translations");
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
     if (own->load(locale, QStringLiteral("griva"), QStringLiteral("_"), besideProgram) ||
         own->load(locale, QStringLiteral("griva"), QStringLiteral("_"), QStringLiteral(GRIVA_TRANSLATIONS_DIR)))
-        QApplication::installTranslator(own);
+        QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(&application);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qt);
+        QCoreApplication::installTranslator(qt);
 }

@@ -4,6 +4,6 @@
 // own for its standard buttons and dialogs. Without one, English stays.
 #pragma once
 
-class QApplication;
+class QCoreApplication;
 
-void InstallTranslation(QApplication& application);
+void InstallTranslation(QCoreApplication& application);

@@ -10,9 +10,12 @@
 // griva-convert: a run in progress leaves no unfinished output, and the
 // exit status is 128 + the signal.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <string_view>
 
+#include "GrivaVersion.h"
 #include "engine/io/StopSignals.h"
 #include "gui/GrivaApplication.h"
 #include "gui/ProgramWindows.h"
@@ -21,22 +24,61 @@
 #include "gui/StopSignalWatch.h"
 #include "gui/Translation.h"
 
-int main(int argc, char* argv[])
+namespace {
+
+// What griva takes on its command line, for the window and for text alike.
+void DescribeArguments(QCommandLineParser& arguments, const QCommandLineOption& reset)
 {
-    StopSignals::InstallWithoutCtrlC();
-    GrivaApplication application(argc, argv);
-    InstallTranslation(application);
-    QCommandLineParser arguments;
     arguments.setApplicationDescription(
         QCoreApplication::translate("main", "Converts KRYN boundary files to grid references."));
     arguments.addHelpOption();
     arguments.addVersionOption();
-    const QCommandLineOption reset(QStringLiteral("reset-settings"),
-                                   QCoreApplication::translate("main", "Forget the choices of earlier sessions."));
     arguments.addOption(reset);
     arguments.addPositionalArgument(QStringLiteral("file"),
                                     QCoreApplication::translate("main", "The boundary file to convert."),
                                     QStringLiteral("[FILE]"));
+}
+
+// --help and --version are answered in text: they need no display, and
+// are answered before the window system is opened, which aborts without one.
+bool AsksForTextOnly(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-?" ||
+            argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+// Prints what was asked for and ends the process, as the parser does.
+int AnswerInText(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    core.setApplicationName(QLatin1String(ApplicationTitle));
+    core.setApplicationVersion(QLatin1String(GrivaVersion));
+    InstallTranslation(core);
+    QCommandLineParser arguments;
+    DescribeArguments(arguments, QCommandLineOption(QStringLiteral("reset-settings"),
+                                                    QCoreApplication::translate(
+                                                        "main", "Forget the choices of earlier sessions.")));
+    arguments.process(core);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (AsksForTextOnly(argc, argv)) return AnswerInText(argc, argv);
+    StopSignals::InstallWithoutCtrlC();
+    GrivaApplication application(argc, argv);
+    InstallTranslation(application);
+    QCommandLineParser arguments;
+    const QCommandLineOption reset(QStringLiteral("reset-settings"),
+                                   QCoreApplication::translate("main", "Forget the choices of earlier sessions."));
+    DescribeArguments(arguments, reset);
     arguments.process(application);
 
     QtMessageBoxes messageBoxes;
