@@ -178,6 +178,29 @@ TEST(CliManyFiles, ConvertEachIntoTheFolderAndExitWithTheWorst)
     EXPECT_EQ(ReadBytes(outDir + "/B.BDY"), ReadBytes(SampleBritain));
 }
 
+// Two inputs of one name land on one output: the second is refused, even
+// with --yes, naming both, and the first's result stays; the rest convert.
+TEST(CliManyFiles, NeverReplaceAnOutputThisRunWrote)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkdir(dir.Path("a").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(dir.Path("b").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(dir.Path("out").c_str(), 0700), 0);
+    const std::string first = dir.Write("a/X.BDY", ReadBytes(Sample));
+    const std::string second = dir.Write("b/X.BDY", "52+1 -1\r\n");
+    const std::string other = dir.Write("b/Y.BDY", ReadBytes(Sample));
+    const std::string outDir = dir.Path("out");
+
+    const ProgramResult result = RunConvert({"-g", "britain", "-y", "--output-dir", outDir, first, second, other});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(ReadBytes(outDir + "/X.BDY"), ReadBytes(SampleBritain));
+    EXPECT_EQ(ReadBytes(outDir + "/Y.BDY"), ReadBytes(SampleBritain));
+    EXPECT_NE(result.err.find("error: " + second + ": not converted: it would replace " + outDir +
+                              "/X.BDY, which this run wrote from " + first + "\n"),
+              std::string::npos)
+        << result.err;
+}
+
 // Warnings fail the run under --strict, and the output is still whole.
 TEST(CliStrict, WarningsExitWithThreeAndTheOutputIsWritten)
 {

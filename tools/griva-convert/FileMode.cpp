@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -274,6 +275,10 @@ int ConvertManyFiles(const Arguments& args)
     StopSignals::Install();
     std::optional<OutputsLoader> loader;  // loaded at the first GIS input
     std::vector<std::string> reports;
+    // Each output this run has written, with the input it came from: a
+    // later input of the same name (a/X.BDY, b/X.BDY, X.gpx) must not
+    // replace it, whatever --yes says.
+    std::map<std::string, std::string> written;
     int worst = ExitStatus::Done;
     for (const std::string& input : args.files) {
         const std::string output =
@@ -286,6 +291,11 @@ int ConvertManyFiles(const Arguments& args)
         FileOutcome outcome;
         bool readable = input != StandardStreamArgument;
         if (!readable) host.ReportError("- has no name to write under in " + args.outputDir);
+        if (const auto earlier = written.find(output); readable && earlier != written.end()) {
+            host.ReportError("not converted: it would replace " + output + ", which this run wrote from " +
+                             earlier->second);
+            readable = false;
+        }
         if (readable && IsGisInput(args, input)) {
             try {
                 if (!loader) loader = LoadOutputs({}, true);
@@ -296,6 +306,8 @@ int ConvertManyFiles(const Arguments& args)
             }
         }
         if (readable) outcome = RunOne(host, verdict, read, &host);
+        if (readable && (outcome.summary.end == RunEnd::Complete || outcome.summary.end == RunEnd::Cancelled))
+            written.emplace(output, input);
         outcome.status = Strict(args, outcome.status, host);
         worst = ExitStatus::Worse(worst, outcome.status);
         // The names may hold control bytes: shown as escapes, never obeyed.
