@@ -346,6 +346,27 @@ TEST(CliGisInput, RefusalsNameWhatIsMissing)
     EXPECT_EQ(layerOnKryn.status, 2);
 }
 
+// --reverse reads grid references: a GIS file as its INPUT is refused
+// before anything is read or written, alone or among many.
+TEST(CliGisInput, ReverseRefusesAGisInput)
+{
+    TempDir dir;
+    const std::string walk = dir.Write("WALK.gpx", "<gpx/>\n");
+    const std::string error = "griva-convert: error: --reverse: " + walk +
+                              " is a GIS file; --reverse reads a grid-reference boundary file\n"
+                              "Run with --help for more information.\n";
+    const ProgramResult one = RunConvert({"-g", "britain", "--reverse", walk, dir.Path("OUT.BDY")});
+    EXPECT_EQ(one.status, 2);
+    EXPECT_EQ(one.err, error);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("OUT.BDY")));
+    ASSERT_TRUE(std::filesystem::create_directory(dir.Path("out")));
+    const ProgramResult many =
+        RunConvert({"-g", "britain", "--reverse", "--output-dir", dir.Path("out"), DataFile("WORKED-BRITAIN.BDY"), walk});
+    EXPECT_EQ(many.status, 2);
+    EXPECT_EQ(many.err, error);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path("out")));
+}
+
 // GIS inputs among KRYN ones into a folder, under --strict and --report:
 // each written as NAME.BDY, a warning failing only its own file, a
 // missing one failing alone, and the report telling each file's datum

@@ -37,6 +37,8 @@ TEST(CliMessages, NameTheOptionTheValueAndWhatItTakes)
         {{"-g", "3", "-m", "x", "--output-dir", "/tmp", "{in}"}, 2, Error + "--meridian: 'x" + meridian + Help},
         {{"--grid", "mars", "{in}", "{out}"}, 2, Error + "--grid: 'mars" + grids + Help},
         {{"--grid", "mars", "--inverse", "1", "2"}, 2, Error + "--grid: 'mars" + grids + Help},
+        // A value's control bytes are shown as escapes, not sent to the terminal.
+        {{"--grid", "m\x1b[2Jrs\n", "{in}", "{out}"}, 2, Error + "--grid: 'm\\x1b[2Jrs\\n" + grids + Help},
         {{"--datum", "osgb36", "{in}", "{out}"}, 2, Error + "--datum: 'osgb36' is not a datum: give local, wgs84 or etrs89" + Help},
         {{"--inverse", "5OO000", "0"}, 2, Error + "--inverse: easting: '5OO000' is not a whole number of metres" + Help},
         {{"--gr", "britain", "{in}", "{out}"}, 2, Error + "unknown option '--gr'" + Help},

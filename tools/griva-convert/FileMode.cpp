@@ -196,6 +196,16 @@ void CheckLayer(const Arguments& args)
     throw UsageError{"--layer: only a GIS file as INPUT (" + GisInputPatterns() + ") has layers"};
 }
 
+// --reverse reads a grid-reference boundary file: a GIS file is no input
+// of its, and would be read as one line of text after another.
+void RefuseReversedGis(const Arguments& args, const std::vector<std::string>& inputs)
+{
+    if (!args.reverse) return;
+    for (const std::string& input : inputs)
+        if (IsGisInputName(input))
+            throw UsageError{"--reverse: " + input + " is a GIS file; --reverse reads a grid-reference boundary file"};
+}
+
 std::string SummaryLine(const std::string& input, const std::string& output, const FileOutcome& outcome,
                         const ConsoleHost& host)
 {
@@ -234,6 +244,7 @@ int ConvertOneFile(const Arguments& args)
     const SettingsTexts texts = TextsOf(args, InputPath(args.files[0]), OutputPath(args.files[1]));
     const SettingsVerdict verdict = CheckSettings(texts);
     CheckLayer(args);
+    RefuseReversedGis(args, {args.files[0]});
     const bool gisInput = IsGisInput(args, args.files[0]);
     const OutputsRequest outputs{args.plot, args.exportPath, texts.inPath, texts.outPath};
     const std::optional<OutputsLoader> loader = LoadOutputs(outputs, gisInput);
@@ -271,6 +282,7 @@ int ConvertManyFiles(const Arguments& args)
     if (args.files.empty()) throw UsageError{"--output-dir: give at least one INPUT"};
     const SettingsVerdict settings = CheckSettings(TextsOf(args, {}, {}));
     CheckLayer(args);
+    RefuseReversedGis(args, args.files);
     if (!IsDirectory(args.outputDir)) throw SetupError{"--output-dir: " + args.outputDir + " is not a folder"};
     StopSignals::Install();
     std::optional<OutputsLoader> loader;  // loaded at the first GIS input

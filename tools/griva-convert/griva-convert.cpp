@@ -17,6 +17,7 @@
 #include "engine/datum/DatumStep.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
+#include "engine/text/EscapeControls.h"
 
 namespace {
 
@@ -62,10 +63,12 @@ int main(int argc, char** argv)
         if (line.printed) return FinishOutput(*line.printed);  // --help or --version
         return Dispatch(line.args);
     } catch (const UsageError& e) {
-        std::cerr << "griva-convert: error: " << e.message << "\nRun with --help for more information.\n";
+        // A value typed may hold control bytes: shown as escapes, never obeyed.
+        std::cerr << "griva-convert: error: " << EscapeControls(e.message)
+                  << "\nRun with --help for more information.\n";
         return ExitStatus::Usage;
     } catch (const SetupError& e) {
-        std::cerr << "griva-convert: error: " << e.message << '\n';
+        std::cerr << "griva-convert: error: " << EscapeControls(e.message) << '\n';
         return ExitStatus::Failed;
     } catch (const DatumError& e) {
         std::cerr << "griva-convert: error: cannot convert from "
