@@ -12,10 +12,7 @@ int ConvertOnePoint(const Arguments& args)
 {
     const bool forward = !args.point.empty();
     ConsoleHost host({false, args.quiet, false, {}});
-    const GridChoice grid = CheckedGrid(args.grid, args.meridian);
-    // Told and counted as the file mode tells it, so --strict weighs it alike.
-    if (grid.verdict == GridVerdict::NotZoneMeridian)
-        host.MessageDlg(RunMessage(MessageId::NotZoneMeridian));
+    const GridChoice grid = CheckedGrid(args.grid, args.meridian, host);
     const Datum datum = CheckedDatum(args.datum);
     std::optional<std::int32_t> easting, northing;
     if (!forward) {

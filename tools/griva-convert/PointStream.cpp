@@ -86,9 +86,7 @@ struct FileCloser {
 int ConvertPointStream(const Arguments& args)
 {
     ConsoleHost host({false, args.quiet, true, {}});
-    const GridChoice grid = CheckedGrid(args.grid, args.meridian);
-    if (grid.verdict == GridVerdict::NotZoneMeridian)
-        host.MessageDlg(RunMessage(MessageId::NotZoneMeridian));
+    const GridChoice grid = CheckedGrid(args.grid, args.meridian, host);
     PointService service(grid.system, grid.meridian, CheckedDatum(args.datum),
                          args.reverse ? RunDirection::ToLatLong : RunDirection::ToGrid);
     StreamOutput stream(service, host, args.reverse);

@@ -75,6 +75,13 @@ GridChoice CheckedGrid(const std::string& gridText, const std::string& meridianT
     return verdict.grid;
 }
 
+GridChoice CheckedGrid(const std::string& gridText, const std::string& meridianText, MessageBoxHost& boxes)
+{
+    const GridChoice grid = CheckedGrid(gridText, meridianText);
+    if (grid.verdict == GridVerdict::NotZoneMeridian) boxes.MessageDlg(RunMessage(MessageId::NotZoneMeridian));
+    return grid;
+}
+
 Datum CheckedDatum(const std::string& text)
 {
     SettingsTexts texts;

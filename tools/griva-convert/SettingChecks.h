@@ -9,6 +9,7 @@
 
 #include "engine/datum/DatumSetting.h"
 #include "engine/grid/GridChoice.h"
+#include "engine/run/MessageBox.h"
 #include "engine/run/SettingsVerdict.h"
 
 // Throws a UsageError for the first problem of the grid, the meridian,
@@ -20,6 +21,11 @@ void RefuseSettings(const SettingsVerdict& verdict);
 // meridian in -180..180, the others ignore it. A meridian that is no
 // zone's is accepted; the caller warns of it.
 GridChoice CheckedGrid(const std::string& gridText, const std::string& meridianText);
+
+// The same for a point mode, which has no run to tell the warning: a
+// meridian that is no zone's is told to `boxes` as the file mode tells it
+// (a warning, counted for --strict).
+GridChoice CheckedGrid(const std::string& gridText, const std::string& meridianText, MessageBoxHost& boxes);
 
 // What --grid takes: "1..8 or britain, ireland, ..., finland".
 std::string GridChoices();
