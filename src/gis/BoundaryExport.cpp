@@ -24,6 +24,7 @@
 #include "engine/io/InOutError.h"
 #include "engine/io/OutputFileSet.h"
 #include "engine/io/StopSignals.h"
+#include "engine/io/WrittenFiles.h"
 #include "engine/run/RunReport.h"
 #include "gis/GdalHandles.h"
 #include "gis/GridCrs.h"
@@ -34,13 +35,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 std::string LastGdalError(const char* fallback)
 {
@@ -216,14 +210,24 @@ bool IsGeoPackage(const std::string& path)
 
 // Index files of a Shapefile that other programs make; an old one would
 // describe the new file wrongly, so it goes when the new file comes.
-void RemoveOldIndexes(OutputFileSet& files, const fs::path& shapefile)
+void RemoveOldIndexes(OutputFileSet& files, const std::string& shapefile)
 {
-    const bool upper = shapefile.extension() == ".SHP";
-    for (const std::string_view extension : ShapefileIndexes) {
-        fs::path index = shapefile;
-        index.replace_extension(upper ? Upper(std::string(extension)) : std::string(extension));
-        files.RemoveWith(index.string());
-    }
+    for (const std::string_view extension : ShapefileIndexes)
+        files.RemoveWith(ShapefileMemberName(shapefile, extension));
+}
+
+// Where a file GDAL wrote in the scratch folder goes. GDAL names a
+// Shapefile's files in small letters whatever the name given: each takes
+// the name the user gave instead (C.SHP, C.DBF), the one the replace
+// question and the name checks judged (WrittenFiles.h).
+std::string DeliveredName(const std::string& path, FileFormat format, const std::string& written)
+{
+    const fs::path target = path;
+    if (format != FileFormat::Shapefile) return (target.parent_path() / written).string();
+    std::string extension = fs::path(written).extension().string();
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension == ".shp" ? path : ShapefileMemberName(path, extension);
 }
 
 }  // namespace
@@ -312,11 +316,8 @@ void WriteExport(const Boundary& boundary, const std::string& path, FileFormat f
     if (!error.empty() && IsFullDisk(systemError)) RaiseInOutError(systemError, path);
     if (!error.empty()) throw InOutError(SystemCodeBase + EIO, path, error);
 
-    // GDAL names a Shapefile's side files after the name given; they go
-    // beside it.
     OutputFileSet files;
-    const fs::path folder = target.parent_path();
-    for (const auto& each : names) scratch->Deliver(each, files.Add((folder / each).string()));
-    if (format == FileFormat::Shapefile) RemoveOldIndexes(files, target);
+    for (const auto& each : names) scratch->Deliver(each, files.Add(DeliveredName(path, format, each)));
+    if (format == FileFormat::Shapefile) RemoveOldIndexes(files, path);
     files.Commit();
 }

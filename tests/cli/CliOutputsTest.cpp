@@ -134,6 +134,46 @@ TEST(CliOutputs, TheReverseDirectionDrawsAndExportsTheGridFileItRead)
     EXPECT_NE(gis.find("\"segment\": 3"), std::string::npos);
 }
 
+// Relative names of one file, typed in the folder before either exists;
+// and a Shapefile named in capitals, whose side files are written in
+// capitals too, so that a small-letter OUTPUT beside it is no member.
+TEST(CliOutputs, NamesAreJudgedAsTheFilesTheyWrite)
+{
+    const struct {
+        std::string args;
+        std::string message;  // empty: converted
+    } cases[] = {
+        {"--export ./o.geojson IN.BDY o.geojson", "--export: ./o.geojson is the same file as OUTPUT"},
+        {"--plot ./p.svg IN.BDY p.svg", "--plot: ./p.svg is the same file as OUTPUT"},
+        {"--export sub/../o.kml IN.BDY o.kml", "--export: sub/../o.kml is the same file as OUTPUT"},
+        {"--export C.SHP IN.BDY C.DBF", "--export: C.SHP writes C.DBF, which is the same file as OUTPUT"},
+        {"--export c.SHP IN.BDY c.dbf", ""},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string input = ReadBytes(Sample);
+        WriteBytes(dir.Path("IN.BDY"), input);
+        std::filesystem::create_directory(dir.Path("sub"));
+        SCOPED_TRACE(c.args);
+        const ProgramResult result =
+            RunProgram("/bin/sh", {"-c", "cd \"$0\" && exec \"$1\" -q $2", dir.path(), GRIVA_CONVERT, c.args});
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+        if (!c.message.empty()) {
+            EXPECT_EQ(result.status, 2);
+            EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+            EXPECT_EQ(entries, 2u);  // IN.BDY and sub: nothing written
+            continue;
+        }
+        EXPECT_EQ(result.status, 0) << result.err;
+        ASSERT_EQ(RunConvert({"-q", Sample, dir.Path("plain.BDY")}).status, 0);
+        EXPECT_EQ(ReadBytes(dir.Path("c.dbf")), ReadBytes(dir.Path("plain.BDY")));
+        for (const char* name : {"c.SHP", "c.SHX", "c.DBF", "c.PRJ"})
+            EXPECT_TRUE(std::filesystem::exists(dir.Path(name))) << name;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("c.shp")));
+    }
+}
+
 // A picture or export that would write over INPUT, OUTPUT or a file of the
 // other is refused before anything is written, through links too.
 TEST(CliOutputs, NamesThatClashAreRefusedBeforeAnythingIsWritten)
@@ -154,6 +194,10 @@ TEST(CliOutputs, NamesThatClashAreRefusedBeforeAnythingIsWritten)
          "--plot: {dir}/link.svg is the same file as OUTPUT"},
         {{"--export", "{dir}/sub/../b.kml", "{dir}/IN.BDY", "{dir}/b.kml"},
          "--export: {dir}/sub/../b.kml is the same file as OUTPUT"},
+        {{"--plot", "{dir}/OUT.svg", "--report", "{dir}/OUT.svg", "{dir}/IN.BDY", "{dir}/OUT.BDY"},
+         "--report: {dir}/OUT.svg is the same file as --plot {dir}/OUT.svg"},
+        {{"--export", "{dir}/b.shp", "--report", "{dir}/b.dbf", "{dir}/IN.BDY", "{dir}/OUT.BDY"},
+         "--report: {dir}/b.dbf is the same file as --export {dir}/b.shp"},
     };
     for (const auto& c : cases) {
         TempDir dir;

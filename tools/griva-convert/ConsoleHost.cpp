@@ -132,12 +132,14 @@ void ConsoleHost::ReportEnd(const RunSummary& summary, const std::string& outPat
     if (!summary.nothingRead.empty()) PrintLine("warning", summary.nothingRead);
     if (options_.quiet) return;
     // With a GIS file: what was read, and how its CRS was taken.
-    if (!summary.source.empty()) PrintLine("info", summary.source);
+    // It names the file and its layers, which may hold a newline.
+    if (!summary.source.empty()) PrintLine("info", EscapeControls(summary.source));
     if (summary.end == RunEnd::Complete) {
         PrintLine("info", EnglishText(RunMessage(MessageId::Finished)));
     } else if (summary.end == RunEnd::Cancelled) {
         const std::string n = std::to_string(summary.markersWritten);
-        PrintLine("info", "Conversion cancelled after segment " + n + ": " + outPath + " holds its " + n +
+        // The path is escaped before the line is split into paragraphs.
+        PrintLine("info", "Conversion cancelled after segment " + n + ": " + EscapeControls(outPath) + " holds its " + n +
                               (summary.markersWritten == 1 ? " complete segment" : " complete segments"));
     }
     // With WGS 84 input: which datum transformation PROJ used.

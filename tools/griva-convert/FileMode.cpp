@@ -18,6 +18,7 @@
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
 #include "engine/io/TextFile.h"
+#include "engine/io/WrittenFiles.h"
 #include "engine/run/ReplaceQuestion.h"
 #include "engine/run/RunObserverFanOut.h"
 #include "engine/text/EscapeControls.h"
@@ -27,6 +28,20 @@ namespace {
 bool IsGisInput(const Arguments& args, const std::string& input)
 {
     return !args.reverse && IsGisInputName(input);
+}
+
+// The report's path as written: "-" is the standard output.
+std::string ReportPath(const Arguments& args)
+{
+    return args.report.empty() ? std::string() : OutputPath(args.report);
+}
+
+// A run whose files would write over each other, or over an input, is
+// refused before anything is read or written.
+void RefuseNameClashes(const std::vector<NamedFile>& named)
+{
+    if (const std::vector<std::string> clashes = NameClashes(named); !clashes.empty())
+        throw UsageError{clashes.front()};
 }
 
 // Loads the export module (and the picture's for --plot) and tests the
@@ -130,6 +145,44 @@ bool ReadSource(const Arguments& args, const OutputsLoader& loader, ConsoleHost&
     return true;
 }
 
+// Writes the report whole at path (StandardOutputPath for "-"), once the
+// replace question allowed it; returns the exit status it adds. A stop
+// asked for while it waits (on a FIFO without a reader, say) or before it
+// started leaves no report and says so.
+int WriteRunReport(const std::string& path, const std::string& text, ConsoleHost& host)
+{
+    try {
+        TextOutput output;
+        output.Create(path);
+        output.Write(text);
+        output.Close();
+        return ExitStatus::Done;
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        if (stop.signal() == SIGINT) {
+            host.ReportWarning("--report: cancelled: the report was not written");
+            return ExitStatus::Cancelled;
+        }
+        host.ReportError(std::string("--report: stopped by ") + StopSignals::SignalName(stop.signal()) +
+                         "; the report was not written");
+        return ExitStatus::SignalBase + stop.signal();
+    } catch (const InOutError& error) {
+        host.ReportError("--report: " + error.Detail());
+        return ExitStatus::Failed;
+    }
+}
+
+// A stop that came once nothing was left to give up (while the last files
+// were renamed into place) was obeyed by nothing; the exit status still
+// tells of it, as a script that sent it expects.
+int Unswallowed(ConsoleHost& host, int status)
+{
+    const int signal = StopSignals::StopSignal();
+    if (signal == 0 || status >= ExitStatus::SignalBase) return status;
+    host.ReportError(std::string("stopped by ") + StopSignals::SignalName(signal) + " once every file was written");
+    return ExitStatus::SignalBase + signal;
+}
+
 struct FileOutcome {
     int status = ExitStatus::Failed;
     RunSummary summary;
@@ -186,6 +239,21 @@ std::string NameInFolder(const Arguments& args, const std::string& input)
     std::string name = BaseName(input);
     if (IsGisInput(args, input)) name = name.substr(0, name.rfind('.')) + ".BDY";
     return name;
+}
+
+// Where --output-dir writes the input's result.
+std::string OutputIn(const Arguments& args, const std::string& input)
+{
+    return args.outputDir + (args.outputDir.ends_with('/') ? "" : "/") + NameInFolder(args, input);
+}
+
+// Whether a question could be answered: not when an input is read from
+// the terminal's standard input.
+bool InputsOnStdin(const Arguments& args)
+{
+    for (const std::string& input : args.files)
+        if (input == StandardStreamArgument) return true;
+    return false;
 }
 
 void CheckLayer(const Arguments& args)
@@ -248,11 +316,18 @@ int ConvertOneFile(const Arguments& args)
     const bool gisInput = IsGisInput(args, args.files[0]);
     const OutputsRequest outputs{args.plot, args.exportPath, texts.inPath, texts.outPath};
     const std::optional<OutputsLoader> loader = LoadOutputs(outputs, gisInput);
+    const std::string reportPath = ReportPath(args);
+    RefuseNameClashes({{"INPUT", texts.inPath},
+                       {"OUTPUT", texts.outPath},
+                       {"--plot", outputs.plotPath},
+                       {"--export", outputs.exportPath},
+                       {"--report", reportPath}});
     ConsoleHost host({args.yes, args.quiet, texts.inPath == StandardInputPath, {}});
     StopSignals::Install();
-    // An existing picture or export is replaced as the output is: after
-    // Yes, or with --yes.
-    if (!MayReplace(host, outputs.plotPath) || !MayReplace(host, outputs.exportPath)) return ExitStatus::Failed;
+    // An existing picture, export or report is replaced as the output is:
+    // after Yes, or with --yes.
+    for (const std::string& path : {outputs.plotPath, outputs.exportPath, reportPath})
+        if (!MayReplace(host, path)) return ExitStatus::Failed;
     BoundaryCollector collector;
     RunObserverFanOut observers{&host, loader ? &collector : nullptr};
 
@@ -271,10 +346,9 @@ int ConvertOneFile(const Arguments& args)
         const std::string layer = gisInput ? args.layer : "";
         const ReportFacts facts{texts,           verdict.settings,   read,          layer,
                                 outcome.summary, host.CasesShown(), outcome.error, outcome.status};
-        if (!WriteRunReport(args.report, RunReportText(facts), host))
-            outcome.status = ExitStatus::Worse(outcome.status, ExitStatus::Failed);
+        outcome.status = ExitStatus::Worse(outcome.status, WriteRunReport(reportPath, RunReportText(facts), host));
     }
-    return outcome.status;
+    return Unswallowed(host, outcome.status);
 }
 
 int ConvertManyFiles(const Arguments& args)
@@ -284,7 +358,17 @@ int ConvertManyFiles(const Arguments& args)
     CheckLayer(args);
     RefuseReversedGis(args, args.files);
     if (!IsDirectory(args.outputDir)) throw SetupError{"--output-dir: " + args.outputDir + " is not a folder"};
+    const std::string reportPath = ReportPath(args);
+    std::vector<NamedFile> named;
+    for (const std::string& input : args.files) named.push_back({"INPUT", InputPath(input)});
+    for (const std::string& input : args.files) named.push_back({"OUTPUT", OutputIn(args, input)});
+    named.push_back({"--report", reportPath});
+    RefuseNameClashes(named);
     StopSignals::Install();
+    if (!reportPath.empty()) {
+        ConsoleHost host({args.yes, args.quiet, InputsOnStdin(args), {}});
+        if (!MayReplace(host, reportPath)) return ExitStatus::Failed;
+    }
     std::optional<OutputsLoader> loader;  // loaded at the first GIS input
     std::vector<std::string> reports;
     // Each output this run has written, with the input it came from: a
@@ -293,8 +377,7 @@ int ConvertManyFiles(const Arguments& args)
     std::map<std::string, std::string> written;
     int worst = ExitStatus::Done;
     for (const std::string& input : args.files) {
-        const std::string output =
-            args.outputDir + (args.outputDir.ends_with('/') ? "" : "/") + NameInFolder(args, input);
+        const std::string output = OutputIn(args, input);
         ConsoleHost host({args.yes, true, input == StandardStreamArgument, input});
         const SettingsTexts texts = TextsOf(args, input, output);
         const SettingsVerdict verdict = WithFiles(settings, input, output);
@@ -335,8 +418,8 @@ int ConvertManyFiles(const Arguments& args)
     }
     if (!args.report.empty()) {
         ConsoleHost host({args.yes, args.quiet, false, {}});
-        if (!WriteRunReport(args.report, ManyRunsReportText(reports, worst), host))
-            worst = ExitStatus::Worse(worst, ExitStatus::Failed);
+        worst = ExitStatus::Worse(worst, WriteRunReport(reportPath, ManyRunsReportText(reports, worst), host));
     }
-    return worst;
+    ConsoleHost host({args.yes, args.quiet, false, {}});
+    return Unswallowed(host, worst);
 }

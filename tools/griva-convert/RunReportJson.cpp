@@ -125,17 +125,3 @@ std::string ManyRunsReportText(const std::vector<std::string>& runs, int exitSta
     out += runs.empty() ? "],\n" : "\n  ],\n";
     return out + "  \"exit_status\": " + std::to_string(exitStatus) + "\n}\n";
 }
-
-bool WriteRunReport(const std::string& path, const std::string& text, ConsoleHost& host)
-{
-    try {
-        TextOutput output;
-        output.Create(path == "-" ? std::string(StandardOutputPath) : path);
-        output.Write(text);
-        output.Close();
-        return true;
-    } catch (const InOutError& error) {
-        host.ReportError("--report: " + error.Detail());
-        return false;
-    }
-}

@@ -7,8 +7,6 @@
 
 #include "engine/run/ConversionRun.h"
 
-class ConsoleHost;
-
 struct ReportFacts {
     const SettingsTexts& texts;
     const ConversionSettings& settings;  // as the verdict read them
@@ -26,7 +24,3 @@ std::string RunReportText(const ReportFacts& facts);
 // The report of --output-dir: each file's object, in the order given, and
 // the exit status of the whole.
 std::string ManyRunsReportText(const std::vector<std::string>& runs, int exitStatus);
-
-// Writes it whole (replacing any file there; "-" is standard output);
-// false, with an error printed, when it cannot be written.
-bool WriteRunReport(const std::string& path, const std::string& text, ConsoleHost& host);

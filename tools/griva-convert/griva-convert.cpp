@@ -72,11 +72,11 @@ int main(int argc, char** argv)
         return ExitStatus::Failed;
     } catch (const DatumError& e) {
         std::cerr << "griva-convert: error: cannot convert from "
-                  << DatumName(DatumFromText(datumText).value_or(Datum::Wgs84)) << ": " << e.what() << '\n';
+                  << DatumName(DatumFromText(datumText).value_or(Datum::Wgs84)) << ": " << EscapeControls(e.what()) << '\n';
         return ExitStatus::Failed;
     } catch (const std::exception& e) {
         // Nothing may end the program unexplained (a failed allocation, say).
-        std::cerr << "griva-convert: error: " << e.what() << '\n';
+        std::cerr << "griva-convert: error: " << EscapeControls(e.what()) << '\n';
         return ExitStatus::Failed;
     }
 }

@@ -1,12 +1,11 @@
 // griva-gis.so: the GIS export and GIS input for griva-convert, and the
-// test of the picture's and the export's names.
+// test of the picture's and the export's formats.
 #include "engine/io/FileFormats.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
 #include "gis/BoundaryExport.h"
 #include "gis/GisImport.h"
 #include "modules/ModuleInterface.h"
-#include "modules/NameClashes.h"
 
 extern "C" __attribute__((visibility("default"))) void GrivaCheckOutputs(const OutputsRequest* request,
                                                                          OutputsProblems* problems)
@@ -15,7 +14,6 @@ extern "C" __attribute__((visibility("default"))) void GrivaCheckOutputs(const O
         problems->errors.push_back("--plot: '" + request->plotPath + "' must end in " + ExtensionList(PictureFiles));
     if (!request->exportPath.empty() && !FormatOf(request->exportPath, ExportFiles))
         problems->errors.push_back("--export: '" + request->exportPath + "' must end in " + ExtensionList(ExportFiles));
-    for (auto& clash : NameClashes(*request)) problems->errors.push_back(std::move(clash));
 }
 
 // The stop requests are the program's own, handed over when the module

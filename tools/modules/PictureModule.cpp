@@ -6,17 +6,19 @@
 
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
+#include "engine/text/EscapeControls.h"
 #include "modules/ModuleInterface.h"
 #include "picture/PictureFile.h"
 
 namespace {
 
 // Qt's own chatter (a missing runtime folder, say) is not the user's
-// business; only its errors are shown.
+// business; only its errors are shown, a file name's control bytes as
+// escapes.
 void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "griva-convert: warning: %s\n", qPrintable(message));
+        std::fprintf(stderr, "griva-convert: warning: %s\n", EscapeControls(message.toStdString()).c_str());
 }
 
 // Qt draws text only with an application object; it lives for one call.

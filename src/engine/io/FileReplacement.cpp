@@ -58,6 +58,15 @@ bool IsTemporaryName(std::string_view name)
     return true;
 }
 
+// ".griva-PID-NAMESPACE-BOOT" after a temporary name: what lets a later
+// run prove the file or folder a killed run's (ProcessMark.h). Empty
+// when /proc does not tell; such a name is then never removed.
+std::string MarkTail()
+{
+    const std::optional<std::string> mark = ThisProcessMark();
+    return mark ? "." + *mark : "";
+}
+
 void SyncFolder(const std::string& folder) noexcept
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -84,29 +93,9 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool IsTemporaryNameOf(const std::string& name, const std::string& target)
-{
-    const std::string stem = "." + NameOf(target).substr(0, MaxNameKept) + ".";
-    if (name.size() != stem.size() + SuffixLength || !name.starts_with(stem)) return false;
-    for (std::size_t i = stem.size(); i < name.size(); ++i)
-        if (!IsSuffixLetter(name[i])) return false;
-    return true;
-}
-
 void RemoveLeftTemporaries(const std::string& target) noexcept
 {
-    namespace fs = std::filesystem;
-    constexpr auto OldEnough = std::chrono::minutes(1);
-    std::error_code error;
-    const auto now = fs::file_time_type::clock::now();
-    for (const auto& entry : fs::directory_iterator(FolderOf(target), error)) {
-        const std::string name = entry.path().filename().string();
-        if (!IsTemporaryNameOf(name, target)) continue;
-        std::error_code ignored;
-        if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored)) continue;
-        const auto written = entry.last_write_time(ignored);
-        if (!ignored && now - written > OldEnough) ::unlink(entry.path().c_str());
-    }
+    RemoveLeftovers(FolderOf(target));
 }
 
 void RefuseUnfollowableLink(const std::string& path, int statError)
@@ -137,14 +126,15 @@ std::optional<std::string> FollowLinks(const std::string& path)
 }
 
 TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat* existing,
-                                    const std::string& reportedPath)
+                                    const std::string& reportedPath, Leftover leftover)
 {
-    const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, MaxNameKept) + ".";
+    const std::string tail = leftover == Leftover::Removable ? MarkTail() : "";
+    const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, MaxNameKept - tail.size()) + ".";
     const mode_t mode = existing ? 0600 : 0666;
     TemporaryFile temporary;
     for (int attempt = 0; temporary.fd < 0; ++attempt) {
         StopSignals::ThrowIfStopped(true);
-        temporary.path = stem + RandomSuffix();
+        temporary.path = stem + RandomSuffix() + tail;
         temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (temporary.fd < 0 && errno != EINTR && !(errno == EEXIST && attempt < NameAttempts))
             RaiseInOutError(errno, reportedPath);
@@ -165,9 +155,8 @@ TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat
 
 std::string CreateTemporaryFolderBeside(const std::string& target, const std::string& reportedPath)
 {
-    RemoveLeftFolders(FolderOf(target));
-    const std::optional<std::string> mark = ThisProcessMark();
-    const std::string tail = mark ? "." + *mark : "";
+    RemoveLeftovers(FolderOf(target));
+    const std::string tail = MarkTail();
     const std::string stem = FolderOf(target) + "/." + NameOf(target).substr(0, MaxNameKept - tail.size()) + ".";
     for (int attempt = 0;; ++attempt) {
         StopSignals::ThrowIfStopped(true);
@@ -177,12 +166,12 @@ std::string CreateTemporaryFolderBeside(const std::string& target, const std::st
     }
 }
 
-void RemoveLeftFolders(const std::string& folder) noexcept
+void RemoveLeftovers(const std::string& folder) noexcept
 {
     namespace fs = std::filesystem;
     const std::optional<std::string> mark = ThisProcessMark();
     if (!mark) return;
-    std::vector<std::string> left;
+    std::vector<std::string> files, folders;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
@@ -191,10 +180,14 @@ void RemoveLeftFolders(const std::string& folder) noexcept
             !MarkedProcessIsGone(std::string_view(name).substr(dot + 1)))
             continue;
         struct stat status {};
-        if (::lstat(entry.path().c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid())
-            left.push_back(name);
+        if (::lstat(entry.path().c_str(), &status) != 0 || status.st_uid != ::geteuid()) continue;
+        if (S_ISDIR(status.st_mode)) folders.push_back(name);
+        if (S_ISREG(status.st_mode)) files.push_back(name);
     }
-    for (const auto& name : left) {
+    // A file is judged and removed by its name alone: unlink removes the
+    // entry, never what a link leads to.
+    for (const auto& name : files) ::unlink((folder + "/" + name).c_str());
+    for (const auto& name : folders) {
         // Made ours by a rename first, so that what is removed is what was
         // judged, and a run killed while removing it leaves it to the next.
         const std::string stem = name.substr(0, name.rfind('.') - SuffixLength);

@@ -1,7 +1,7 @@
 // Putting a new file in an old one's place whole, or not at all.
 //
 // The new content goes into a temporary file in the same folder (a hidden
-// name made from the target's, unique to this run), which is synced to
+// name made from the target's and this process's mark), which is synced to
 // disk and then renamed over the target: a reader, a crash or a second
 // run writing the same path sees either the old file or the new one,
 // never a part. The folder is synced after the rename, as careful tools
@@ -24,12 +24,20 @@ struct TemporaryFile {
     std::string path;
 };
 
-// Creates the temporary file beside target. With existing set, it takes
-// that file's permission bits and, where allowed, its owner; otherwise
-// the permissions a new file gets (0666 less the umask). Raises
-// InOutError, naming reportedPath.
+// What a later run may do with a temporary file a killed run left.
+enum class Leftover {
+    Removable,  // named with the maker's mark: removed once it is gone
+    Kept,       // holds the user's old file while files are swapped: never removed
+};
+
+// Creates the temporary file beside target:
+// ".NAME.xxxxxx.griva-PID-NAMESPACE-BOOT" (ProcessMark.h), or without
+// the mark when it is to be kept. With existing set, it takes that
+// file's permission bits and, where allowed, its owner; otherwise the
+// permissions a new file gets (0666 less the umask). Raises InOutError,
+// naming reportedPath.
 TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat* existing,
-                                    const std::string& reportedPath);
+                                    const std::string& reportedPath, Leftover leftover = Leftover::Removable);
 
 // Syncs and closes the temporary file and renames it onto target. On
 // failure the temporary file is removed and InOutError raised, naming
@@ -45,18 +53,17 @@ void MoveIn(TemporaryFile& temporary, const std::string& target, const std::stri
 
 // A folder of its own beside target, for a library that writes files by
 // name: they are then taken in whole (TextOutput::Take) by a rename on the
-// same file system instead of a copy. Named as a temporary file is, with
-// this process's mark after it (ProcessMark.h):
-// ".NAME.xxxxxx.griva-PID-NAMESPACE-BOOT". Folders of that pattern left
-// in the same folder by runs now gone are removed first
-// (RemoveLeftFolders). Raises InOutError, naming reportedPath.
+// same file system instead of a copy. Named as a temporary file is, mark
+// and all. Leftovers in the same folder are removed first
+// (RemoveLeftovers). Raises InOutError, naming reportedPath.
 std::string CreateTemporaryFolderBeside(const std::string& target, const std::string& reportedPath);
 
-// Removes from folder what killed runs left: the temporary folders (for
-// any name) this user owns whose mark proves their maker gone. A folder
-// another run is still using is never one of them, however old; a plain
-// file or a link of that name is left alone.
-void RemoveLeftFolders(const std::string& folder) noexcept;
+// Removes from folder what killed runs left: the temporary files and
+// folders (for any name) this user owns whose mark proves their maker
+// gone. Nothing without such a mark is ever touched, however old or
+// however like ours its name (".out.BDY.backup", rsync's
+// ".report.json.Ab3dEf"); nor one another run is still using, nor a link.
+void RemoveLeftovers(const std::string& folder) noexcept;
 
 // Removes the folder and all it holds; never raises.
 void RemoveTemporaryFolder(const std::string& folder) noexcept;
@@ -71,13 +78,7 @@ void RefuseUnfollowableLink(const std::string& path, int statError);
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 
-// True when name is one of the temporary names CreateTemporaryBeside
-// makes for a file called target: "." + target + "." + six letters.
-bool IsTemporaryNameOf(const std::string& name, const std::string& target);
-
-// Removes what a run killed before it could clean up left beside target:
-// files of the temporary naming pattern for that name only, and only
-// ones older than a minute, so that another run's file in use is left.
+// RemoveLeftovers for target's folder, once a file was put in place there.
 void RemoveLeftTemporaries(const std::string& target) noexcept;
 
 // Closes and removes the temporary file; never raises.

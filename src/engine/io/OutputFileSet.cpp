@@ -1,5 +1,7 @@
 #include "engine/io/OutputFileSet.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +9,38 @@
 
 #include "engine/io/FileReplacement.h"
 #include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
+
+namespace {
+
+// Holds the folder's lock while this run swaps its files in: two runs
+// writing the same set of files (a Shapefile) then swap one after the
+// other, and the set in place is always one run's whole. The lock is the
+// folder's own, so no lock file is left behind; it goes with the
+// descriptor, whatever ends the process. Where the file system has no
+// such locks, the files are swapped without one.
+class FolderLock {
+public:
+    FolderLock() = default;
+    ~FolderLock()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Waits for the lock; a stop asked for meanwhile raises Interrupted.
+    void Take(const std::string& folder)
+    {
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) StopSignals::ThrowIfStopped();
+    }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace
 
 OutputFileSet::~OutputFileSet()
 {
@@ -34,6 +68,7 @@ void OutputFileSet::Abandon() noexcept
 
 // Each old file is renamed onto a fresh temporary name beside it; what is
 // renamed is the file, so its links and its mode go with it and come back.
+// The name has no mark: a run killed here leaves the old file to the user.
 void OutputFileSet::SetOldFilesAside(std::vector<SetAside>& asides)
 {
     std::vector<std::string> olds;
@@ -44,7 +79,7 @@ void OutputFileSet::SetOldFilesAside(std::vector<SetAside>& asides)
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) olds.push_back(path);
     }
     for (const auto& original : olds) {
-        TemporaryFile reserved = CreateTemporaryBeside(original, nullptr, original);
+        TemporaryFile reserved = CreateTemporaryBeside(original, nullptr, original, Leftover::Kept);
         ::close(reserved.fd);
         reserved.fd = -1;
         if (::rename(original.c_str(), reserved.path.c_str()) != 0) {
@@ -82,10 +117,18 @@ void OutputFileSet::Commit()
         members_.clear();
         return;
     }
+    FolderLock lock;
     std::vector<SetAside> asides;
     try {
+        for (const auto& member : members_)
+            if (member->placement() != TextOutput::Placement::InPlace) {
+                lock.Take(FolderOf(member->Target()));
+                break;
+            }
         SetOldFilesAside(asides);
     } catch (...) {
+        // A stop while the old files are set aside brings them back too.
+        PutBack(asides);
         Abandon();
         throw;
     }

@@ -8,7 +8,8 @@
 // or a failing close leaves everything as it was. With more than one
 // member, or files to remove with them (an old index that would
 // describe the wrong file), the old files are first set aside under
-// temporary names and put back if any move fails.
+// temporary names and put back if any move fails; the folder is locked
+// meanwhile, so that two runs writing the same set never leave a mix.
 #pragma once
 
 #include <memory>

@@ -228,7 +228,7 @@ void TextOutput::Create(const std::string& path)
     // The kernel's own look through the links decides what is there; the
     // link texts only say in which folder the file to replace lies.
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    bool exists = ::stat(path.c_str(), &existing) == 0;
     if (!exists) RefuseUnfollowableLink(path, errno);
     const std::optional<std::string> target = FollowLinks(path);
     if ((exists && !S_ISREG(existing.st_mode)) || !target) {
@@ -239,7 +239,12 @@ void TextOutput::Create(const std::string& path)
     target_ = *target;
     // Replacing by rename needs no right to write the old file, but a
     // read-only output should stay refused, as it always was.
-    if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) RaiseInOutError(errno, path);
+    // A file another run has just swapped out is gone from here: one
+    // is then made anew.
+    if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno != ENOENT) RaiseInOutError(errno, path);
+        exists = false;
+    }
     temporary_ = CreateTemporaryBeside(target_, exists ? &existing : nullptr, path);
     fd_ = temporary_.fd;
     placement_ = exists ? Placement::Replacing : Placement::Creating;

@@ -1,5 +1,5 @@
-// Temporary folders a killed run left are removed by the next run that
-// makes one in the same folder, and only those: a folder whose maker
+// Temporary files and folders a killed run left are removed by the next
+// run that writes in the same folder, and only those: one whose maker
 // still runs, or that cannot be proved a gone run's, stays.
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST(LeftFolders, AGoneRunsFoldersGoAndARunningOnesStay)
 
     // Once that run is killed too, its folder goes; this process's own stays.
     running.Kill();
-    RemoveLeftFolders(dir.path());
+    RemoveLeftovers(dir.path());
     EXPECT_EQ(Entries(dir.path()), std::set<std::string>{NameOf(own)});
 }
 
@@ -119,14 +119,19 @@ TEST(LeftFolders, NothingThatIsNotProvedAGoneRunsIsTouched)
         {".b.kml.eeeeee.griva-" + std::to_string(::getpid()) + place, Kind::Folder},  // this process's
         {"b.kml.ffffff.griva-" + pid + place, Kind::Folder},        // not hidden
         {".b.kml.gg.griva-" + pid + place, Kind::Folder},
-        {".b.kml.hhhhhh.griva-" + pid + place, Kind::File},
         {".b.kml.iiiiii.griva-" + pid + place, Kind::Link},
+        // What a user or another tool keeps beside a file: like a bare
+        // temporary name, but with no mark.
+        {".b.kml.backup", Kind::File},
+        {".b.kml.Ab3dEf", Kind::File},  // rsync's partial file
+        {".b.kml.Ab3dEf", Kind::Folder},
     };
     fs::create_directory(dir.Path("real"));
     WriteBytes(dir.Path("real/kept"), "kept");
     std::set<std::string> kept{"real"};
     for (const auto& each : alike) {
         const std::string path = dir.Path(each.name);
+        if (fs::exists(path)) continue;
         if (each.kind == Kind::Folder) {
             fs::create_directory(path);
             WriteBytes(path + "/kept", "kept");
@@ -138,7 +143,10 @@ TEST(LeftFolders, NothingThatIsNotProvedAGoneRunsIsTouched)
         kept.insert(each.name);
     }
 
-    RemoveLeftFolders(dir.path());
+    // A gone run's temporary file goes with its folders.
+    WriteBytes(dir.Path(".b.kml.hhhhhh.griva-" + pid + place), "left");
+
+    RemoveLeftovers(dir.path());
     EXPECT_EQ(Entries(dir.path()), kept);
     EXPECT_EQ(ReadBytes(dir.Path("real/kept")), "kept");
 }

@@ -3,14 +3,18 @@
 // InOutError for every failing operation.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/io/InOutError.h"
@@ -214,21 +218,30 @@ TEST(TextOutput, WritesLinesWithCrLfThroughItsBuffer)
 // A killed run's hidden file beside OUT.BDY goes when OUT.BDY is next
 // replaced, if it is over a minute old; a younger one may be another
 // run's at work, and names of other patterns or outputs are not ours.
-TEST(TextOutput, ReplacingRemovesOldTemporariesOfThatOutputOnly)
+TEST(TextOutput, ReplacingRemovesOnlyTemporariesOfRunsThatAreGone)
 {
     namespace fs = std::filesystem;
     TempDir dir;
     const std::string path = dir.Write("OUT.BDY", "old");
-    const auto aged = [&](const std::string& name, std::chrono::seconds age) {
-        const std::string file = dir.Write(name, "left by a killed run");
-        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+    const auto aged = [&](const std::string& name) {
+        const std::string file = dir.Write(name, "not ours");
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
         return file;
     };
-    const std::string killed = aged(".OUT.BDY.a1B2c3", std::chrono::hours(2));
-    const std::string atWork = aged(".OUT.BDY.Zz9Yy8", std::chrono::seconds(5));
-    const std::string otherOutput = aged(".OTHER.BDY.a1B2c3", std::chrono::hours(2));
-    const std::string otherPattern = aged(".OUT.BDY.a1B2c3.keep", std::chrono::hours(2));
-    const std::string notLetters = aged(".OUT.BDY.a1-2c3", std::chrono::hours(2));
+    // A user's or another tool's files, named as ours once were.
+    const std::vector<std::string> theirs{aged(".OUT.BDY.a1B2c3"), aged(".OUT.BDY.backup"),
+                                          aged(".OTHER.BDY.a1B2c3"), aged(".OUT.BDY.a1B2c3.keep")};
+    // A run that dies while it writes leaves its temporary file.
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        TextOutput output;
+        output.Create(path);
+        output.WriteLine("half");
+        output.Flush();
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    ASSERT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 6);
 
     TextOutput output;
     output.Create(path);
@@ -236,8 +249,8 @@ TEST(TextOutput, ReplacingRemovesOldTemporariesOfThatOutputOnly)
     output.Close();
 
     EXPECT_EQ(ReadBytes(path), " -1\r\n");
-    EXPECT_FALSE(fs::exists(killed));
-    for (const std::string& kept : {atWork, otherOutput, otherPattern, notLetters}) EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 5);
+    for (const std::string& kept : theirs) EXPECT_EQ(ReadBytes(kept), "not ours") << kept;
 }
 
 // Lines built in the buffer itself, of every length up to the room asked
