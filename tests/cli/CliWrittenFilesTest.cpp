@@ -37,7 +37,6 @@ TEST(CliWrittenFiles, AReportOverAnotherFileOfTheRunIsRefused)
          "--report: {dir}/sub/../out.BDY is the same file as OUTPUT"},
         {{"--report", "{dir}/hard.BDY", "{dir}/keep.BDY", "{dir}/out.BDY"},
          "--report: {dir}/hard.BDY is the same file as INPUT"},
-        {{"--report", "-", "{dir}/keep.BDY", "-"}, "--report: /dev/stdout is the same file as OUTPUT"},
         {{"--output-dir", "{dir}/sub", "--report", "{dir}/keep.BDY", "{dir}/keep.BDY"},
          "--report: {dir}/keep.BDY is the same file as INPUT"},
         {{"--output-dir", "{dir}/sub", "--report", "{dir}/sub/keep.BDY", "{dir}/keep.BDY"},

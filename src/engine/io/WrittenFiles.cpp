@@ -1,12 +1,12 @@
 #include "engine/io/WrittenFiles.h"
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <filesystem>
 
 #include "engine/io/FileFormats.h"
 #include "engine/io/FileReplacement.h"
+#include "engine/io/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +30,6 @@ fs::path Resolved(const std::string& path)
     if (error) return followed.lexically_normal();
     const fs::path resolved = fs::weakly_canonical(absolute, error);
     return error ? absolute.lexically_normal() : resolved;
-}
-
-bool IsBitBucket(const struct stat& info)
-{
-    return S_ISCHR(info.st_mode) && major(info.st_rdev) == 1 && minor(info.st_rdev) == 3;
 }
 
 struct Member {
@@ -63,9 +58,13 @@ std::vector<std::string> FilesWrittenFor(const std::string& path)
 
 bool AreSameFile(const std::string& a, const std::string& b)
 {
+    // The standard output is one stream that each writes to in turn.
+    if (a == StandardOutputPath && b == StandardOutputPath) return false;
     struct stat x {}, y {};
     const bool xThere = ::stat(a.c_str(), &x) == 0, yThere = ::stat(b.c_str(), &y) == 0;
-    if ((xThere && IsBitBucket(x)) || (yThere && IsBitBucket(y))) return false;
+    // A pipe, a terminal or a device is written in place: nothing in it is
+    // replaced, and reading one while writing another loses nothing.
+    if ((xThere && !S_ISREG(x.st_mode)) || (yThere && !S_ISREG(y.st_mode))) return false;
     if (xThere && yThere && x.st_dev == y.st_dev && x.st_ino == y.st_ino) return true;
     return Resolved(a) == Resolved(b);
 }

@@ -7,8 +7,9 @@
 // Two names are one file when they lead to the same path once made
 // absolute and once links and ".." are followed (which holds before
 // either exists: "./o.geojson" and "o.geojson"), or to the same inode
-// (hard links). The bit bucket is no file: any number of outputs may go
-// to /dev/null.
+// (hard links). Only regular files, or names not there yet, are judged:
+// a pipe, a terminal or /dev/null is written in place and replaces
+// nothing, so any number of names may lead to one.
 #pragma once
 
 #include <string>

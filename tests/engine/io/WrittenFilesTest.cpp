@@ -3,6 +3,7 @@
 // exists, and by inode.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -44,7 +45,10 @@ TEST(WrittenFiles, NamesOfOneFileAreFoundBeforeAndAfterItExists)
         {"hard.BDY", "IN.BDY", true},   // a second name of one inode
         {"IN.BDY", "in.BDY", false},    // case counts, as the kernel's does
         {"o.geojson", "sub/o.geojson", false},
-        {"/dev/null", "/dev/null", false},  // any number of outputs may go nowhere
+        // Written in place, never replaced: any number of names may lead there.
+        {"/dev/null", "/dev/null", false},
+        {"fifo", "./fifo", false},
+        {"/dev/stdout", "/dev/stdout", false},
     };
     TempDir dir;
     const InFolder here(dir.path());
@@ -52,9 +56,12 @@ TEST(WrittenFiles, NamesOfOneFileAreFoundBeforeAndAfterItExists)
     WriteBytes("IN.BDY", "in");
     fs::create_hard_link("IN.BDY", "hard.BDY");
     fs::create_symlink("OUT.svg", "link.svg");
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
     for (const auto& c : cases) {
         EXPECT_EQ(AreSameFile(c.a, c.b), c.same) << c.a << " " << c.b;
-        EXPECT_EQ(AreSameFile(dir.Path(c.a), c.b), c.same) << dir.Path(c.a) << " " << c.b;
+        if (c.a[0] != '/') {
+            EXPECT_EQ(AreSameFile(dir.Path(c.a), c.b), c.same) << dir.Path(c.a) << " " << c.b;
+        }
     }
 }
 
