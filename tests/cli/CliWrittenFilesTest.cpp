@@ -1,6 +1,7 @@
 // The report is written under the rule every file a run writes follows:
 // never over INPUT, OUTPUT or another output, an existing one replaced
-// only after Yes or with --yes, and a stop while it waits obeyed.
+// only after Yes or with --yes, and a stop while it waits obeyed. A
+// folder run's output never lands on another of its inputs.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -41,6 +42,9 @@ TEST(CliWrittenFiles, AReportOverAnotherFileOfTheRunIsRefused)
          "--report: {dir}/keep.BDY is the same file as INPUT"},
         {{"--output-dir", "{dir}/sub", "--report", "{dir}/sub/keep.BDY", "{dir}/keep.BDY"},
          "--report: {dir}/sub/keep.BDY is the same file as OUTPUT"},
+        {{"--output-dir", "{dir}/sub", "{dir}/keep.BDY", "{dir}/sub/keep.BDY"},
+         "--output-dir: {dir}/sub/keep.BDY, the output of {dir}/keep.BDY, is the same file as INPUT "
+         "{dir}/sub/keep.BDY"},
     };
     for (const auto& c : cases) {
         TempDir dir;

@@ -360,10 +360,17 @@ int ConvertManyFiles(const Arguments& args)
     if (!IsDirectory(args.outputDir)) throw SetupError{"--output-dir: " + args.outputDir + " is not a folder"};
     const std::string reportPath = ReportPath(args);
     std::vector<NamedFile> named;
-    for (const std::string& input : args.files) named.push_back({"INPUT", InputPath(input)});
-    for (const std::string& input : args.files) named.push_back({"OUTPUT", OutputIn(args, input)});
+    std::vector<std::string> inputs, outputs;
+    for (const std::string& input : args.files) {
+        inputs.push_back(InputPath(input));
+        outputs.push_back(OutputIn(args, input));
+        named.push_back({"INPUT", inputs.back()});
+    }
+    for (const std::string& output : outputs) named.push_back({"OUTPUT", output});
     named.push_back({"--report", reportPath});
     RefuseNameClashes(named);
+    if (const std::vector<std::string> clashes = OutputsOverInputs(inputs, outputs); !clashes.empty())
+        throw UsageError{clashes.front()};
     StopSignals::Install();
     if (!reportPath.empty()) {
         ConsoleHost host({args.yes, args.quiet, InputsOnStdin(args), {}});

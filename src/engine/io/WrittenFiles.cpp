@@ -99,3 +99,17 @@ std::vector<std::string> NameClashes(const std::vector<NamedFile>& named)
     }
     return clashes;
 }
+
+std::vector<std::string> OutputsOverInputs(const std::vector<std::string>& inputs,
+                                           const std::vector<std::string>& outputs)
+{
+    std::vector<std::string> clashes;
+    for (std::size_t i = 0; i < outputs.size() && i < inputs.size(); ++i)
+        for (std::size_t j = 0; j < inputs.size(); ++j) {
+            if (j == i || !AreSameFile(outputs[i], inputs[j]) || AreSameFile(inputs[i], inputs[j])) continue;
+            clashes.push_back("--output-dir: " + outputs[i] + ", the output of " + inputs[i] +
+                              ", is the same file as INPUT " + inputs[j]);
+            break;
+        }
+    return clashes;
+}

@@ -40,3 +40,11 @@ bool AreSameFile(const std::string& a, const std::string& b);
 // Names of the same role are not compared with each other, nor INPUT
 // with OUTPUT: the run itself tells that case in its own words.
 std::vector<std::string> NameClashes(const std::vector<NamedFile>& named);
+
+// For a run of many inputs, each written to outputs[i]: one line for each
+// output that is the same file as another input, which it would destroy
+// before that input is read ("--output-dir: d/a.BDY, the output of
+// x/a.BDY, is the same file as INPUT d/a.BDY"). An output that is its
+// own input is left to the run, which tells it in its own words.
+std::vector<std::string> OutputsOverInputs(const std::vector<std::string>& inputs,
+                                           const std::vector<std::string>& outputs);

@@ -97,3 +97,19 @@ TEST(WrittenFiles, EachClashIsToldOnceNamingBothRoles)
     EXPECT_EQ(NameClashes({{"INPUT", "C.SHP"}, {"OUTPUT", "C.dbf"}, {"--export", "C.SHP"}}),
               std::vector<std::string>{"--export: C.SHP is the same file as INPUT"});
 }
+
+// A folder run's output that is another of its inputs would destroy it
+// before it is read; one that is its own input is the run's to tell.
+TEST(WrittenFiles, AFolderRunsOutputOverAnotherInputIsFound)
+{
+    TempDir dir;
+    const InFolder here(dir.path());
+    fs::create_directories("d");
+    fs::create_directories("x");
+    WriteBytes("x/a.BDY", "in");
+    WriteBytes("d/a.BDY", "in");
+    EXPECT_EQ(OutputsOverInputs({"x/a.BDY", "d/a.BDY"}, {"d/a.BDY", "d/a.BDY"}),
+              std::vector<std::string>{"--output-dir: d/a.BDY, the output of x/a.BDY, is the same file as INPUT d/a.BDY"});
+    EXPECT_EQ(OutputsOverInputs({"d/a.BDY", "./d/a.BDY"}, {"d/a.BDY", "d/a.BDY"}), std::vector<std::string>{});
+    EXPECT_EQ(OutputsOverInputs({"x/a.BDY", "x/b.BDY"}, {"d/a.BDY", "d/b.BDY"}), std::vector<std::string>{});
+}
