@@ -18,6 +18,12 @@ std::filesystem::path ProgramFolder()
 
 std::optional<LoadedModule> LoadedModule::Load(std::string_view file, std::string& error)
 {
+#if defined(__EMSCRIPTEN__)
+    // A page in a web browser has no modules to load (dlopen would abort
+    // the page); what needs one is not available there.
+    error = std::string(file) + " cannot be loaded in a web browser";
+    return std::nullopt;
+#endif
     void* handle = nullptr;
     std::string reason;
     for (const auto& folder : {ProgramFolder(), std::filesystem::path(GRIVA_MODULE_DIR)}) {
