@@ -4,8 +4,11 @@
 // warning line are the command line's to the byte. What the page shows
 // beyond those lines comes typed from here: the message boxes the run
 // asks for (kind and text), progress, the run's end and its counts.
-// Cancel is asked of the page at each segment end, as the desktop
-// program's status window is asked.
+// A worker busy in the engine hears nothing from the page, so Cancel
+// comes as a run again: the page ends the worker that was converting and
+// has a new one convert the same input up to the segment end the first
+// had reached, where this host then says Cancel, and the run ends as a
+// cancelled one does, its complete segments kept.
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -21,12 +24,11 @@
 #include "engine/run/RunMessage.h"
 
 // The page's side, in web/src/worker.js.
-EM_JS(void, GrivaPageMessage, (int kind, const char* text), { gridPage.message(kind, UTF8ToString(text)); });
+EM_JS(void, GrivaPageMessage, (int kind, const char* text), { grivaPage.message(kind, UTF8ToString(text)); });
 EM_JS(void, GrivaPageProgress, (double bytesRead, double totalBytes, double segment, double points),
-      { gridPage.progress(bytesRead, totalBytes, segment, points); });
-EM_JS(int, GrivaPageCancelled, (), { return gridPage.cancelled() ? 1 : 0; });
+      { grivaPage.progress(bytesRead, totalBytes, segment, points); });
 EM_JS(void, GrivaPageEnd, (int end, double points, double segments),
-      { gridPage.end(end, points, segments); });
+      { grivaPage.end(end, points, segments); });
 
 namespace {
 
@@ -34,7 +36,8 @@ constexpr auto ProgressInterval = std::chrono::milliseconds(100);
 
 class PageHost final : public ConsoleHost {
 public:
-    PageHost() : ConsoleHost({true, false, false, {}}) {}
+    // stopAfter: the segment end after which Cancel is pressed; 0 never.
+    explicit PageHost(std::int64_t stopAfter) : ConsoleHost({true, false, false, {}}), stopAfter_(stopAfter) {}
 
     MsgAnswer MessageDlg(const RunMessage& message) override
     {
@@ -42,11 +45,8 @@ public:
         return ConsoleHost::MessageDlg(message);
     }
 
-    void ShowProgress(const ProgressLine&) override
-    {
-        if (!cancelled_) cancelled_ = GrivaPageCancelled() != 0;
-    }
-    bool Cancelled() const override { return cancelled_; }
+    void SegmentEnded() override { ++segmentsEnded_; }
+    bool Cancelled() const override { return stopAfter_ > 0 && segmentsEnded_ >= stopAfter_; }
 
     void Tick(const RunProgress& progress) override
     {
@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    bool cancelled_ = false;
+    const std::int64_t stopAfter_;
+    std::int64_t segmentsEnded_ = 0;
     std::chrono::steady_clock::time_point lastTick_{};
 };
 
@@ -98,12 +99,12 @@ EMSCRIPTEN_KEEPALIVE const char* GrivaProposedName(const char* inName, int rever
     return name.c_str();
 }
 
-// One run from inPath to outPath; the settings as typed. Returns the
-// RunEnd, or -1 when an input/output error ended the run (told as an
-// error line).
+// One run from inPath to outPath; the settings as typed; Cancel after
+// segment stopAfter (0: none). Returns the RunEnd, or -1 when an
+// input/output error ended the run (told as an error line).
 EMSCRIPTEN_KEEPALIVE int GrivaConvert(const char* inPath, const char* outPath, const char* grid,
                                       const char* meridian, const char* east, const char* north, const char* datum,
-                                      int reverse)
+                                      int reverse, double stopAfter)
 {
     SettingsTexts texts;
     texts.inPath = inPath;
@@ -114,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE int GrivaConvert(const char* inPath, const char* outPath, c
     texts.northText = north;
     texts.datumText = datum;
     texts.direction = reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
-    PageHost host;
+    PageHost host(static_cast<std::int64_t>(stopAfter));
     try {
         ConversionRun run(host);
         const RunSummary summary = run.Execute(texts);
