@@ -71,9 +71,9 @@
 
   // One run in the worker; its Cancel stops it at the segment end the
   // worker last told of, the first at the earliest.
-  function Start(name, bytes, settings, onProgress, outName) {
+  function Start(name, bytes, settings, onProgress, outName, preview) {
     const id = nextId++;
-    const job = { request: { id, name: SafeName(name), bytes, settings, outName, stopAfter: 0 }, onProgress,
+    const job = { request: { id, name: SafeName(name), bytes, settings, outName, preview, stopAfter: 0 }, onProgress,
       segmentsDone: 0 };
     job.promise = new Promise((resolve, reject) => { job.resolve = resolve; job.reject = reject; });
     job.cancel = () => {
@@ -141,6 +141,110 @@
     grids: () => readyPromise,
   };
 
+  // The preview: the engine gives the boundary in the canvas's pixels
+  // (WebEntry.cpp); drawn as the program's pictures are, on white: a
+  // kilometre grid of about ten lines with labels in km, each segment a
+  // line, a scale bar, the reported points in red (a ring where a point
+  // was lost).
+  const SegmentColour = '#1f3f9f';
+  const GridColour = '#d0d0d0';
+  const LabelColour = '#505050';
+  const MarkColour = '#e01010';
+
+  // A round step (1, 2 or 5 times a power of ten, whole metres at least)
+  // that cuts a span into about `lines` parts.
+  function GridStep(span, lines) {
+    const wanted = span / Math.max(lines, 1);
+    if (!(wanted > 1)) return 1;
+    const power = Math.pow(10, Math.floor(Math.log10(wanted)));
+    for (const factor of [1, 2, 5]) if (wanted <= factor * power) return factor * power;
+    return 10 * power;
+  }
+
+  function Draw(drawing) {
+    const g = canvas.getContext('2d');
+    g.fillStyle = '#ffffff';
+    g.fillRect(0, 0, canvas.width, canvas.height);
+    if (!drawing) {
+      canvas.setAttribute('aria-label', 'No preview: nothing drawn yet');
+      return;
+    }
+    const margin = 48;
+    const { left, bottom, lowE, lowN, scale } = drawing;
+    const toX = (e) => left + (e - lowE) * scale;
+    const toY = (n) => bottom - (n - lowN) * scale;
+    const plot = { x: margin, y: margin, w: canvas.width - 2 * margin, h: canvas.height - 2 * margin };
+    const fromX = (x) => lowE + (x - left) / scale;
+    const fromY = (y) => lowN + (bottom - y) / scale;
+    const e0 = fromX(plot.x), e1 = fromX(plot.x + plot.w), n0 = fromY(plot.y + plot.h), n1 = fromY(plot.y);
+    const step = GridStep(Math.max(e1 - e0, n1 - n0), 10);
+    const decimals = step >= 1000 ? 0 : step >= 100 ? 1 : step >= 10 ? 2 : 3;
+    g.font = '11px sans-serif';
+    g.lineWidth = 1;
+    for (let k = Math.ceil(e0 / step); k * step <= e1; ++k) {
+      const x = Math.round(toX(k * step)) + 0.5;
+      g.strokeStyle = GridColour;
+      g.beginPath(); g.moveTo(x, plot.y); g.lineTo(x, plot.y + plot.h); g.stroke();
+      const text = (k * step / 1000).toFixed(decimals);
+      g.fillStyle = LabelColour;
+      g.fillText(text, x - g.measureText(text).width / 2, plot.y + plot.h + 14);
+    }
+    for (let k = Math.ceil(n0 / step); k * step <= n1; ++k) {
+      const y = Math.round(toY(k * step)) + 0.5;
+      g.strokeStyle = GridColour;
+      g.beginPath(); g.moveTo(plot.x, y); g.lineTo(plot.x + plot.w, y); g.stroke();
+      const text = (k * step / 1000).toFixed(decimals);
+      g.fillStyle = LabelColour;
+      g.fillText(text, plot.x - g.measureText(text).width - 4, y + 4);
+    }
+    g.strokeStyle = SegmentColour;
+    g.lineWidth = 1.5;
+    g.lineCap = 'round';
+    g.lineJoin = 'round';
+    g.beginPath();
+    let open = false;
+    for (let i = 0; i < drawing.path.length; i += 2) {
+      const x = drawing.path[i], y = drawing.path[i + 1];
+      if (Number.isNaN(x)) { open = false; continue; }
+      if (open) g.lineTo(x, y); else { g.moveTo(x, y); g.lineTo(x + 0.01, y); open = true; }
+    }
+    g.stroke();
+    for (let i = 0; i < drawing.marks.length; i += 3) {
+      const [x, y, written] = [drawing.marks[i], drawing.marks[i + 1], drawing.marks[i + 2]];
+      g.beginPath();
+      if (written) {
+        g.fillStyle = MarkColour;
+        g.arc(x, y, 4, 0, 2 * Math.PI);
+        g.fill();
+      } else {
+        g.strokeStyle = MarkColour;
+        g.lineWidth = 2;
+        g.arc(x, y, 7, 0, 2 * Math.PI);
+        g.stroke();
+      }
+    }
+    // The scale bar, about a quarter of the plot's width.
+    const metres = GridStep(plot.w / 4 / scale * 2, 2);
+    const length = metres * scale;
+    const right = plot.x + plot.w - 12, base = plot.y + plot.h - 12;
+    g.strokeStyle = '#000000';
+    g.lineWidth = 2;
+    g.beginPath();
+    g.moveTo(right - length, base - 5); g.lineTo(right - length, base); g.lineTo(right, base); g.lineTo(right, base - 5);
+    g.stroke();
+    const label = metres >= 1000 ? metres / 1000 + ' km' : metres + ' m';
+    g.font = '12px sans-serif';
+    g.fillStyle = '#000000';
+    g.fillText(label, right - length / 2 - g.measureText(label).width / 2, base - 8);
+    g.font = 'bold 15px sans-serif';
+    g.fillText(drawing.title, 8, 30);
+    g.font = '11px sans-serif';
+    g.fillStyle = LabelColour;
+    const note = 'grid lines labelled in km';
+    g.fillText(note, canvas.width - 8 - g.measureText(note).width, 30);
+    canvas.setAttribute('aria-label', 'Preview: ' + drawing.title);
+  }
+
   // The controls.
   const $ = (id) => document.getElementById(id);
   const form = $('settings');
@@ -154,6 +258,7 @@
   const result = $('result');
   const download = $('Download');
   const warningList = $('Warnings');
+  const canvas = $('Preview');
   let chosen = null;
   let running = null;
   let downloadUrl = null;
@@ -237,6 +342,7 @@
       download.parentElement.hidden = true;
       result.hidden = warningList.children.length === 0;
     }
+    Draw(done.preview);
     document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
   }
 
@@ -260,7 +366,7 @@
       progress.max = Math.max(tick.totalBytes, 1);
       progress.value = tick.bytesRead;
       progressText.textContent = 'Segment ' + tick.segment + ', ' + tick.points + ' points';
-    });
+    }, undefined, { width: canvas.width, height: canvas.height });
     Running(true);
     try {
       Finish(await running.promise, chosen.name);

@@ -13,6 +13,9 @@ self.grivaPage = {
   progress(bytesRead, totalBytes, segment, points) {
     postMessage({ type: 'progress', id: run.id, bytesRead, totalBytes, segment, points });
   },
+  preview(drawing) {
+    run.preview = drawing;
+  },
   end(end, points, segments) {
     Object.assign(run, { end, points, segments });
   },
@@ -46,13 +49,14 @@ function convert(m, request) {
     m.ccall('GrivaProposedName', 'string', ['string', 'number'], [name, settings.reverse ? 1 : 0]);
   const inPath = '/in/' + name;
   const outPath = '/out/' + outName;
-  run = { id, lines: [], messages: [], end: -1, points: 0, segments: 0 };
+  run = { id, lines: [], messages: [], end: -1, points: 0, segments: 0, preview: null };
   m.FS.writeFile(inPath, new Uint8Array(bytes));
   try {
     m.ccall('GrivaConvert', 'number',
-      ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number', 'number'],
+      ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number', 'number', 'number', 'number'],
       [inPath, outPath, String(settings.grid), String(settings.meridian), String(settings.east),
-        String(settings.north), String(settings.datum), settings.reverse ? 1 : 0, stopAfter || 0]);
+        String(settings.north), String(settings.datum), settings.reverse ? 1 : 0, stopAfter || 0,
+        request.preview ? request.preview.width : 0, request.preview ? request.preview.height : 0]);
   } finally {
     m.FS.unlink(inPath);
   }
@@ -63,7 +67,7 @@ function convert(m, request) {
   }
   const answer = {
     type: 'done', id, outName, end: run.end, points: run.points, segments: run.segments,
-    lines: run.lines, messages: run.messages, output: output ? output.buffer : null,
+    lines: run.lines, messages: run.messages, output: output ? output.buffer : null, preview: run.preview || null,
   };
   run = null;
   postMessage(answer, output ? [answer.output] : []);

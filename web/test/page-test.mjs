@@ -217,7 +217,8 @@ test('no request leaves the page\'s folder', async () => {
   assert.equal(blocked, 'blocked');
 });
 
-test('a screenshot of the page after a run', async () => {
+test('the preview: the boundary as the engine titles it, and a screenshot of the page', async () => {
   await ThroughControls('SAMPLE.BDY', sample, { grid: 1 });
+  assert.equal(await page.getAttribute('#Preview', 'aria-label'), 'Preview: Britain: 3 segments, 12 points');
   await page.screenshot({ path: path.join(scratch, 'screenshot.png'), fullPage: true });
 });
