@@ -66,9 +66,11 @@ function InPage(input, options) {
 
 const sample = fs.readFileSync(path.join(dataDir, '..', '..', 'examples', 'SAMPLE.BDY'));
 // Odd input: Latin-1 degree signs, CRLF and CR alone, a latitude past 90, a
-// control byte, an unreadable field, a comment glued to a point, no last
-// line end, and the test folder's own odd files.
+// control byte, an unreadable field, a comment glued to a point, fields of
+// more digits than a double holds, no last line end, and the test folder's
+// own odd files.
 const odd = Buffer.concat([
+  Buffer.from('53.3666666666666666666667+-1.83611111111111111111111 0053:22:00.000000000000000001N+1:50:10W -1\n'),
   Buffer.from('{odd input}\r\n53\xb022\'00"N+1\xb050\'10"W 91:00:00N+0:00:00E\r53:22:00N+1:50:10W\x01 -1\r\n' +
     '1.2.3+-2 53:23:00N+1:48:00W{glued} -1\n', 'latin1'),
   fs.readFileSync(path.join(dataDir, 'MIXED.BDY')),
