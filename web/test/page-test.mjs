@@ -158,7 +158,8 @@ test('the kinds of message: as the desktop program gives them', async () => {
     // A meridian that is no zone's is told, and the run goes on.
     [{ grid: 3, meridian: '7' }, 'warning', null, true],
     // No datum step in a browser: refused, with the reason.
-    [{ datum: 'wgs84' }, 'error', 'Cannot convert from', false],
+    [{ datum: 'wgs84' }, 'error', 'Cannot convert from WGS 84: cannot load griva-datum.so: not available in a web browser', false],
+    [{ datum: 'etrs89' }, 'error', 'Cannot convert from ETRS89', false],
   ];
   for (const [settings, kind, text, converts] of cases) {
     const shown = await ThroughControls('one.bdy', input, settings);

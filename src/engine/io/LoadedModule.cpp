@@ -24,7 +24,7 @@ std::optional<LoadedModule> LoadedModule::Load(std::string_view file, std::strin
     // A page in a web browser has no modules (dlopen would abort the
     // page): what needs one is not available there.
     static_cast<void>(file);
-    error = "a web page loads no modules";
+    error = "not available in a web browser";
     return std::nullopt;
 #else
     void* handle = nullptr;
