@@ -206,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE int GrivaConvert(const char* inPath, const char* outPath, c
     texts.northText = north;
     texts.datumText = datum;
     texts.direction = reverse ? RunDirection::ToLatLong : RunDirection::ToGrid;
-    PageHost host(static_cast<std::int64_t>(stopAfter));
+    PageHost host(stopAfter >= 1 && stopAfter < 9e18 ? static_cast<std::int64_t>(stopAfter) : 0);
     try {
         ConversionRun run(host);
         const RunSummary summary = run.Execute(texts);
