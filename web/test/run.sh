@@ -9,5 +9,5 @@ cli=$1
 scratch=$2
 bash "$root/web/build.sh" > /dev/null
 bash "$root/scripts/install-web-test-deps.sh"
-exec node --test-concurrency=1 --test-reporter=spec "$root/web/test/page-test.mjs" \
+exec node --test-concurrency=1 "$root/web/test/page-test.mjs" \
   "$root/build-web/index.html" "$cli" "$root/tests/data" "$scratch"
