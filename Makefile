@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-cli-only bench sanitize fuzz install package clean
+.PHONY: all deps build run test test-cli-only bench sanitize fuzz install package web clean
 
 all: build
 
@@ -20,13 +20,13 @@ build: deps $(BUILD)/build.ninja
 run: build
 	@bash scripts/run-gui.sh $(BUILD)
 
-test: build
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # griva-convert alone, as if Qt and GDAL were not installed: it must build,
 # pass its tests and link neither.
 test-cli-only: deps
-	cmake -S . -B build-cli -G Ninja -DGRIVA_BUILD_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_GDAL=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-cli -G Ninja -DGRIVA_WEB_TESTS=OFF -DGRIVA_BUILD_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DCMAKE_DISABLE_FIND_PACKAGE_GDAL=ON $(CMAKE_FLAGS)
 	cmake --build build-cli -j $(JOBS)
 	ctest --test-dir build-cli --output-on-failure -j $(JOBS)
 	@if ldd build-cli/griva-convert | grep -iE 'libQt|libgdal'; then echo "griva-convert links Qt or GDAL"; exit 1; fi
@@ -37,7 +37,7 @@ bench: deps
 	bash bench/run.sh build-bench
 
 sanitize: deps
-	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGRIVA_SANITIZE=ON -DGRIVA_BUILD_GUI=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-sanitize -G Ninja -DGRIVA_WEB_TESTS=OFF -DCMAKE_BUILD_TYPE=Debug -DGRIVA_SANITIZE=ON -DGRIVA_BUILD_GUI=ON $(CMAKE_FLAGS)
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
@@ -46,6 +46,10 @@ fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIVA_BUILD_FUZZ=ON -DGRIVA_BUILD_GUI=OFF -DGRIVA_BUILD_TESTS=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# The web page, one file that works from file://: build-web/index.html.
+web: deps
+	JOBS=$(JOBS) bash web/build.sh
 
 install: build
 	cmake --install $(BUILD)
@@ -66,4 +70,4 @@ package: deps
 	@ls -l build-package/*.deb
 
 clean:
-	rm -rf $(BUILD) build-cli build-bench build-sanitize build-fuzz build-package
+	rm -rf $(BUILD) build-cli build-bench build-sanitize build-fuzz build-package build-web

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core openbox
   groff-base desktop-file-utils appstream appstream-compose bash-completion dpkg-dev file
   python3 lintian
+  emscripten chromium nodejs
 )
 
 missing=()
@@ -22,15 +23,16 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
-fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The web page's tests drive Chromium with playwright-core (npm registry).
+bash "$(dirname "$0")/install-web-test-deps.sh"

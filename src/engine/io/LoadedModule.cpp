@@ -6,6 +6,7 @@
 
 #include "engine/io/StopSignals.h"
 
+#if !defined(__EMSCRIPTEN__)
 namespace {
 
 std::filesystem::path ProgramFolder()
@@ -15,9 +16,17 @@ std::filesystem::path ProgramFolder()
 }
 
 }  // namespace
+#endif
 
 std::optional<LoadedModule> LoadedModule::Load(std::string_view file, std::string& error)
 {
+#if defined(__EMSCRIPTEN__)
+    // A page in a web browser has no modules (dlopen would abort the
+    // page): what needs one is not available there.
+    static_cast<void>(file);
+    error = "not available in a web browser";
+    return std::nullopt;
+#else
     void* handle = nullptr;
     std::string reason;
     for (const auto& folder : {ProgramFolder(), std::filesystem::path(GRIVA_MODULE_DIR)}) {
@@ -34,6 +43,7 @@ std::optional<LoadedModule> LoadedModule::Load(std::string_view file, std::strin
     if (auto share = reinterpret_cast<decltype(&GrivaShareStopRequests)>(::dlsym(handle, ShareStopRequestsName)))
         share(StopSignals::Requests());
     return LoadedModule(file, handle);
+#endif
 }
 
 bool LoadedModule::Complete(std::string& error) const

@@ -195,7 +195,7 @@ void TextInput::CountPastMark()
     markPending_ = false;
     const std::uint64_t line = LineNumber();
     std::uint64_t count = pastMarkTo_ - pastMarkFrom_;
-    bool text = !OnlyBlanks({buffer_ + pastMarkFrom_, count});
+    bool text = !OnlyBlanks({buffer_ + pastMarkFrom_, static_cast<std::size_t>(count)});
     consumedBefore_ += end_;
     CountLineEnds(end_);
     pos_ = end_ = countedTo_ = 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -52,8 +53,16 @@ std::string FormatFixed(double value, int width, int decimals)
     // to_chars round ties to even, which is not what is asked for here.
     char exact[1500];
     const int precision = ExactDecimals(magnitude);
+#if defined(__cpp_lib_to_chars)
     const auto result = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::fixed, precision);
     const std::string_view text(exact, static_cast<std::size_t>(result.ptr - exact));
+#else
+    // A C++ library without the floating-point to_chars (emscripten's):
+    // with the exact number of decimals nothing is rounded, so printf
+    // writes the same digits.
+    const int length = std::snprintf(exact, sizeof exact, "%.*f", precision, magnitude);
+    const std::string_view text(exact, static_cast<std::size_t>(length));
+#endif
 
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);

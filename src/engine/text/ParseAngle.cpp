@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -90,8 +91,20 @@ bool ReadFieldText(std::string_view stretch, double& value)
         const CharKind kind = KindOf(c);
         if ((kind == CharKind::Digit || kind == CharKind::Point) && size < FieldCapacity) chars[size++] = c;
     }
+#if defined(__cpp_lib_to_chars)
     const auto [ptr, ec] = std::from_chars(chars, chars + size, value, std::chars_format::fixed);
     return ec == std::errc{} && ptr == chars + size;
+#else
+    // A C++ library without the floating-point from_chars (emscripten's):
+    // the text is digits and points alone, which strtod reads to the same
+    // correctly rounded double, and stops at the same place.
+    char text[FieldCapacity + 1];
+    std::copy(chars, chars + size, text);
+    text[size] = '\0';
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end == text + size;
+#endif
 }
 
 // One field, gathered as its characters come. While there are at most 15
