@@ -48,12 +48,36 @@ std::string LastGdalError(const char* fallback)
     return (message && *message) ? message : fallback;
 }
 
+// Points taken to the layer's coordinates at a time.
+constexpr std::size_t BlockPoints = 4096;
+
+// How many points a line of the format may have. GDAL's GeoJSON and KML
+// writers build a whole feature's text before writing it, the GeoJSON one
+// from json-c objects of some 500 bytes a point; the Shapefile and
+// GeoPackage writers make two or three copies of a line's coordinates.
+// One line of five million points took 3.5 GB as GeoJSON, 1 GB as KML and
+// 730 MB as a Shapefile. A longer segment is written as several lines,
+// each beginning where the one before it ends, so that drawn they are the
+// one line; every line keeps the segment's name, number and point count.
+// The GPX writer prints a line's points as it goes: there a segment stays
+// one track, whatever its length.
+std::size_t MostPointsPerLine(FileFormat format)
+{
+    switch (format) {
+    case FileFormat::GeoJson:
+    case FileFormat::Kml: return 100000;
+    case FileFormat::Shapefile:
+    case FileFormat::GeoPackage: return 1000000;
+    default: return INT_MAX;
+    }
+}
 
 class Writer {
 public:
     // A point that is no place is neither in a line nor in the extent.
     Writer(const Boundary& boundary, const FileFormatFacts& info, std::vector<std::string>& warnings)
-        : boundary_(boundary), places_(boundary), info_(info), warnings_(warnings)
+        : boundary_(boundary), places_(boundary), info_(info), warnings_(warnings),
+          pieceLimit_(MostPointsPerLine(info.format))
     {
     }
 
@@ -109,6 +133,7 @@ public:
         if (transaction && dataset->CommitTransaction() != OGRERR_NONE)
             return LastGdalError("the features could not be committed");
         for (std::string& note : places_.NoPlaceNotes()) warnings_.push_back(std::move(note));
+        if (!splitSegments_.empty()) warnings_.push_back(SplitNote());
 
         // Closing writes what is still buffered; a failure shows only here.
         CPLErrorReset();
@@ -119,6 +144,21 @@ public:
 
 private:
     bool Gpx() const { return info_.format == FileFormat::Gpx; }
+
+    // "segment 1 has 5000000 points: written as 50 lines of at most 100000
+    // points, each beginning where the one before it ends".
+    std::string SplitNote() const
+    {
+        const std::string most = " of at most " + std::to_string(pieceLimit_) + " points";
+        const std::string joined = ", each beginning where the one before it ends";
+        if (splitSegments_.size() == 1) {
+            const SplitSegment& split = splitSegments_.front();
+            return "segment " + std::to_string(split.number) + " has " + std::to_string(split.points) +
+                   " points: written as " + std::to_string(split.lines) + " lines" + most + joined;
+        }
+        return std::to_string(splitSegments_.size()) + " segments have more than " + std::to_string(pieceLimit_) +
+               " points: each written as lines" + most + joined;
+    }
 
     // "name" is what GPS receivers and Google Earth list a feature by. GPX
     // has a fixed schema: its tracks' own integer "number" holds the
@@ -135,46 +175,89 @@ private:
 
     static int Whole(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
 
+    // A segment's places go to the writer a block at a time, each block
+    // taken to the layer's coordinates on its own, so that no copy of a
+    // whole segment is made here: the line GDAL is handed is the only one.
     std::string WriteSegment(OGRLayer& layer, std::size_t index)
     {
         const BoundarySegment& segment = boundary_.segments[index];
         const BoundaryFrame& frame = boundary_.frame;
+        const std::size_t places = places_.PlaceCount(index);
+        std::size_t lost = 0;  // places that could not be taken to WGS 84
+        std::size_t kept = 0;
+        std::size_t lines = 0;
+        auto line = NewLine(std::min(places, pieceLimit_));
         std::vector<double> x, y;
-        x.reserve(segment.points.size());
-        y.reserve(segment.points.size());
-        for (std::size_t i = 0; i < segment.points.size(); ++i) {
-            if (!places_.IsPlace(index, i)) continue;
-            x.push_back(static_cast<double>(segment.points[i].easting - frame.eastShift));
-            y.push_back(static_cast<double>(segment.points[i].northing - frame.northShift));
-        }
-        if (transform_) {
-            // A point too far from the grid's area for WGS 84 is left out;
-            // the rest of the segment is still the user's boundary. PROJ's
-            // failure for it is no failure of the export's, and must not
-            // stand for the system's reason of one that follows.
-            std::vector<int> taken(x.size(), FALSE);
-            CPLPushErrorHandler(CPLQuietErrorHandler);
-            transform_->Transform(static_cast<int>(x.size()), x.data(), y.data(), nullptr, taken.data());
-            CPLPopErrorHandler();
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < x.size(); ++i)
-                if (taken[i] && std::isfinite(x[i]) && std::isfinite(y[i])) {
-                    x[kept] = x[i];
-                    y[kept] = y[i];
-                    ++kept;
+        x.reserve(BlockPoints);
+        y.reserve(BlockPoints);
+        for (std::size_t from = 0; from < segment.points.size();) {
+            StopSignals::ThrowIfStopped(true);
+            x.clear();
+            y.clear();
+            for (; from < segment.points.size() && x.size() < BlockPoints; ++from) {
+                if (!places_.IsPlace(index, from)) continue;
+                x.push_back(static_cast<double>(segment.points[from].easting - frame.eastShift));
+                y.push_back(static_cast<double>(segment.points[from].northing - frame.northShift));
+            }
+            const std::size_t taken = TakeToLayer(x, y);
+            lost += x.size() - taken;
+            for (std::size_t i = 0; i < taken; ++i, ++kept) {
+                // A full line goes out when another point comes; the next
+                // begins at its last point, so that the lines join.
+                if (const int last = line->getNumPoints() - 1; static_cast<std::size_t>(last) + 1 == pieceLimit_) {
+                    const double lastX = line->getX(last), lastY = line->getY(last);
+                    if (std::string error = WriteLine(layer, segment, std::move(line)); !error.empty()) return error;
+                    ++lines;
+                    line = NewLine(std::min(places - kept - lost + 1, pieceLimit_));
+                    line->addPoint(lastX, lastY);
                 }
-            if (kept < x.size())
-                warnings_.push_back("segment " + std::to_string(segment.number) + ": " +
-                                    std::to_string(x.size() - kept) +
-                                    " point(s) cannot be taken to WGS 84 and are left out");
-            x.resize(kept);
-            y.resize(kept);
+                line->addPoint(x[i], y[i]);
+            }
         }
+        if (lost > 0)
+            warnings_.push_back("segment " + std::to_string(segment.number) + ": " + std::to_string(lost) +
+                                " point(s) cannot be taken to WGS 84 and are left out");
         // What is left of a line must still be one.
-        if (x.size() < 2) return {};
-        auto line = std::make_unique<OGRLineString>();
-        line->setPoints(static_cast<int>(x.size()), x.data(), y.data());
+        if (kept < 2) return {};
+        if (lines > 0) splitSegments_.push_back({segment.number, segment.points.size(), lines + 1});
+        return WriteLine(layer, segment, std::move(line));
+    }
 
+    // Room for the points to come, so that a line of millions is never
+    // copied to grow.
+    static std::unique_ptr<OGRLineString> NewLine(std::size_t points)
+    {
+        auto line = std::make_unique<OGRLineString>();
+        line->setNumPoints(static_cast<int>(points), FALSE);
+        line->setNumPoints(0, FALSE);
+        return line;
+    }
+
+    // The block's points in the layer's coordinates, in place; those that
+    // cannot be taken there are left out. How many are left.
+    std::size_t TakeToLayer(std::vector<double>& x, std::vector<double>& y)
+    {
+        if (!transform_ || x.empty()) return x.size();
+        // A point too far from the grid's area for WGS 84 is left out;
+        // the rest of the segment is still the user's boundary. PROJ's
+        // failure for it is no failure of the export's, and must not
+        // stand for the system's reason of one that follows.
+        std::vector<int> taken(x.size(), FALSE);
+        CPLPushErrorHandler(CPLQuietErrorHandler);
+        transform_->Transform(static_cast<int>(x.size()), x.data(), y.data(), nullptr, taken.data());
+        CPLPopErrorHandler();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (taken[i] && std::isfinite(x[i]) && std::isfinite(y[i])) {
+                x[kept] = x[i];
+                y[kept] = y[i];
+                ++kept;
+            }
+        return kept;
+    }
+
+    std::string WriteLine(OGRLayer& layer, const BoundarySegment& segment, std::unique_ptr<OGRLineString> line)
+    {
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField("name", ("Segment " + std::to_string(segment.number)).c_str());
         feature.SetField(Gpx() ? "number" : "segment", Whole(segment.number));
@@ -199,6 +282,12 @@ private:
     const BoundaryPlaces places_;
     const FileFormatFacts& info_;
     std::vector<std::string>& warnings_;
+    const std::size_t pieceLimit_;
+    struct SplitSegment {
+        std::int64_t number;
+        std::size_t points, lines;
+    };
+    std::vector<SplitSegment> splitSegments_;
     std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
 };
 

@@ -255,3 +255,73 @@ TEST(BoundaryExport, UnreadablePointsAreLeftOutOfLinesAndExtent)
         EXPECT_LT(extent.MaxX, std::string(file) == "u.gpkg" ? 410001 : 3);
     }
 }
+
+// GeoJSON's and KML's writers hold a feature's whole text: a segment
+// longer than a line of theirs may be is written as several, each from
+// the last point of the one before, so that the line drawn is unbroken
+// and every point is there. The other formats keep the segment whole.
+TEST(BoundaryExport, LongSegmentIsSeveralJoinedLinesOnlyWhereTheWriterHoldsAFeatureWhole)
+{
+    constexpr std::int64_t Points = 150001;
+    Boundary boundary;
+    boundary.frame = {4, 3, 0, 0};
+    BoundarySegment& segment = boundary.segments.emplace_back();
+    segment.number = 7;
+    for (std::int64_t i = 0; i < Points; ++i) segment.points.push_back({500000 + i % 2, 1000 + i});
+    boundary.segments.push_back({8, {{500000, 0}, {500001, 1}}, true});
+
+    const struct {
+        const char* file;
+        std::vector<int> lines;  // points of each line of segment 7
+        bool wgs84;
+    } cases[] = {
+        {"long.geojson", {100000, 50002}, true},
+        {"long.kml", {100000, 50002}, true},
+        {"long.gpx", {Points}, true},
+        {"long.gpkg", {Points}, false},
+        {"long.shp", {Points}, false},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> warnings;
+        ASSERT_EQ(ExportBoundary(boundary, dir.Path(c.file), &warnings), "");
+        const std::vector<std::string> split = {
+            "segment 7 has 150001 points: written as 2 lines of at most 100000 points, each beginning where the one "
+            "before it ends"};
+        EXPECT_EQ(warnings, c.lines.size() > 1 ? split : std::vector<std::string>{});
+        const Dataset dataset = Open(dir.Path(c.file));
+        ASSERT_TRUE(dataset);
+        OGRLayer* layer = BoundaryLayer(*dataset);
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->GetFeatureCount(), static_cast<GIntBig>(c.lines.size() + 1));
+        const bool gpx = std::string(c.file).ends_with(".gpx");
+        double lastX = 0, lastY = 0;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            std::unique_ptr<OGRFeature> feature(layer->GetNextFeature());
+            ASSERT_TRUE(feature);
+            // Every line is the segment's, by its name and number.
+            EXPECT_STREQ(feature->GetFieldAsString("name"), "Segment 7");
+            EXPECT_EQ(feature->GetFieldAsInteger(gpx ? "number" : "segment"), 7);
+            if (!gpx) {
+                EXPECT_EQ(feature->GetFieldAsInteger("points"), Points);
+            }
+            const OGRLineString* line = LineOf(feature->GetGeometryRef());
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->getNumPoints(), c.lines[i]);
+            if (i > 0) {
+                EXPECT_EQ(line->getX(0), lastX);
+                EXPECT_EQ(line->getY(0), lastY);
+            }
+            lastX = line->getX(line->getNumPoints() - 1);
+            lastY = line->getY(line->getNumPoints() - 1);
+        }
+        // In the grid's CRS: the segment's last point is the last line's.
+        if (!c.wgs84) {
+            EXPECT_EQ(lastY, static_cast<double>(1000 + Points - 1));
+        }
+        std::unique_ptr<OGRFeature> next(layer->GetNextFeature());
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->GetFieldAsInteger(gpx ? "number" : "segment"), 8);
+    }
+}
