@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/boundary/BoundaryPlaces.h"
+#include "engine/boundary/ExportCoordinates.h"
+#include "engine/datum/DatumShift.h"
 #include "engine/io/FileReplacement.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
@@ -47,9 +49,6 @@ std::string LastGdalError(const char* fallback)
     const char* message = CPLGetLastErrorMsg();
     return (message && *message) ? message : fallback;
 }
-
-// Points taken to the layer's coordinates at a time.
-constexpr std::size_t BlockPoints = 4096;
 
 // How many points a line of the format may have. GDAL's GeoJSON and KML
 // writers build a whole feature's text before writing it, the GeoJSON one
@@ -87,8 +86,6 @@ public:
         const std::string driverName(info_.gdalDriver);
         GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName.c_str());
         if (!driver) return "GDAL has no " + driverName + " driver";
-        if (info_.wgs84LonLat && !ProjDatabaseUsable())
-            return "PROJ's database cannot be read, so the grid cannot be taken to WGS 84";
         Dataset dataset;
         if (existing) {
             const char* drivers[] = {driverName.c_str(), nullptr};
@@ -101,12 +98,14 @@ public:
             if (layerName == dataset->GetLayer(i)->GetName() && dataset->DeleteLayer(i) != OGRERR_NONE)
                 return LastGdalError("its old layer could not be replaced");
 
-        OGRSpatialReference grid = GridSpatialReference(boundary_.frame);
-        OGRSpatialReference target = info_.wgs84LonLat ? Wgs84LonLat() : grid;
-        if (info_.wgs84LonLat) {
-            transform_.reset(OGRCreateCoordinateTransformation(&grid, &target));
-            if (!transform_) return LastGdalError("no transformation from the grid to WGS 84");
+        // GeoJSON, KML and GPX get WGS 84 from the engine's datum step, as
+        // the reverse conversion does, not from GDAL's own choice.
+        try {
+            coordinates_ = std::make_unique<ExportCoordinates>(boundary_.frame, info_.wgs84LonLat);
+        } catch (const DatumError& error) {
+            return std::string("the grid cannot be taken to WGS 84: ") + error.what();
         }
+        OGRSpatialReference target = info_.wgs84LonLat ? Wgs84LonLat() : GridSpatialReference(boundary_.frame);
         char** options = nullptr;
         if (info_.format == FileFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
         // GPX writes a layer of multi-lines as tracks, one track segment per
@@ -181,27 +180,25 @@ private:
     std::string WriteSegment(OGRLayer& layer, std::size_t index)
     {
         const BoundarySegment& segment = boundary_.segments[index];
-        const BoundaryFrame& frame = boundary_.frame;
         const std::size_t places = places_.PlaceCount(index);
         std::size_t lost = 0;  // places that could not be taken to WGS 84
         std::size_t kept = 0;
         std::size_t lines = 0;
         auto line = NewLine(std::min(places, pieceLimit_));
-        std::vector<double> x, y;
-        x.reserve(BlockPoints);
-        y.reserve(BlockPoints);
+        std::vector<GridPoint> block;
+        std::vector<ExportPoint> taken;
+        block.reserve(ExportCoordinates::BlockSize);
+        taken.reserve(ExportCoordinates::BlockSize);
         for (std::size_t from = 0; from < segment.points.size();) {
             StopSignals::ThrowIfStopped(true);
-            x.clear();
-            y.clear();
-            for (; from < segment.points.size() && x.size() < BlockPoints; ++from) {
-                if (!places_.IsPlace(index, from)) continue;
-                x.push_back(static_cast<double>(segment.points[from].easting - frame.eastShift));
-                y.push_back(static_cast<double>(segment.points[from].northing - frame.northShift));
-            }
-            const std::size_t taken = TakeToLayer(x, y);
-            lost += x.size() - taken;
-            for (std::size_t i = 0; i < taken; ++i, ++kept) {
+            block.clear();
+            for (; from < segment.points.size() && block.size() < ExportCoordinates::BlockSize; ++from)
+                if (places_.IsPlace(index, from)) block.push_back(segment.points[from]);
+            // A point too far from the grid's area for WGS 84 is left out;
+            // the rest of the segment is still the user's boundary.
+            taken.clear();
+            lost += coordinates_->Take(block, taken);
+            for (const ExportPoint& point : taken) {
                 // A full line goes out when another point comes; the next
                 // begins at its last point, so that the lines join.
                 if (const int last = line->getNumPoints() - 1; static_cast<std::size_t>(last) + 1 == pieceLimit_) {
@@ -211,7 +208,8 @@ private:
                     line = NewLine(std::min(places - kept - lost + 1, pieceLimit_));
                     line->addPoint(lastX, lastY);
                 }
-                line->addPoint(x[i], y[i]);
+                line->addPoint(point.x, point.y);
+                ++kept;
             }
         }
         if (lost > 0)
@@ -231,29 +229,6 @@ private:
         line->setNumPoints(static_cast<int>(points), FALSE);
         line->setNumPoints(0, FALSE);
         return line;
-    }
-
-    // The block's points in the layer's coordinates, in place; those that
-    // cannot be taken there are left out. How many are left.
-    std::size_t TakeToLayer(std::vector<double>& x, std::vector<double>& y)
-    {
-        if (!transform_ || x.empty()) return x.size();
-        // A point too far from the grid's area for WGS 84 is left out;
-        // the rest of the segment is still the user's boundary. PROJ's
-        // failure for it is no failure of the export's, and must not
-        // stand for the system's reason of one that follows.
-        std::vector<int> taken(x.size(), FALSE);
-        CPLPushErrorHandler(CPLQuietErrorHandler);
-        transform_->Transform(static_cast<int>(x.size()), x.data(), y.data(), nullptr, taken.data());
-        CPLPopErrorHandler();
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < x.size(); ++i)
-            if (taken[i] && std::isfinite(x[i]) && std::isfinite(y[i])) {
-                x[kept] = x[i];
-                y[kept] = y[i];
-                ++kept;
-            }
-        return kept;
     }
 
     std::string WriteLine(OGRLayer& layer, const BoundarySegment& segment, std::unique_ptr<OGRLineString> line)
@@ -288,7 +263,7 @@ private:
         std::size_t points, lines;
     };
     std::vector<SplitSegment> splitSegments_;
-    std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
+    std::unique_ptr<ExportCoordinates> coordinates_;
 };
 
 // Only a regular file can be one: opening a pipe to look would wait for

@@ -10,6 +10,8 @@ namespace {
 
 static_assert(ExportCoordinates::BlockSize == DatumStep::BlockSize);
 
+constexpr double MetreMiddle = 0.5;
+
 const GridSystemParams& GridOf(const BoundaryFrame& frame)
 {
     const GridSystemParams* grid = FindGridSystem(frame.grid);
@@ -42,10 +44,14 @@ std::size_t ExportCoordinates::Take(std::span<const GridPoint> points, std::vect
                            static_cast<double>(point.northing - frame_.northShift)});
         return 0;
     }
+    // A grid reference names the metre the point fell in: the forward run
+    // truncates. Its middle is where the point most likely was, and the one
+    // place whose longitude and latitude, read back, fall in that metre
+    // again whichever way the last digit of a coordinate was rounded.
     block_.clear();
     for (const GridPoint& point : points)
-        block_.push_back(projection_.Inverse(static_cast<double>(point.easting - frame_.eastShift),
-                                             static_cast<double>(point.northing - frame_.northShift)));
+        block_.push_back(projection_.Inverse(static_cast<double>(point.easting - frame_.eastShift) + MetreMiddle,
+                                             static_cast<double>(point.northing - frame_.northShift) + MetreMiddle));
     datum_->ToInputDatum(block_);
     std::size_t lost = 0;
     for (const LatLon& point : block_) {

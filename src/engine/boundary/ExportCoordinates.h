@@ -3,8 +3,9 @@
 // latitude for the formats that hold nothing else.
 //
 // WGS 84 comes the way `--reverse --datum wgs84` gives it, so that every
-// door agrees: the grid's own inverse projection (TransverseMercator.h)
-// to latitude and longitude on the grid's datum, then the datum step
+// door agrees: the middle of the metre a grid reference names, by the
+// grid's own inverse projection (TransverseMercator.h) to latitude and
+// longitude on the grid's datum, then the datum step
 // (DatumStep.h) to WGS 84 with the best transformation PROJ has for each
 // point (OSTN15 in Britain where it covers). The step is handed blocks of
 // DatumStep::BlockSize points, as PROJ is far quicker on many at a call.
