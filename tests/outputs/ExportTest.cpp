@@ -6,7 +6,9 @@
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
+#include <proj.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -323,5 +325,61 @@ TEST(BoundaryExport, LongSegmentIsSeveralJoinedLinesOnlyWhereTheWriterHoldsAFeat
         std::unique_ptr<OGRFeature> next(layer->GetNextFeature());
         ASSERT_TRUE(next);
         EXPECT_EQ(next->GetFieldAsInteger(gpx ? "number" : "segment"), 8);
+    }
+}
+
+// GeoJSON, KML and GPX hold WGS 84; it comes from the engine's datum
+// step, which in Britain uses OSTN15, as `--reverse --datum wgs84` does.
+// PROJ on its own, given the same grid, names the same places: the middle
+// of each grid reference's metre, to the centimetre. GDAL's default
+// without the grid (a Helmert transformation) is a metre or two away.
+TEST(BoundaryExport, Wgs84IsTheDatumStepsAndAgreesWithProjOnTheSameGridToTheCentimetre)
+{
+    Boundary boundary;
+    boundary.frame = {1, 0, 100, -50};  // shifted: the shifts are taken off first
+    // London, Glasgow, west of Shetland; Cornwall, Norfolk.
+    boundary.segments = {{1, {{530100, 179950}, {326100, 673950}, {100100, 799950}}, true},
+                         {2, {{145100, 25950}, {655100, 309950}}, true}};
+
+    const char* const searchPaths[] = {GRIVA_SHIPPED_GRIDS, "/usr/share/proj"};
+    PJ_CONTEXT* context = proj_context_create();
+    proj_context_set_enable_network(context, 0);
+    proj_context_set_search_paths(context, 2, searchPaths);
+    PJ* crsToCrs = proj_create_crs_to_crs(context, "EPSG:27700", "EPSG:4326", nullptr);
+    ASSERT_TRUE(crsToCrs);
+    PJ* toLonLat = proj_normalize_for_visualization(context, crsToCrs);
+    proj_destroy(crsToCrs);
+    ASSERT_TRUE(toLonLat);
+    std::vector<PJ_COORD> expected;
+    for (const auto& segment : boundary.segments)
+        for (const GridPoint& point : segment.points)
+            expected.push_back(proj_trans(toLonLat, PJ_FWD,
+                                          proj_coord(static_cast<double>(point.easting - 100) + 0.5,
+                                                     static_cast<double>(point.northing + 50) + 0.5, 0, 0)));
+    proj_destroy(toLonLat);
+    proj_context_destroy(context);
+
+    TempDir dir;
+    for (const char* file : {"w.gpx", "w.kml", "w.geojson"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(ExportBoundary(boundary, dir.Path(file)), "");
+        const Dataset dataset = Open(dir.Path(file));
+        ASSERT_TRUE(dataset);
+        OGRLayer* layer = BoundaryLayer(*dataset);
+        ASSERT_TRUE(layer);
+        std::size_t at = 0;
+        for (auto& feature : *layer) {
+            const OGRLineString* line = LineOf(feature->GetGeometryRef());
+            ASSERT_TRUE(line);
+            for (int i = 0; i < line->getNumPoints(); ++i, ++at) {
+                ASSERT_LT(at, expected.size());
+                const double latitude = expected[at].lp.phi;
+                const double metresNorth = (line->getY(i) - latitude) * 111320;
+                const double metresEast =
+                    (line->getX(i) - expected[at].lp.lam) * 111320 * std::cos(latitude * M_PI / 180);
+                EXPECT_LT(std::hypot(metresNorth, metresEast), 0.01) << "point " << at;
+            }
+        }
+        EXPECT_EQ(at, expected.size());
     }
 }
