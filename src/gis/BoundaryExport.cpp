@@ -185,6 +185,7 @@ private:
         std::size_t kept = 0;
         std::size_t lines = 0;
         auto line = NewLine(std::min(places, pieceLimit_));
+        std::size_t used = 0;  // of the line's points
         std::vector<GridPoint> block;
         std::vector<ExportPoint> taken;
         block.reserve(ExportCoordinates::BlockSize);
@@ -201,14 +202,16 @@ private:
             for (const ExportPoint& point : taken) {
                 // A full line goes out when another point comes; the next
                 // begins at its last point, so that the lines join.
-                if (const int last = line->getNumPoints() - 1; static_cast<std::size_t>(last) + 1 == pieceLimit_) {
+                if (used == pieceLimit_) {
+                    const int last = static_cast<int>(used) - 1;
                     const double lastX = line->getX(last), lastY = line->getY(last);
                     if (std::string error = WriteLine(layer, segment, std::move(line)); !error.empty()) return error;
                     ++lines;
                     line = NewLine(std::min(places - kept - lost + 1, pieceLimit_));
-                    line->addPoint(lastX, lastY);
+                    line->setPoint(0, lastX, lastY);
+                    used = 1;
                 }
-                line->addPoint(point.x, point.y);
+                line->setPoint(static_cast<int>(used++), point.x, point.y);
                 ++kept;
             }
         }
@@ -218,16 +221,16 @@ private:
         // What is left of a line must still be one.
         if (kept < 2) return {};
         if (lines > 0) splitSegments_.push_back({segment.number, segment.points.size(), lines + 1});
+        line->setNumPoints(static_cast<int>(used), FALSE);  // fewer, where points were left out
         return WriteLine(layer, segment, std::move(line));
     }
 
     // Room for the points to come, so that a line of millions is never
-    // copied to grow.
+    // copied to grow; the last line is cut to the points it got.
     static std::unique_ptr<OGRLineString> NewLine(std::size_t points)
     {
         auto line = std::make_unique<OGRLineString>();
         line->setNumPoints(static_cast<int>(points), FALSE);
-        line->setNumPoints(0, FALSE);
         return line;
     }
 
