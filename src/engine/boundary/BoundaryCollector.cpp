@@ -17,8 +17,8 @@ void BoundaryCollector::StartSegment(std::int64_t number)
 
 void BoundaryCollector::KeepPoints()
 {
-    GridPoints& points = segments_.back().points;
     if (chunksUsed_ == 0) return;
+    GridPoints& points = segments_.back().points;
     const std::size_t last = static_cast<std::size_t>(next_ - chunks_[chunksUsed_ - 1].get());
     points.reserve((chunksUsed_ - 1) * ChunkPoints + last);
     for (std::size_t i = 0; i < chunksUsed_; ++i) {
