@@ -12,6 +12,9 @@ fi
 if [ -f bench/gis-bench.sh ] && [ -e "$build/griva-gis.so" ]; then
   bash bench/gis-bench.sh "$build" || failed=1
 fi
+if [ -f bench/export-bench.sh ] && [ -e "$build/griva-gis.so" ]; then
+  bash bench/export-bench.sh "$build" || failed=1
+fi
 if [ -f bench/file-bench.sh ]; then
   bash bench/file-bench.sh "$build" || failed=1
 fi

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/boundary/BoundaryPlaces.h"
+#include "engine/boundary/ExportCoordinates.h"
+#include "engine/datum/DatumShift.h"
 #include "engine/io/FileReplacement.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
@@ -42,12 +44,33 @@ std::string LastGdalError(const char* fallback)
     return (message && *message) ? message : fallback;
 }
 
+// How many points a line of the format may have. GDAL's GeoJSON and KML
+// writers build a whole feature's text before writing it, the GeoJSON one
+// from json-c objects of some 500 bytes a point; the Shapefile and
+// GeoPackage writers make two or three copies of a line's coordinates.
+// One line of five million points took 3.5 GB as GeoJSON, 1 GB as KML and
+// 730 MB as a Shapefile. A longer segment is written as several lines,
+// each beginning where the one before it ends, so that drawn they are the
+// one line; every line keeps the segment's name, number and point count.
+// The GPX writer prints a line's points as it goes: there a segment stays
+// one track, whatever its length.
+std::size_t MostPointsPerLine(FileFormat format)
+{
+    switch (format) {
+    case FileFormat::GeoJson:
+    case FileFormat::Kml: return 100000;
+    case FileFormat::Shapefile:
+    case FileFormat::GeoPackage: return 1000000;
+    default: return INT_MAX;
+    }
+}
 
 class Writer {
 public:
     // A point that is no place is neither in a line nor in the extent.
     Writer(const Boundary& boundary, const FileFormatFacts& info, std::vector<std::string>& warnings)
-        : boundary_(boundary), places_(boundary), info_(info), warnings_(warnings)
+        : boundary_(boundary), places_(boundary), info_(info), warnings_(warnings),
+          pieceLimit_(MostPointsPerLine(info.format))
     {
     }
 
@@ -57,8 +80,6 @@ public:
         const std::string driverName(info_.gdalDriver);
         GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName.c_str());
         if (!driver) return "GDAL has no " + driverName + " driver";
-        if (info_.wgs84LonLat && !ProjDatabaseUsable())
-            return "PROJ's database cannot be read, so the grid cannot be taken to WGS 84";
         Dataset dataset;
         if (existing) {
             const char* drivers[] = {driverName.c_str(), nullptr};
@@ -71,12 +92,14 @@ public:
             if (layerName == dataset->GetLayer(i)->GetName() && dataset->DeleteLayer(i) != OGRERR_NONE)
                 return LastGdalError("its old layer could not be replaced");
 
-        OGRSpatialReference grid = GridSpatialReference(boundary_.frame);
-        OGRSpatialReference target = info_.wgs84LonLat ? Wgs84LonLat() : grid;
-        if (info_.wgs84LonLat) {
-            transform_.reset(OGRCreateCoordinateTransformation(&grid, &target));
-            if (!transform_) return LastGdalError("no transformation from the grid to WGS 84");
+        // GeoJSON, KML and GPX get WGS 84 from the engine's datum step, as
+        // the reverse conversion does, not from GDAL's own choice.
+        try {
+            coordinates_ = std::make_unique<ExportCoordinates>(boundary_.frame, info_.wgs84LonLat);
+        } catch (const DatumError& error) {
+            return std::string("the grid cannot be taken to WGS 84: ") + error.what();
         }
+        OGRSpatialReference target = info_.wgs84LonLat ? Wgs84LonLat() : GridSpatialReference(boundary_.frame);
         char** options = nullptr;
         if (info_.format == FileFormat::GeoJson) options = CSLSetNameValue(options, "RFC7946", "YES");
         // GPX writes a layer of multi-lines as tracks, one track segment per
@@ -103,6 +126,7 @@ public:
         if (transaction && dataset->CommitTransaction() != OGRERR_NONE)
             return LastGdalError("the features could not be committed");
         for (std::string& note : places_.NoPlaceNotes()) warnings_.push_back(std::move(note));
+        if (!splitSegments_.empty()) warnings_.push_back(SplitNote());
 
         // Closing writes what is still buffered; a failure shows only here.
         CPLErrorReset();
@@ -113,6 +137,21 @@ public:
 
 private:
     bool Gpx() const { return info_.format == FileFormat::Gpx; }
+
+    // "segment 1 has 5000000 points: written as 50 lines of at most 100000
+    // points, each beginning where the one before it ends".
+    std::string SplitNote() const
+    {
+        const std::string most = " of at most " + std::to_string(pieceLimit_) + " points";
+        const std::string joined = ", each beginning where the one before it ends";
+        if (splitSegments_.size() == 1) {
+            const SplitSegment& split = splitSegments_.front();
+            return "segment " + std::to_string(split.number) + " has " + std::to_string(split.points) +
+                   " points: written as " + std::to_string(split.lines) + " lines" + most + joined;
+        }
+        return std::to_string(splitSegments_.size()) + " segments have more than " + std::to_string(pieceLimit_) +
+               " points: each written as lines" + most + joined;
+    }
 
     // "name" is what GPS receivers and Google Earth list a feature by. GPX
     // has a fixed schema: its tracks' own integer "number" holds the
@@ -129,46 +168,68 @@ private:
 
     static int Whole(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
 
+    // A segment's places go to the writer a block at a time, each block
+    // taken to the layer's coordinates on its own, so that no copy of a
+    // whole segment is made here: the line GDAL is handed is the only one.
     std::string WriteSegment(OGRLayer& layer, std::size_t index)
     {
         const BoundarySegment& segment = boundary_.segments[index];
-        const BoundaryFrame& frame = boundary_.frame;
-        std::vector<double> x, y;
-        x.reserve(segment.points.size());
-        y.reserve(segment.points.size());
-        for (std::size_t i = 0; i < segment.points.size(); ++i) {
-            if (!places_.IsPlace(index, i)) continue;
-            x.push_back(static_cast<double>(segment.points[i].easting - frame.eastShift));
-            y.push_back(static_cast<double>(segment.points[i].northing - frame.northShift));
-        }
-        if (transform_) {
+        const std::size_t places = places_.PlaceCount(index);
+        std::size_t lost = 0;  // places that could not be taken to WGS 84
+        std::size_t kept = 0;
+        std::size_t lines = 0;
+        auto line = NewLine(std::min(places, pieceLimit_));
+        std::size_t used = 0;  // of the line's points
+        std::vector<GridPoint> block;
+        std::vector<ExportPoint> taken;
+        block.reserve(ExportCoordinates::BlockSize);
+        taken.reserve(ExportCoordinates::BlockSize);
+        for (std::size_t from = 0; from < segment.points.size();) {
+            StopSignals::ThrowIfStopped(true);
+            block.clear();
+            for (; from < segment.points.size() && block.size() < ExportCoordinates::BlockSize; ++from)
+                if (places_.IsPlace(index, from)) block.push_back(segment.points[from]);
             // A point too far from the grid's area for WGS 84 is left out;
-            // the rest of the segment is still the user's boundary. PROJ's
-            // failure for it is no failure of the export's, and must not
-            // stand for the system's reason of one that follows.
-            std::vector<int> taken(x.size(), FALSE);
-            CPLPushErrorHandler(CPLQuietErrorHandler);
-            transform_->Transform(static_cast<int>(x.size()), x.data(), y.data(), nullptr, taken.data());
-            CPLPopErrorHandler();
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < x.size(); ++i)
-                if (taken[i] && std::isfinite(x[i]) && std::isfinite(y[i])) {
-                    x[kept] = x[i];
-                    y[kept] = y[i];
-                    ++kept;
+            // the rest of the segment is still the user's boundary.
+            taken.clear();
+            lost += coordinates_->Take(block, taken);
+            for (const ExportPoint& point : taken) {
+                // A full line goes out when another point comes; the next
+                // begins at its last point, so that the lines join.
+                if (used == pieceLimit_) {
+                    const int last = static_cast<int>(used) - 1;
+                    const double lastX = line->getX(last), lastY = line->getY(last);
+                    if (std::string error = WriteLine(layer, segment, std::move(line)); !error.empty()) return error;
+                    ++lines;
+                    line = NewLine(std::min(places - kept - lost + 1, pieceLimit_));
+                    line->setPoint(0, lastX, lastY);
+                    used = 1;
                 }
-            if (kept < x.size())
-                warnings_.push_back("segment " + std::to_string(segment.number) + ": " +
-                                    std::to_string(x.size() - kept) +
-                                    " point(s) cannot be taken to WGS 84 and are left out");
-            x.resize(kept);
-            y.resize(kept);
+                line->setPoint(static_cast<int>(used++), point.x, point.y);
+                ++kept;
+            }
         }
+        if (lost > 0)
+            warnings_.push_back("segment " + std::to_string(segment.number) + ": " + std::to_string(lost) +
+                                " point(s) cannot be taken to WGS 84 and are left out");
         // What is left of a line must still be one.
-        if (x.size() < 2) return {};
-        auto line = std::make_unique<OGRLineString>();
-        line->setPoints(static_cast<int>(x.size()), x.data(), y.data());
+        if (kept < 2) return {};
+        if (lines > 0) splitSegments_.push_back({segment.number, segment.points.size(), lines + 1});
+        line->setNumPoints(static_cast<int>(used), FALSE);  // fewer, where points were left out
+        return WriteLine(layer, segment, std::move(line));
+    }
 
+    // Room for the points to come, so that a line of millions is never
+    // copied to grow; the last line is cut to the points it got.
+    static std::unique_ptr<OGRLineString> NewLine(std::size_t points)
+    {
+        auto line = std::make_unique<OGRLineString>();
+        line->setNumPoints(static_cast<int>(points), FALSE);
+        return line;
+    }
+
+    std::string WriteLine(OGRLayer& layer, const BoundarySegment& segment, std::unique_ptr<OGRLineString> line)
+    {
         OGRFeature feature(layer.GetLayerDefn());
         feature.SetField("name", ("Segment " + std::to_string(segment.number)).c_str());
         feature.SetField(Gpx() ? "number" : "segment", Whole(segment.number));
@@ -193,7 +254,13 @@ private:
     const BoundaryPlaces places_;
     const FileFormatFacts& info_;
     std::vector<std::string>& warnings_;
-    std::unique_ptr<OGRCoordinateTransformation, TransformDeleter> transform_;
+    const std::size_t pieceLimit_;
+    struct SplitSegment {
+        std::int64_t number;
+        std::size_t points, lines;
+    };
+    std::vector<SplitSegment> splitSegments_;
+    std::unique_ptr<ExportCoordinates> coordinates_;
 };
 
 // Only a regular file can be one: opening a pipe to look would wait for

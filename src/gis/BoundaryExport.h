@@ -1,7 +1,10 @@
 // A boundary written as a GIS file through GDAL/OGR, the format chosen by
 // the name's extension: one line-string feature per segment of two
 // points or more, with its segment number and point count as integers
-// (GPX: one track per segment, of one track segment, numbered). Coordinates are true
+// (GPX: one track per segment, of one track segment, numbered). A segment
+// longer than the format's writer can hold at once is several features,
+// each beginning where the one before it ends, and a warning says so.
+// Coordinates are true
 // grid coordinates (the run's shifts taken off again) in the grid's CRS;
 // GeoJSON, KML and GPX, which hold WGS 84 longitude and latitude only,
 // are reprojected by PROJ through GDAL. The files appear whole or not at

@@ -6,7 +6,9 @@
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
+#include <proj.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -79,11 +81,12 @@ TEST(BoundaryExport, EachFormatReadsBackWithItsFeaturesCrsAndFirstPoint)
         // In the grid's CRS, the shifts taken off again.
         {"b.gpkg", "GPKG", "32631", 500000, 0, 1e-6},
         {"b.shp", "ESRI Shapefile", "32631", 500000, 0, 1e-6},
-        // Longitude and latitude on WGS 84.
-        {"b.geojson", "GeoJSON", "4326", 3, 0, 1e-7},
-        {"b.json", "GeoJSON", "4326", 3, 0, 1e-7},
-        {"b.kml", "KML", "4326", 3, 0, 1e-7},
-        {"b.gpx", "GPX", "4326", 3, 0, 1e-7},
+        // Longitude and latitude on WGS 84, of the middle of the metre:
+        // half a metre east and north of the zone's origin.
+        {"b.geojson", "GeoJSON", "4326", 3.0000044934, 0.0000045237, 1e-7},
+        {"b.json", "GeoJSON", "4326", 3.0000044934, 0.0000045237, 1e-7},
+        {"b.kml", "KML", "4326", 3.0000044934, 0.0000045237, 1e-7},
+        {"b.gpx", "GPX", "4326", 3.0000044934, 0.0000045237, 1e-7},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -253,5 +256,131 @@ TEST(BoundaryExport, UnreadablePointsAreLeftOutOfLinesAndExtent)
         // stretch it to thousands of kilometres.
         EXPECT_GT(extent.MinX, std::string(file) == "u.gpkg" ? 399999 : -3);
         EXPECT_LT(extent.MaxX, std::string(file) == "u.gpkg" ? 410001 : 3);
+    }
+}
+
+// GeoJSON's and KML's writers hold a feature's whole text: a segment
+// longer than a line of theirs may be is written as several, each from
+// the last point of the one before, so that the line drawn is unbroken
+// and every point is there. The other formats keep the segment whole.
+TEST(BoundaryExport, LongSegmentIsSeveralJoinedLinesOnlyWhereTheWriterHoldsAFeatureWhole)
+{
+    constexpr std::int64_t Points = 150001;
+    Boundary boundary;
+    boundary.frame = {4, 3, 0, 0};
+    BoundarySegment& segment = boundary.segments.emplace_back();
+    segment.number = 7;
+    for (std::int64_t i = 0; i < Points; ++i) segment.points.push_back({500000 + i % 2, 1000 + i});
+    boundary.segments.push_back({8, {{500000, 0}, {500001, 1}}, true});
+
+    const struct {
+        const char* file;
+        std::vector<int> lines;  // points of each line of segment 7
+        bool wgs84;
+    } cases[] = {
+        {"long.geojson", {100000, 50002}, true},
+        {"long.kml", {100000, 50002}, true},
+        {"long.gpx", {Points}, true},
+        {"long.gpkg", {Points}, false},
+        {"long.shp", {Points}, false},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> warnings;
+        ASSERT_EQ(ExportBoundary(boundary, dir.Path(c.file), &warnings), "");
+        const std::vector<std::string> split = {
+            "segment 7 has 150001 points: written as 2 lines of at most 100000 points, each beginning where the one "
+            "before it ends"};
+        EXPECT_EQ(warnings, c.lines.size() > 1 ? split : std::vector<std::string>{});
+        const Dataset dataset = Open(dir.Path(c.file));
+        ASSERT_TRUE(dataset);
+        OGRLayer* layer = BoundaryLayer(*dataset);
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->GetFeatureCount(), static_cast<GIntBig>(c.lines.size() + 1));
+        const bool gpx = std::string(c.file).ends_with(".gpx");
+        double lastX = 0, lastY = 0;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            std::unique_ptr<OGRFeature> feature(layer->GetNextFeature());
+            ASSERT_TRUE(feature);
+            // Every line is the segment's, by its name and number.
+            EXPECT_STREQ(feature->GetFieldAsString("name"), "Segment 7");
+            EXPECT_EQ(feature->GetFieldAsInteger(gpx ? "number" : "segment"), 7);
+            if (!gpx) {
+                EXPECT_EQ(feature->GetFieldAsInteger("points"), Points);
+            }
+            const OGRLineString* line = LineOf(feature->GetGeometryRef());
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->getNumPoints(), c.lines[i]);
+            if (i > 0) {
+                EXPECT_EQ(line->getX(0), lastX);
+                EXPECT_EQ(line->getY(0), lastY);
+            }
+            lastX = line->getX(line->getNumPoints() - 1);
+            lastY = line->getY(line->getNumPoints() - 1);
+        }
+        // In the grid's CRS: the segment's last point is the last line's.
+        if (!c.wgs84) {
+            EXPECT_EQ(lastY, static_cast<double>(1000 + Points - 1));
+        }
+        std::unique_ptr<OGRFeature> next(layer->GetNextFeature());
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->GetFieldAsInteger(gpx ? "number" : "segment"), 8);
+    }
+}
+
+// GeoJSON, KML and GPX hold WGS 84; it comes from the engine's datum
+// step, which in Britain uses OSTN15, as `--reverse --datum wgs84` does.
+// PROJ on its own, given the same grid, names the same places: the middle
+// of each grid reference's metre, to the centimetre. GDAL's default
+// without the grid (a Helmert transformation) is a metre or two away.
+TEST(BoundaryExport, Wgs84IsTheDatumStepsAndAgreesWithProjOnTheSameGridToTheCentimetre)
+{
+    Boundary boundary;
+    boundary.frame = {1, 0, 100, -50};  // shifted: the shifts are taken off first
+    // London, Glasgow, west of Shetland; Cornwall, Norfolk.
+    boundary.segments = {{1, {{530100, 179950}, {326100, 673950}, {100100, 799950}}, true},
+                         {2, {{145100, 25950}, {655100, 309950}}, true}};
+
+    const char* const searchPaths[] = {GRIVA_SHIPPED_GRIDS, "/usr/share/proj"};
+    PJ_CONTEXT* context = proj_context_create();
+    proj_context_set_enable_network(context, 0);
+    proj_context_set_search_paths(context, 2, searchPaths);
+    PJ* crsToCrs = proj_create_crs_to_crs(context, "EPSG:27700", "EPSG:4326", nullptr);
+    ASSERT_TRUE(crsToCrs);
+    PJ* toLonLat = proj_normalize_for_visualization(context, crsToCrs);
+    proj_destroy(crsToCrs);
+    ASSERT_TRUE(toLonLat);
+    std::vector<PJ_COORD> expected;
+    for (const auto& segment : boundary.segments)
+        for (const GridPoint& point : segment.points)
+            expected.push_back(proj_trans(toLonLat, PJ_FWD,
+                                          proj_coord(static_cast<double>(point.easting - 100) + 0.5,
+                                                     static_cast<double>(point.northing + 50) + 0.5, 0, 0)));
+    proj_destroy(toLonLat);
+    proj_context_destroy(context);
+
+    TempDir dir;
+    for (const char* file : {"w.gpx", "w.kml", "w.geojson"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(ExportBoundary(boundary, dir.Path(file)), "");
+        const Dataset dataset = Open(dir.Path(file));
+        ASSERT_TRUE(dataset);
+        OGRLayer* layer = BoundaryLayer(*dataset);
+        ASSERT_TRUE(layer);
+        std::size_t at = 0;
+        for (auto& feature : *layer) {
+            const OGRLineString* line = LineOf(feature->GetGeometryRef());
+            ASSERT_TRUE(line);
+            for (int i = 0; i < line->getNumPoints(); ++i, ++at) {
+                ASSERT_LT(at, expected.size());
+                const double latitude = expected[at].lp.phi;
+                const double metresNorth = (line->getY(i) - latitude) * 111320;
+                const double metresEast =
+                    (line->getX(i) - expected[at].lp.lam) * 111320 * std::cos(latitude * M_PI / 180);
+                EXPECT_LT(std::hypot(metresNorth, metresEast), 0.01) << "point " << at;
+            }
+        }
+        EXPECT_EQ(at, expected.size());
     }
 }

@@ -17,13 +17,29 @@ void BoundaryCollector::StartSegment(std::int64_t number)
 
 void BoundaryCollector::KeepPoints()
 {
-    segments_.back().points.assign(current_.begin(), current_.end());
-    current_.clear();
+    if (chunksUsed_ == 0) return;
+    GridPoints& points = segments_.back().points;
+    const std::size_t last = static_cast<std::size_t>(next_ - chunks_[chunksUsed_ - 1].get());
+    points.reserve((chunksUsed_ - 1) * ChunkPoints + last);
+    for (std::size_t i = 0; i < chunksUsed_; ++i) {
+        const GridPoint* start = chunks_[i].get();
+        points.insert(points.end(), start, start + (i + 1 == chunksUsed_ ? last : ChunkPoints));
+    }
+    chunksUsed_ = 0;
+    next_ = end_ = nullptr;
+}
+
+void BoundaryCollector::NextChunk()
+{
+    if (chunksUsed_ == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<GridPoint[]>(ChunkPoints));
+    next_ = chunks_[chunksUsed_++].get();
+    end_ = next_ + ChunkPoints;
 }
 
 void BoundaryCollector::PointWritten(std::int64_t easting, std::int64_t northing)
 {
-    current_.push_back({easting, northing});
+    if (next_ == end_) NextChunk();
+    *next_++ = {easting, northing};
 }
 
 void BoundaryCollector::SegmentEnded()
@@ -58,6 +74,7 @@ Boundary BoundaryCollector::Take(const BoundaryFrame& frame)
     ResolveMarks(boundary);
 
     segments_.clear();
+    chunks_.clear();
     arena_.reset();  // the boundary taken keeps it
     StartSegment(1);
     marks_.clear();

@@ -3,6 +3,7 @@
 // line and the desktop program draw and export what it collects.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -36,11 +37,21 @@ private:
     void StartSegment(std::int64_t number);
     void KeepPoints();
 
-    // A segment's points gather in `current_`, whose memory (an arena of
-    // its own) is reused, and are then kept in the boundary's arena at
-    // their final size.
+    void NextChunk();
+
+    // A segment's points gather in chunks, reused from one segment to the
+    // next, and are then kept in the boundary's arena at their final size.
+    // One growing array would leave every smaller copy of itself behind in
+    // an arena, which never gives memory back: twice the segment's final
+    // capacity, 270 MB for a segment of five million points, where the
+    // chunks and the kept copy take 160 MB at most, and the chunks go
+    // when the boundary is taken.
+    static constexpr std::size_t ChunkPoints = std::size_t{1} << 16;
     std::shared_ptr<PointArena> arena_;
-    GridPoints current_{ArenaAllocator<GridPoint>(std::make_shared<PointArena>())};
+    std::vector<std::unique_ptr<GridPoint[]>> chunks_;
+    std::size_t chunksUsed_ = 0;
+    GridPoint* next_ = nullptr;  // in the chunk being filled
+    GridPoint* end_ = nullptr;
     std::vector<BoundarySegment> segments_;
     std::vector<PendingMark> marks_;
 };

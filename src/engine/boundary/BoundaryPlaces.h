@@ -22,6 +22,7 @@ public:
     bool IsPlace(std::size_t segment, std::size_t index) const { return !noPlace_.contains({segment, index}); }
     // A segment an export can hold as a line: two places or more.
     bool IsLine(std::size_t segment) const { return places_[segment] > 1; }
+    std::size_t PlaceCount(std::size_t segment) const { return places_[segment]; }
 
     // "segment 3 has a single point, which no GIS line can hold: left out
     // of the export"; empty when no segment has exactly one place.
