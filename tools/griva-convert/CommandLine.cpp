@@ -172,7 +172,8 @@ CommandLine ReadCommandLine(int argc, char** argv)
                         ->type_name("EASTING NORTHING");
     auto* points = app.add_option("--points", args.points,
                                   "convert a stream of LATITUDE LONGITUDE lines (with --reverse: EASTING "
-                                  "NORTHING) from FILE or standard input to standard output, line for line")
+                                  "NORTHING) from FILE or standard input to standard output, line for line; "
+                                  "columns after the two numbers follow the answer")
                        ->expected(0, 1)
                        ->type_name("[FILE]");
     auto* outputDir = app.add_option("--output-dir", args.outputDir,

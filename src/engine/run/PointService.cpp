@@ -1,5 +1,6 @@
 #include "engine/run/PointService.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -24,23 +25,30 @@ std::string_view Trim(std::string_view text)
     return text.substr(start, text.find_last_not_of(Blanks) - start + 1);
 }
 
-// The two fields of a stream's line: split at its comma when it has one,
-// else at its blanks and tabs. Nothing when there are not exactly two.
-std::optional<std::pair<std::string_view, std::string_view>> Fields(std::string_view line)
+// A stream's line cut in three: its first two fields, then whatever
+// follows them (a height, a name), answered after the point as cs2cs
+// answers it. A field ends at a blank, a tab or a comma; between the two
+// fields stand blanks, a comma, or both.
+struct LineFields {
+    std::string_view first;
+    std::string_view second;
+    std::string_view rest;  // from the separator after the second field, trailing blanks dropped
+};
+
+constexpr std::string_view FieldEnds = " \t\r\n\v\f,";
+
+std::optional<LineFields> Fields(std::string_view line)
 {
     line = Trim(line);
-    std::size_t cut = line.find(',');
-    std::size_t next = cut + 1;
-    if (cut == std::string_view::npos) {
-        cut = line.find_first_of(Blanks);
-        if (cut == std::string_view::npos) return std::nullopt;
-        next = line.find_first_not_of(Blanks, cut);
-    }
-    const std::string_view first = Trim(line.substr(0, cut));
-    const std::string_view second = Trim(line.substr(next));
-    if (first.empty() || second.empty() || second.find_first_of(std::string(Blanks) + ",") != std::string_view::npos)
-        return std::nullopt;
-    return std::pair{first, second};
+    const std::size_t firstEnd = std::min(line.find_first_of(FieldEnds), line.size());
+    std::size_t at = firstEnd;
+    while (at < line.size() && Blanks.find(line[at]) != std::string_view::npos) ++at;
+    if (at < line.size() && line[at] == ',') ++at;
+    while (at < line.size() && Blanks.find(line[at]) != std::string_view::npos) ++at;
+    if (firstEnd == 0 || at == firstEnd || at >= line.size()) return std::nullopt;
+    const std::size_t secondEnd = std::min(line.find_first_of(FieldEnds, at), line.size());
+    if (secondEnd == at) return std::nullopt;  // two commas in a row
+    return LineFields{line.substr(0, firstEnd), line.substr(at, secondEnd - at), line.substr(secondEnd)};
 }
 
 // A stream's easting or northing: any finite decimal number of metres.
@@ -121,6 +129,7 @@ PointNotes PointService::AddLine(std::string_view text, std::uint64_t line)
         } else {
             ReadLatLong(pending, notes, fields->first, fields->second);
         }
+        if (fields) pending.rest = fields->rest;
     }
     // A stream's case names at most a token's worth of its line.
     for (OddInput& odd : notes.warnings) odd.token.resize(std::min(odd.token.size(), Text80::Capacity));
@@ -187,6 +196,7 @@ std::vector<OddInput> PointService::AnswerBlock(std::string& out)
     for (const Pending& pending : pending_) {
         if (pending.state == Pending::State::Read) Answer(pending, out);
         else if (pending.state == Pending::State::Refused) out += FailedPointMarker;
+        out += pending.rest;
         out += '\n';
     }
     pending_.clear();
