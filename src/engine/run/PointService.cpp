@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -16,13 +17,42 @@
 
 namespace {
 
-constexpr std::string_view Blanks = " \t\r\n\v\f";
+// A stream is read a character at a time with these, not with the
+// string searches, which call memchr over a set for every character.
+constexpr bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+constexpr bool EndsField(char c)
+{
+    return IsBlank(c) || c == ',';
+}
 
 std::string_view Trim(std::string_view text)
 {
-    const std::size_t start = text.find_first_not_of(Blanks);
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(Blanks) - start + 1);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::size_t FieldEnd(std::string_view line, std::size_t from)
+{
+    while (from < line.size() && !EndsField(line[from])) ++from;
+    return from;
+}
+
+std::size_t SkipBlanks(std::string_view line, std::size_t from)
+{
+    while (from < line.size() && IsBlank(line[from])) ++from;
+    return from;
+}
+
+void AppendInteger(std::string& out, std::int32_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 // A stream's line cut in three: its first two fields, then whatever
@@ -35,18 +65,15 @@ struct LineFields {
     std::string_view rest;  // from the separator after the second field, trailing blanks dropped
 };
 
-constexpr std::string_view FieldEnds = " \t\r\n\v\f,";
-
 std::optional<LineFields> Fields(std::string_view line)
 {
     line = Trim(line);
-    const std::size_t firstEnd = std::min(line.find_first_of(FieldEnds), line.size());
-    std::size_t at = firstEnd;
-    while (at < line.size() && Blanks.find(line[at]) != std::string_view::npos) ++at;
+    const std::size_t firstEnd = FieldEnd(line, 0);
+    std::size_t at = SkipBlanks(line, firstEnd);
     if (at < line.size() && line[at] == ',') ++at;
-    while (at < line.size() && Blanks.find(line[at]) != std::string_view::npos) ++at;
+    at = SkipBlanks(line, at);
     if (firstEnd == 0 || at == firstEnd || at >= line.size()) return std::nullopt;
-    const std::size_t secondEnd = std::min(line.find_first_of(FieldEnds, at), line.size());
+    const std::size_t secondEnd = FieldEnd(line, at);
     if (secondEnd == at) return std::nullopt;  // two commas in a row
     return LineFields{line.substr(0, firstEnd), line.substr(at, secondEnd - at), line.substr(secondEnd)};
 }
@@ -112,7 +139,7 @@ PointNotes PointService::AddLine(std::string_view text, std::uint64_t line)
     Pending pending;
     pending.line = line;
     PointNotes notes;
-    if (text.find_first_not_of(Blanks) != std::string_view::npos) {
+    if (!Trim(text).empty()) {
         const auto fields = Fields(text);
         if (!fields) {
             pending.state = Pending::State::Refused;
@@ -129,7 +156,7 @@ PointNotes PointService::AddLine(std::string_view text, std::uint64_t line)
         } else {
             ReadLatLong(pending, notes, fields->first, fields->second);
         }
-        if (fields) pending.rest = fields->rest;
+        if (fields && !fields->rest.empty()) pending.rest = fields->rest;
     }
     // A stream's case names at most a token's worth of its line.
     for (OddInput& odd : notes.warnings) odd.token.resize(std::min(odd.token.size(), Text80::Capacity));
@@ -212,9 +239,9 @@ void PointService::Answer(const Pending& pending, std::string& out) const
         return;
     }
     const GridMetres metres = projection_->Forward(pending.point.latitude, pending.point.longitude);
-    out += std::to_string(TruncateToMetres(metres.easting));
+    AppendInteger(out, TruncateToMetres(metres.easting));
     out += ' ';
-    out += std::to_string(TruncateToMetres(metres.northing));
+    AppendInteger(out, TruncateToMetres(metres.northing));
 }
 
 PointAnswer PointService::AnswerOne(Pending pending, PointNotes notes)
