@@ -71,6 +71,14 @@ std::string AccuracyText(double metres)
     return text;
 }
 
+// "\"NAME\" (EPSG:7710), accuracy 1 m", as the user reads it.
+std::string OperationText(const DatumOperation& operation)
+{
+    std::string text = "\"" + operation.name + "\"";
+    if (!operation.code.empty()) text += " (" + operation.code + ")";
+    return text + ", " + AccuracyText(operation.accuracy);
+}
+
 }  // namespace
 
 DatumShift::DatumShift(const GridSystemParams& grid, Datum input, const std::vector<std::string>& gridFolders)
@@ -207,19 +215,20 @@ void DatumShift::TransformRun(int direction, std::span<LatLon> points, const Sig
     proj_errno_reset(operation_);
 
     if (!namedSignatures_.insert(signature).second) return;
-    std::string text = LastOperationText();
-    if (std::find(used_.begin(), used_.end(), text) == used_.end()) used_.push_back(std::move(text));
+    DatumOperation operation = LastOperation();
+    std::string text = OperationText(operation);
+    if (std::find(used_.begin(), used_.end(), text) != used_.end()) return;
+    used_.push_back(std::move(text));
+    operations_.push_back(std::move(operation));
 }
 
-std::string DatumShift::LastOperationText() const
+DatumOperation DatumShift::LastOperation() const
 {
     ProjObject op{proj_trans_get_last_used_operation(operation_)};
     const PJ* used = op.pj ? op.pj : operation_;
     const char* name = proj_get_name(used);
-    const std::string code = OperationCode(used);
-    std::string text = "\"" + std::string(name ? name : "unnamed operation") + "\"";
-    if (!code.empty()) text += " (" + code + ")";
-    return text + ", " + AccuracyText(proj_coordoperation_get_accuracy(context_, used));
+    return {name ? name : "unnamed operation", OperationCode(used), proj_coordoperation_get_accuracy(context_, used),
+            proj_coordoperation_has_ballpark_transformation(context_, used) != 0};
 }
 
 bool DatumShift::Published(const LatLon& input) const
