@@ -38,6 +38,7 @@
 #include "engine/text/TextRoutines.h"
 #include "engine/io/TextFile.h"
 #include "support/ConvertGrid.h"
+#include "MemoryFile.h"
 
 namespace {
 
@@ -47,37 +48,6 @@ void Require(bool holds, const char* what)
     std::fprintf(stderr, "BoundaryFile: %s\n", what);
     std::abort();
 }
-
-// A file that lives in memory only, reachable by a path.
-class MemoryFile {
-public:
-    explicit MemoryFile(const char* name) : fd_(memfd_create(name, 0))
-    {
-        Require(fd_ >= 0, "memfd_create failed");
-        path_ = "/proc/self/fd/" + std::to_string(fd_);
-    }
-    const std::string& Path() const { return path_; }
-
-    void Fill(std::string_view front, std::string_view rest) const
-    {
-        Require(ftruncate(fd_, 0) == 0, "ftruncate failed");
-        Require(pwrite(fd_, front.data(), front.size(), 0) == static_cast<ssize_t>(front.size()), "write failed");
-        Require(pwrite(fd_, rest.data(), rest.size(), static_cast<off_t>(front.size())) ==
-                    static_cast<ssize_t>(rest.size()),
-                "write failed");
-    }
-    std::string Content() const
-    {
-        std::string content(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
-        Require(pread(fd_, content.data(), content.size(), 0) == static_cast<ssize_t>(content.size()),
-                "read failed");
-        return content;
-    }
-
-private:
-    int fd_;
-    std::string path_;
-};
 
 // Says Yes to the replace question (the output file always exists), never
 // cancels, and keeps count.
