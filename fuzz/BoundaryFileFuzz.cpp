@@ -38,7 +38,7 @@
 #include "engine/text/TextRoutines.h"
 #include "engine/io/TextFile.h"
 #include "support/ConvertGrid.h"
-#include "MemoryFile.h"
+#include "FuzzRun.h"
 
 namespace {
 
@@ -49,26 +49,16 @@ void Require(bool holds, const char* what)
     std::abort();
 }
 
-// Says Yes to the replace question (the output file always exists), never
-// cancels, and keeps count.
-class SilentHost : public RunHost {
+// Says Yes, never cancels, and keeps count.
+class SilentHost : public YesHost {
 public:
-    MsgAnswer MessageDlg(const RunMessage& message) override
-    {
-        lastMessage = message.id;
-        return RowOf(message.id).buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    void BeginProgress() override {}
     void ShowProgress(const ProgressLine& line) override
     {
         Require(line.Number() >= 1 && line.Number() <= 3, "progress line out of 1..3");
         if (line.Number() == 3) ++segmentLines;
     }
-    bool Cancelled() const override { return false; }
-    void HideProgress() override {}
     void Reported(const OddInput& odd) override { ++reported[static_cast<std::size_t>(odd.kind)]; }
 
-    std::optional<MessageId> lastMessage;
     std::int64_t segmentLines = 0;
     std::array<std::uint64_t, ReportKindCount> reported{};
 };

@@ -17,12 +17,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "MemoryFile.h"
-#include "engine/run/ConversionRun.h"
+#include "FuzzRun.h"
 
 namespace {
 
@@ -32,22 +30,6 @@ void Require(bool holds, const char* what)
     std::fprintf(stderr, "ReverseFile: %s\n", what);
     std::abort();
 }
-
-class SilentHost : public RunHost {
-public:
-    MsgAnswer MessageDlg(const RunMessage& message) override
-    {
-        lastMessage = message.id;
-        return RowOf(message.id).buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    void BeginProgress() override {}
-    void ShowProgress(const ProgressLine&) override {}
-    bool Cancelled() const override { return false; }
-    void HideProgress() override {}
-    void Reported(const OddInput&) override {}
-
-    std::optional<MessageId> lastMessage;
-};
 
 // "-?D.DDDDDDD", a finite number, read the plain way.
 bool ReadDegrees(std::string_view text)
@@ -85,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.northText = std::to_string(shift[1]);
     texts.direction = RunDirection::ToLatLong;
 
-    SilentHost host;
+    YesHost host;
     const RunSummary summary = ConversionRun(host).Execute(texts);
     Require(summary.end == RunEnd::Complete, "the run did not complete");
 

@@ -1,5 +1,5 @@
-// A file that lives in memory only, reachable by a path, for fuzzers that
-// run the whole conversion on their input.
+// What a fuzzer that runs the whole conversion on its input needs: a file
+// in memory reachable by a path, and a host that never asks.
 #pragma once
 
 #include <sys/mman.h>
@@ -8,8 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <optional>
 #include <string_view>
 
+#include "engine/run/ConversionRun.h"
+
+// A file that lives in memory only, reachable by a path.
 class MemoryFile {
 public:
     explicit MemoryFile(const char* name) : fd_(memfd_create(name, 0))
@@ -44,4 +48,22 @@ private:
 
     int fd_;
     std::string path_;
+};
+
+// Says Yes to the replace question (the output file always exists), never
+// cancels, and keeps the last message; a fuzzer checks more by overriding.
+class YesHost : public RunHost {
+public:
+    MsgAnswer MessageDlg(const RunMessage& message) override
+    {
+        lastMessage = message.id;
+        return RowOf(message.id).buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    void BeginProgress() override {}
+    void ShowProgress(const ProgressLine&) override {}
+    bool Cancelled() const override { return false; }
+    void HideProgress() override {}
+    void Reported(const OddInput&) override {}
+
+    std::optional<MessageId> lastMessage;
 };
