@@ -38,6 +38,7 @@
 #include "engine/text/TextRoutines.h"
 #include "engine/io/TextFile.h"
 #include "support/ConvertGrid.h"
+#include "FuzzRun.h"
 
 namespace {
 
@@ -48,57 +49,16 @@ void Require(bool holds, const char* what)
     std::abort();
 }
 
-// A file that lives in memory only, reachable by a path.
-class MemoryFile {
+// Says Yes, never cancels, and keeps count.
+class SilentHost : public YesHost {
 public:
-    explicit MemoryFile(const char* name) : fd_(memfd_create(name, 0))
-    {
-        Require(fd_ >= 0, "memfd_create failed");
-        path_ = "/proc/self/fd/" + std::to_string(fd_);
-    }
-    const std::string& Path() const { return path_; }
-
-    void Fill(std::string_view front, std::string_view rest) const
-    {
-        Require(ftruncate(fd_, 0) == 0, "ftruncate failed");
-        Require(pwrite(fd_, front.data(), front.size(), 0) == static_cast<ssize_t>(front.size()), "write failed");
-        Require(pwrite(fd_, rest.data(), rest.size(), static_cast<off_t>(front.size())) ==
-                    static_cast<ssize_t>(rest.size()),
-                "write failed");
-    }
-    std::string Content() const
-    {
-        std::string content(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
-        Require(pread(fd_, content.data(), content.size(), 0) == static_cast<ssize_t>(content.size()),
-                "read failed");
-        return content;
-    }
-
-private:
-    int fd_;
-    std::string path_;
-};
-
-// Says Yes to the replace question (the output file always exists), never
-// cancels, and keeps count.
-class SilentHost : public RunHost {
-public:
-    MsgAnswer MessageDlg(const RunMessage& message) override
-    {
-        lastMessage = message.id;
-        return RowOf(message.id).buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    void BeginProgress() override {}
     void ShowProgress(const ProgressLine& line) override
     {
         Require(line.Number() >= 1 && line.Number() <= 3, "progress line out of 1..3");
         if (line.Number() == 3) ++segmentLines;
     }
-    bool Cancelled() const override { return false; }
-    void HideProgress() override {}
     void Reported(const OddInput& odd) override { ++reported[static_cast<std::size_t>(odd.kind)]; }
 
-    std::optional<MessageId> lastMessage;
     std::int64_t segmentLines = 0;
     std::array<std::uint64_t, ReportKindCount> reported{};
 };

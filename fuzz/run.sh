@@ -12,10 +12,10 @@ cd "$(dirname "$0")/.."
 
 # Longest input of each fuzzer: whole files, and angle texts a little
 # longer than the 80 characters that are read.
-declare -A max_len=([BoundaryFile]=4096 [ParseAngle]=200)
+declare -A max_len=([BoundaryFile]=4096 [ParseAngle]=200 [ReverseFile]=4096 [PointStream]=2048)
 
 failed=()
-for name in BoundaryFile ParseAngle; do
+for name in BoundaryFile ParseAngle ReverseFile PointStream; do
   corpus="$build/fuzz-corpus/$name"
   findings="$build/fuzz-findings/$name"
   mkdir -p "$corpus" "$findings"

@@ -69,7 +69,10 @@ ProgramResult Cs2cs(const std::string& from, const std::string& to, const std::s
 // cs2cs's latitude and longitude on the grid's datum, as griva reads them.
 std::vector<std::string> OnGridDatum(const GpsPoint& p)
 {
-    const ProgramResult result = Cs2cs("EPSG:4326", p.geographicCrs, p.latitude, p.longitude);
+    // Finland's WGS 84 is taken as ETRS89, for the triangulation: KKJ to
+    // WGS 84's parameters are KKJ to ETRS89's, and the grid is truer.
+    const char* const from = std::string(p.grid) == "finland" ? "EPSG:4258" : "EPSG:4326";
+    const ProgramResult result = Cs2cs(from, p.geographicCrs, p.latitude, p.longitude);
     EXPECT_EQ(result.status, 0) << result.err;
     std::istringstream in(result.out);
     std::string latitude, longitude;
@@ -241,6 +244,50 @@ TEST(CliDatum, Etrs89TakesTheOfficialTransformations)
         EXPECT_NEAR(degrees[0], std::stod(c.latitude), 1.5e-5) << shown;
         EXPECT_NEAR(degrees[1], std::stod(c.longitude), 3e-5) << shown;
     }
+}
+
+// No published transformation goes from ETRS89 to ED50 in much of
+// Europe; PROJ's path through WGS 84 does: EPSG:1149, a null one, then
+// the ED50 transformation PROJ takes from WGS 84 there. So cs2cs from
+// WGS 84 gives the same answer. Never the ballpark, 100 to 200 m out.
+TEST(CliDatum, Etrs89TakesAPublishedPathWhereNoneIsDirect)
+{
+    const struct {
+        const char* place;
+        const char* meridian;
+        const char* projectedCrs;
+        const char* latitude;
+        const char* longitude;
+        const char* operation;
+    } cases[] = {
+        {"Rome", "15", "EPSG:23033", "41.9", "12.5", "(EPSG:1149 + EPSG:1133), accuracy 11 m"},
+        {"Munich", "9", "EPSG:23032", "48.14", "11.58", "(EPSG:1149 + EPSG:1134), accuracy 7 m"},
+        {"Athens", "21", "EPSG:23034", "37.98", "23.73", "(EPSG:1149 + EPSG:1133), accuracy 11 m"},
+        {"Malta", "15", "EPSG:23033", "35.9", "14.5", "(EPSG:1149 + EPSG:1133), accuracy 11 m"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult wgs84 = Cs2cs("EPSG:4326", c.projectedCrs, c.latitude, c.longitude);
+        ASSERT_EQ(wgs84.status, 0) << wgs84.err;
+        const auto want = Numbers(wgs84.out);
+        ASSERT_GE(want.size(), 2u) << c.place;
+        const ProgramResult got = RunConvert(
+            {"-g", "utm-international", "-m", c.meridian, "--datum", "etrs89", "--point", c.latitude, c.longitude});
+        ASSERT_EQ(got.status, 0) << c.place << got.err;
+        const auto have = Numbers(got.out);
+        ASSERT_EQ(have.size(), 2u) << c.place;
+        EXPECT_NEAR(have[0], std::floor(want[0]), 0.01) << c.place;
+        EXPECT_NEAR(have[1], std::floor(want[1]), 0.01) << c.place;
+        EXPECT_NE(got.err.find("ETRS89 to ED50 by \"ETRS89 to WGS 84 (1) + Inverse of ED50 to WGS 84"),
+                  std::string::npos)
+            << c.place << got.err;
+        EXPECT_NE(got.err.find(c.operation), std::string::npos) << c.place << got.err;
+        EXPECT_EQ(got.err.find("warning"), std::string::npos) << c.place << got.err;
+    }
+    // Far from every published area the ballpark is still taken, and said.
+    const ProgramResult far = RunConvert(
+        {"-g", "utm-international", "-m", "-171", "--datum", "etrs89", "--point", "-14.3", "-170.7"});
+    EXPECT_NE(far.err.find("warning: -14.3+-170.7: no published datum transformation covers it"), std::string::npos)
+        << far.err;
 }
 
 TEST(CliDatum, BadDatumIsAUsageError)

@@ -212,36 +212,50 @@ TEST(CliClosedPipe, IsAnErrorWithAMessageNotDeathBySigpipe)
 
 // `yes '52 -1' | griva-convert --points | head -1`: once the reader of its
 // answers is gone, an endless stream stops at once with the closed pipe's
-// one error, instead of reading and converting on unheard.
+// one error, instead of reading and converting on unheard; either way and
+// through the datum step alike.
 TEST(CliClosedPipe, AnEndlessPointStreamStopsWhenItsReaderGoesAway)
 {
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+        std::string first;
+    } cases[] = {
+        {{"-g", "britain", "--points"}, "52 -1\n", "468643 234025"},
+        {{"-g", "britain", "--reverse", "--points"}, "468643 234025\n", "51.9999929 -1.0000017"},
+        {{"-g", "britain", "--datum", "wgs84", "--points"}, "52 -1\n", "468747 233977"},
+    };
     const auto oldPipeHandler = ::signal(SIGPIPE, SIG_IGN);  // the feeder meets the closed pipe too
-    int input[2];
-    int output[2];
-    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
-    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
-    ChildProcess child(GRIVA_CONVERT, {"-g", "britain", "--points"}, input[0], output[1]);
-    ::close(input[0]);
-    ::close(output[1]);
-    std::thread feeder([fd = input[1]] {
-        std::string lines;
-        for (int i = 0; i < 1000; ++i) lines += "52 -1\n";
-        while (::write(fd, lines.data(), lines.size()) > 0) {
-        }
-        ::close(fd);
-    });
+    for (const auto& c : cases) {
+        int input[2];
+        int output[2];
+        ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+        ChildProcess child(GRIVA_CONVERT, c.args, input[0], output[1]);
+        ::close(input[0]);
+        ::close(output[1]);
+        std::thread feeder([fd = input[1], &c] {
+            std::string lines;
+            for (int i = 0; i < 1000; ++i) lines += c.line;
+            while (::write(fd, lines.data(), lines.size()) > 0) {
+            }
+            ::close(fd);
+        });
 
-    std::string first;
-    char c = 0;
-    while (::read(output[0], &c, 1) == 1 && c != '\n') first += c;
-    ::close(output[0]);
-    const ProgramResult result = child.Wait(20);
-    feeder.join();
+        std::string first;
+        char byte = 0;
+        while (::read(output[0], &byte, 1) == 1 && byte != '\n') first += byte;
+        ::close(output[0]);
+        const ProgramResult result = child.Wait(20);
+        feeder.join();
+
+        EXPECT_EQ(first, c.first) << c.args[2];
+        EXPECT_EQ(result.status, 1) << c.args[2];
+        // The datum step names its operation only at a stream's end, which
+        // a stopped stream never reaches.
+        EXPECT_EQ(result.err, "griva-convert: error: standard output: I/O error 132 (Broken pipe)\n") << c.args[2];
+    }
     ::signal(SIGPIPE, oldPipeHandler);
-
-    EXPECT_EQ(first, "468643 234025");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "griva-convert: error: standard output: I/O error 132 (Broken pipe)\n");
 }
 
 // Both runs are held mid-file, each with a temporary file of its own open

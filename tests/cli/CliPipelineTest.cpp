@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,19 @@ TEST(CliPointStream, AnswersLineForLineInBothDirections)
          {"line 2: 'abc 5': not an easting and a northing"},
          1},
         {"all good", {"-g", "britain", "--points"}, "52.65757 1.71791\n", {"651409 313177"}, {}, 0},
+        // what follows the two numbers comes after the answer, as it stood
+        {"more columns",
+         {"-g", "britain", "--points"},
+         "52.65757 1.71791 12.5 mast\n52.65757,1.71791,12.5\t\n52.65757, 1.71791\tid 7\n91 0 far\n",
+         {"651409 313177 12.5 mast", "651409 313177,12.5", "651409 313177\tid 7", "* * far"},
+         {"line 4: '91 0 far': latitude beyond 90"},
+         1},
+        {"more columns back",
+         {"-g", "britain", "--reverse", "--points"},
+         "651410 313177 a\n651410,,313177\n",
+         {"52.6575678 1.7179228 a", "* *"},
+         {"line 2: '651410,,313177': not two fields"},
+         1},
         // a mark an editor put first is passed over; UTF-16 is refused before any answer
         {"UTF-8 mark", {"-g", "britain", "--points"}, "\xEF\xBB\xBF" "52.65757 1.71791\n", {"651409 313177"}, {}, 0},
         {"UTF-16", {"-g", "britain", "--points"}, std::string("\xFF\xFE" "5\0" "2\0 \0" "1\0\n\0", 12), {},
@@ -128,6 +142,37 @@ TEST(CliPointStream, AnswersLineForLineInBothDirections)
         for (std::size_t i = 0; i < errors.size(); ++i)
             EXPECT_TRUE(errors[i].starts_with("griva-convert: error: " + c.errors[i])) << c.name << ": " << errors[i];
     }
+}
+
+// A co-process writes a line and waits for its answer before it writes
+// the next: each line is answered as it comes, and the stream still ends
+// with its input.
+TEST(CliPointStream, AnswersEachLineOfAPipeAsSoonAsItIsRead)
+{
+    int input[2];
+    int output[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    ChildProcess child(GRIVA_CONVERT, {"-g", "britain", "--points"}, input[0], output[1]);
+    ::close(input[0]);
+    ::close(output[1]);
+    // The next answer line, or what came before the time ran out.
+    const auto answer = [fd = output[0]] {
+        std::string line;
+        char byte = 0;
+        pollfd ready{fd, POLLIN, 0};
+        while (::poll(&ready, 1, 20000) == 1 && ::read(fd, &byte, 1) == 1 && byte != '\n') line += byte;
+        return line;
+    };
+    for (const auto& [question, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"52.65757 1.71791\n", "651409 313177"}, {"x\n", "* *"}, {"52.6\t1.7 id-7\n", "650527 306715 id-7"}}) {
+        ASSERT_EQ(::write(input[1], question.data(), question.size()), static_cast<ssize_t>(question.size()));
+        EXPECT_EQ(answer(), expected);
+    }
+    ::close(input[1]);
+    EXPECT_EQ(answer(), "");
+    ::close(output[0]);
+    EXPECT_EQ(child.Wait().status, 1);  // the line "x"
 }
 
 TEST(CliPointStream, ReadsAFileAndWarnsAsTheFileModeDoes)

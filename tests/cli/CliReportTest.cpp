@@ -1,6 +1,6 @@
 // --report FILE.json, read back by a JSON parser (Python's json module):
-// every documented field, for a run with warnings, a clean run and a run
-// that failed.
+// every documented field, for a run with warnings, a clean run and runs
+// that failed; names in UTF-8 and in no encoding at all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,14 +15,33 @@ namespace {
 // report kinds as "kind=count first-line first-token".
 const char* const Reader = R"(
 import json, sys
-r = json.load(open(sys.argv[1]))
+whole = json.load(open(sys.argv[1]))
+assert whole["schema_version"] == 2 and len(whole["files"]) == 1, whole
+r = whole["files"][0]
+assert r["exit_status"] == whole["exit_status"]
 for key in ["input", "output", "direction", "meridian", "east_shift", "north_shift", "datum", "operation",
             "points_written", "segments_written", "completed", "cancelled", "error", "exit_status"]:
     print(f"{key}={json.dumps(r[key])}")
 print(f"grid={r['grid']['code']} {r['grid']['name']}")
 for k in r["reports"]:
     print(f"{k['kind']}={k['count']} " + " ".join(f"{c['line']}:{c['token']}" for c in k["cases"]))
+for w in r["warnings"]:
+    print(f"warning={w}")
+for o in r["operations"]:
+    print(f"operation={o['code']} {o['accuracy_m']} {o['ballpark']}")
 )";
+
+// The warning lines of a run's standard error, as the report lists them.
+std::string Warnings(const std::string& err)
+{
+    std::string lines;
+    const std::string label = "griva-convert: warning: ";
+    for (std::size_t at = err.find(label); at != std::string::npos; at = err.find(label, at)) {
+        at += label.size();
+        lines += "warning=" + err.substr(at, err.find('\n', at) + 1 - at);
+    }
+    return lines;
+}
 
 std::string ReadReport(const std::string& path)
 {
@@ -53,7 +72,7 @@ TEST(CliReport, SaysWhatTheRunDidInJson)
               "points_written=15\nsegments_written=2\ncompleted=true\ncancelled=false\nerror=null\nexit_status=3\n"
               "grid=3 utm-international\n"
               "unreadable-angle=12" + cases + "\n"
-              "digitless-angle=1 15:\"quoted\\\"+1\n");
+              "digitless-angle=1 15:\"quoted\\\"+1\n" + Warnings(result.err));
 
     const ProgramResult clean = RunConvert({"-q", "--yes", "--report", report, DataFile("WORKED.BDY"), out});
     EXPECT_EQ(clean.status, 0);
@@ -67,6 +86,49 @@ TEST(CliReport, SaysWhatTheRunDidInJson)
     EXPECT_NE(failedReport.find("completed=false\n"), std::string::npos) << failedReport;
     EXPECT_NE(failedReport.find("error=\"/dev/full: I/O error 128"), std::string::npos) << failedReport;
     EXPECT_NE(failedReport.find("exit_status=1\n"), std::string::npos) << failedReport;
+}
+
+// Whatever the status, a script learns why from "error"; every warning
+// that made --strict fail is listed, also one that is no case of a kind.
+TEST(CliReport, ErrorAndWarningsWheneverTheStatusSaysSo)
+{
+    TempDir dir;
+    const std::string report = dir.Path("R.json");
+    const std::string out = dir.Path("OUT.BDY");
+    const ProgramResult missing = RunConvert({"-q", "--report", report, dir.Path("NONE.BDY"), out});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(ReadReport(report).find("error=\"" + dir.Path("NONE.BDY") + ": no such file\"\n"), std::string::npos);
+
+    // Text and no point: the only warning is that nothing was read.
+    const std::string nothing = dir.Write("TEXT.BDY", "hello\r\n");
+    const ProgramResult strict = RunConvert({"-q", "--strict", "--yes", "--report", report, nothing, out});
+    EXPECT_EQ(strict.status, 3);
+    const std::string strictReport = ReadReport(report);
+    EXPECT_NE(strictReport.find("error=null\n"), std::string::npos) << strictReport;
+    EXPECT_NE(Warnings(strict.err), "");
+    EXPECT_NE(strictReport.find(Warnings(strict.err)), std::string::npos) << strictReport << strict.err;
+}
+
+// UTF-8 stays as it is; a byte of no encoding reads back, through
+// Python's surrogateescape, as the very byte.
+TEST(CliReport, NamesReadBackAsTheirBytes)
+{
+    TempDir dir;
+    const std::string sample = ReadBytes(DataFile("WORKED.BDY"));
+    const std::string report = dir.Path("R.json");
+    for (const std::string name : {"Z\xC3\xBCrich \xE2\x82\xAC.BDY", "Z\xFCrich.BDY", "cut\xE2\x82.BDY"}) {
+        const std::string in = dir.Write(name, sample);
+        const ProgramResult result = RunConvert({"-q", "--yes", "--report", report, in, dir.Path("OUT.BDY")});
+        EXPECT_EQ(result.status, 0) << result.err;
+        const ProgramResult read = RunProgram(
+            "/usr/bin/python3",
+            {"-c", "import json, os, sys; sys.stdout.buffer.write(os.fsencode(json.load(open(sys.argv[1], "
+                   "encoding='utf-8'))['files'][0]['input']))",
+             report});
+        EXPECT_EQ(read.out, in) << read.err;
+        const std::string raw = ReadBytes(report);
+        EXPECT_EQ(raw.find("\\u00c3"), std::string::npos) << raw;  // UTF-8 never escaped byte by byte
+    }
 }
 
 }  // namespace

@@ -146,7 +146,10 @@ CommandLine ReadCommandLine(int argc, char** argv)
     auto* datum = app.add_option("--datum,-d", args.datum,
                                  "datum of the latitudes and longitudes: local (the grid's own), wgs84 "
                                  "(GPS, web maps) or etrs89 (survey GNSS, RTK networks in Europe), taken to the "
-                                 "grid's datum by PROJ; --inverse then prints that datum")
+                                 "grid's datum by PROJ (the most accurate published transformation, through "
+                                 "the other of WGS 84 and ETRS89 where none is direct); --inverse then prints "
+                                 "that datum. Where PROJ's best takes WGS 84 as ETRS89 (Britain's OSTN15, "
+                                 "Finland's triangulation), that costs about 0.9 m in 2026, 2.5 cm more a year")
                       ->type_name("D")
                       ->default_str("local");
     auto* layer = app.add_option("--layer", args.layer,
@@ -172,7 +175,8 @@ CommandLine ReadCommandLine(int argc, char** argv)
                         ->type_name("EASTING NORTHING");
     auto* points = app.add_option("--points", args.points,
                                   "convert a stream of LATITUDE LONGITUDE lines (with --reverse: EASTING "
-                                  "NORTHING) from FILE or standard input to standard output, line for line")
+                                  "NORTHING) from FILE or standard input to standard output, line for line; "
+                                  "columns after the two numbers follow the answer")
                        ->expected(0, 1)
                        ->type_name("[FILE]");
     auto* outputDir = app.add_option("--output-dir", args.outputDir,

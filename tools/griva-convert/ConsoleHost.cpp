@@ -51,9 +51,12 @@ void ConsoleHost::PrintLine(const char* label, const std::string& text)
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         // Input lines and paths may hold control bytes; they are shown, not obeyed.
-        if (end > start)
-            std::cerr << "griva-convert: " << label << ": " << EscapeControls(subject + text.substr(start, end - start))
-                      << '\n';
+        if (end > start) {
+            const std::string line = text.substr(start, end - start);
+            std::cerr << "griva-convert: " << label << ": " << EscapeControls(subject + line) << '\n';
+            if (std::strcmp(label, "warning") == 0) warningLines_.push_back(line);
+            if (std::strcmp(label, "error") == 0) errorLines_.push_back(line);
+        }
         start = end + 1;
     }
     std::cerr.flush();

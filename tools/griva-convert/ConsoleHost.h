@@ -54,6 +54,10 @@ public:
 
     // How many warning lines were printed, for --strict.
     std::uint64_t WarningsPrinted() const { return warnings_; }
+    // Every warning and error line printed, as printed without the
+    // program's name and the label, for the report.
+    const std::vector<std::string>& WarningLines() const { return warningLines_; }
+    const std::vector<std::string>& ErrorLines() const { return errorLines_; }
     // The cases shown one by one, in the order met (ten of a kind at most).
     const std::vector<OddInput>& CasesShown() const { return cases_; }
 
@@ -68,6 +72,8 @@ private:
     bool barDrawn_ = false;
     std::uint64_t warnings_ = 0;
     std::vector<OddInput> cases_;
+    std::vector<std::string> warningLines_;
+    std::vector<std::string> errorLines_;
     std::chrono::steady_clock::time_point lastDraw_{};
     std::array<std::uint64_t, ReportKindCount> shown_{};
 };

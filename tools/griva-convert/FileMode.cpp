@@ -344,9 +344,11 @@ int ConvertOneFile(const Arguments& args)
     }
     if (!args.report.empty()) {
         const std::string layer = gisInput ? args.layer : "";
-        const ReportFacts facts{texts,           verdict.settings,   read,          layer,
-                                outcome.summary, host.CasesShown(), outcome.error, outcome.status};
-        outcome.status = ExitStatus::Worse(outcome.status, WriteRunReport(reportPath, RunReportText(facts), host));
+        const ReportFacts facts{texts,           verdict.settings,   read,           layer,
+                                outcome.summary, host.CasesShown(), outcome.error,  outcome.status,
+                                host.WarningLines(), host.ErrorLines()};
+        outcome.status = ExitStatus::Worse(
+            outcome.status, WriteRunReport(reportPath, ManyRunsReportText({RunReportText(facts)}, outcome.status), host));
     }
     return Unswallowed(host, outcome.status);
 }
@@ -418,7 +420,7 @@ int ConvertManyFiles(const Arguments& args)
         if (!args.report.empty()) {
             const std::string layer = IsGisInput(args, input) ? args.layer : "";
             reports.push_back(RunReportText({texts, verdict.settings, read, layer, outcome.summary, host.CasesShown(),
-                                             outcome.error, outcome.status}));
+                                             outcome.error, outcome.status, host.WarningLines(), host.ErrorLines()}));
         }
         // A stop by a signal or Ctrl-C ends the whole run, not just this file.
         if (outcome.status >= ExitStatus::Cancelled) break;

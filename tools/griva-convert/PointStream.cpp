@@ -1,12 +1,14 @@
 #include "PointStream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "ConsoleHost.h"
 #include "ExitStatus.h"
@@ -54,6 +56,7 @@ public:
     // Answers and writes the block read so far.
     void Flush()
     {
+        if (service_.BlockEmpty()) return;
         for (const OddInput& odd : service_.AnswerBlock(out_)) Tell(odd);
         std::cout.write(out_.data(), static_cast<std::streamsize>(out_.size()));
         out_.clear();
@@ -77,8 +80,65 @@ private:
     RunReport report_;
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// The input's bytes, read as they come: a whole buffer of a regular
+// file at a time, and from a pipe or a terminal whatever has arrived, so
+// that a line a co-process wrote is answered before it writes the next.
+class LineReader {
+public:
+    explicit LineReader(int fd) : fd_(fd), buffer_(64 * 1024) {}
+
+    // Calls take(line) for every whole line one read() brought, without
+    // its line end, and at the end of the input for a last line that has
+    // none; take returns false to stop. False at the end of the input,
+    // on an error (error() tells it) or when take stopped.
+    template <typename Take>
+    bool ReadSome(Take&& take)
+    {
+        if (filled_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+        ssize_t got = 0;
+        do {
+            got = ::read(fd_, buffer_.data() + filled_, buffer_.size() - filled_);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            error_ = errno;
+            return false;
+        }
+        if (got == 0) {
+            if (filled_ != 0) take(std::string_view(buffer_.data(), filled_));
+            filled_ = 0;
+            return false;
+        }
+        const std::size_t scanned = filled_;
+        filled_ += static_cast<std::size_t>(got);
+        std::size_t begin = 0;
+        const char* from = buffer_.data() + scanned;
+        while (const void* found = std::memchr(from, '\n', filled_ - static_cast<std::size_t>(from - buffer_.data()))) {
+            const char* end = static_cast<const char*>(found);
+            if (!take(std::string_view(buffer_.data() + begin, static_cast<std::size_t>(end - buffer_.data()) - begin)))
+                return false;
+            begin = static_cast<std::size_t>(end - buffer_.data()) + 1;
+            from = end + 1;
+        }
+        std::memmove(buffer_.data(), buffer_.data() + begin, filled_ - begin);
+        filled_ -= begin;
+        return true;
+    }
+
+    int error() const { return error_; }
+
+private:
+    int fd_;
+    int error_ = 0;
+    std::vector<char> buffer_;
+    std::size_t filled_ = 0;
+};
+
+struct FdCloser {
+    int fd = -1;
+    ~FdCloser()
+    {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
 }  // namespace
@@ -93,56 +153,65 @@ int ConvertPointStream(const Arguments& args)
 
     const std::string path = args.points.value_or("");
     const std::string inputName = path.empty() ? "standard input" : path;  // as errors name it
-    std::unique_ptr<std::FILE, FileCloser> file;
-    std::FILE* in = stdin;
+    FdCloser file;
+    int in = STDIN_FILENO;
     if (!path.empty() && path != StandardStreamArgument) {
-        file.reset(std::fopen(path.c_str(), "rb"));
-        if (!file) {
+        file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file.fd < 0) {
             const int error = errno;
             host.ReportError(path + ": " + (error == ENOENT ? std::string("no such file") : std::strerror(error)));
             return ExitStatus::Failed;
         }
-        in = file.get();
+        in = file.fd;
     }
+    // A file is answered a block at a time, for speed; anything else (a
+    // pipe, a terminal) as soon as its lines are read, as a filter must.
+    struct stat status {};
+    const bool answerAsRead = ::fstat(in, &status) != 0 || !S_ISREG(status.st_mode);
 
-    char* buffer = nullptr;
-    std::size_t room = 0;
+    LineReader reader(in);
     std::uint64_t line = 0;
-    ssize_t length = 0;
-    while ((length = ::getline(&buffer, &room, in)) >= 0) {
-        std::string_view text(buffer, static_cast<std::size_t>(length));
+    bool utf16 = false;
+    const auto take = [&](std::string_view text) {
         if (line == 0) {
             // A mark an editor put before the first line, as a file run takes it.
             const TextStart start = InspectTextStart(text);
             if (start.utf16) {
-                std::free(buffer);
-                host.ReportError(inputName + ": " + std::string(Utf16Refusal));
-                return ExitStatus::Failed;
+                utf16 = true;
+                return false;
             }
             text.remove_prefix(start.markLength);
         }
         stream.Add(text, ++line);
         // The reader went away (`| head -1`): no answer can arrive, so
-        // the stream stops at once, and the failed write is told once, as
-        // the file mode tells it (FinishOutput), with its errno kept.
-        if (!std::cout) {
-            const int writeError = errno;
-            std::free(buffer);
-            errno = writeError;
-            return ExitStatus::Failed;
+        // the stream stops at once.
+        return static_cast<bool>(std::cout);
+    };
+    bool more = true;
+    while (more) {
+        more = reader.ReadSome(take);
+        if (more && answerAsRead && std::cout) {
+            stream.Flush();
+            std::cout.flush();
         }
+        // The failed write is told once, as the file mode tells it
+        // (FinishOutput), with its errno kept.
+        if (!std::cout) return ExitStatus::Failed;
     }
-    const bool readFailed = std::ferror(in) != 0;
-    const int readError = errno;
-    std::free(buffer);
+    if (utf16) {
+        host.ReportError(inputName + ": " + std::string(Utf16Refusal));
+        return ExitStatus::Failed;
+    }
+    const int readError = reader.error();
     stream.Flush();
+    if (!std::cout) return ExitStatus::Failed;
 
     RunSummary summary;
     summary.report = stream.report();
     host.ReportEnd(summary, {});
     if (const std::string transformation = service.Transformation(); !transformation.empty())
         host.ReportInfo(transformation);
-    if (readFailed) {
+    if (readError != 0) {
         host.ReportError(inputName + ": " + std::strerror(readError));
         return ExitStatus::Failed;
     }

@@ -57,3 +57,9 @@ extern "C" __attribute__((visibility("default"))) void GrivaDescribeDatumShift(c
 {
     *description = shift->Description();
 }
+
+extern "C" __attribute__((visibility("default"))) void GrivaDatumOperations(const DatumShift* shift,
+                                                                            std::vector<DatumOperation>* operations)
+{
+    *operations = shift->Operations();
+}

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/datum/DatumShift.h"
 
@@ -24,6 +25,7 @@ void GrivaToGridDatum(DatumShift* shift, LatLon* points, std::size_t count);
 void GrivaToInputDatum(DatumShift* shift, LatLon* points, std::size_t count);
 bool GrivaPublished(const DatumShift* shift, const LatLon* input);
 void GrivaDescribeDatumShift(const DatumShift* shift, std::string* description);
+void GrivaDatumOperations(const DatumShift* shift, std::vector<DatumOperation>* operations);
 }
 
 // The entry points once looked up; one copy serves every step.
@@ -34,6 +36,7 @@ struct DatumModuleEntries {
     decltype(&GrivaToInputDatum) toInputDatum;
     decltype(&GrivaPublished) published;
     decltype(&GrivaDescribeDatumShift) describe;
+    decltype(&GrivaDatumOperations) operations;
 };
 
 inline constexpr const char* DatumModuleName = "griva-datum.so";

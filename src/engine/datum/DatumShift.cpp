@@ -43,6 +43,28 @@ std::string OperationCode(const PJ* op)
     return name + ":" + code;
 }
 
+// A path through another datum has no code of its own: its steps' codes,
+// "EPSG:1149 + EPSG:1133".
+std::string PathCode(PJ_CONTEXT* context, const PJ* op)
+{
+    if (std::string code = OperationCode(op); !code.empty() || proj_get_type(op) != PJ_TYPE_CONCATENATED_OPERATION)
+        return code;
+    std::string codes;
+    const int steps = proj_concatoperation_get_step_count(context, op);
+    for (int i = 0; i < steps; ++i) {
+        ProjObject step{proj_concatoperation_get_step(context, op, i)};
+        const std::string code = step.pj ? OperationCode(step.pj) : std::string();
+        if (code.empty()) return {};
+        codes += (i == 0 ? "" : " + ") + code;
+    }
+    return codes;
+}
+
+bool UsesAGrid(PJ_CONTEXT* context, const PJ* op)
+{
+    return proj_coordoperation_get_grid_used_count(context, op) > 0;
+}
+
 bool IsShipped(std::string_view grid)
 {
     return std::find(std::begin(ShippedGrids), std::end(ShippedGrids), grid) != std::end(ShippedGrids);
@@ -71,6 +93,14 @@ std::string AccuracyText(double metres)
     return text;
 }
 
+// "\"NAME\" (EPSG:7710), accuracy 1 m", as the user reads it.
+std::string OperationText(const DatumOperation& operation)
+{
+    std::string text = "\"" + operation.name + "\"";
+    if (!operation.code.empty()) text += " (" + operation.code + ")";
+    return text + ", " + AccuracyText(operation.accuracy);
+}
+
 }  // namespace
 
 DatumShift::DatumShift(const GridSystemParams& grid, Datum input, const std::vector<std::string>& gridFolders)
@@ -93,21 +123,114 @@ DatumShift::DatumShift(const GridSystemParams& grid, Datum input, const std::vec
         proj_context_set_file_finder(context_, &DatumShift::FindFile, this);
 
         const std::string target(grid.geographicCrs);
-        ProjObject source{proj_create(context_, sourceCrs.c_str())};
         ProjObject destination{proj_create(context_, target.c_str())};
+        ProjObject source{proj_create(context_, sourceCrs.c_str())};
         if (!source.pj || !destination.pj)
             throw DatumError("PROJ's database does not know " + target + ": " + LastError(context_));
         if (const char* name = proj_get_name(destination.pj)) targetName_ = name;
+        if (input == Datum::Wgs84 && EtrsGridIsBetter(source.pj, destination.pj)) {
+            proj_destroy(source.pj);
+            source.pj = proj_create(context_, std::string(DatumCrs(Datum::Etrs89)).c_str());
+            if (!source.pj) throw DatumError("PROJ's database does not know ETRS89: " + LastError(context_));
+            wgs84AsEtrs89_ = true;
+        }
 
         operation_ = proj_create_crs_to_crs_from_pj(context_, source.pj, destination.pj, nullptr, nullptr);
         if (!operation_)
             throw DatumError("PROJ finds no way from " + sourceName_ + " to " + target + ": " + LastError(context_));
         FindPublishedAreas(source.pj, destination.pj);
+        directAreas_ = publishedAreas_.size();
+        FindPaths(source.pj, destination.pj);
     } catch (...) {
+        for (PJ* path : paths_) proj_destroy(path);
         proj_destroy(operation_);
         proj_context_destroy(context_);
         throw;
     }
+}
+
+// WGS 84 input where PROJ's own WGS 84 operations are all fitted by
+// parameters, while an ETRS89 one uses a grid that is here (Finland's
+// triangulation): the grid is far truer to the national datum, and the
+// WGS 84 operations take WGS 84 as ETRS89 all the same (KKJ to WGS 84 has
+// the very parameters of KKJ to ETRS89). So the input is taken as ETRS89,
+// as EPSG:7710 takes it for OSTN15, and the description says so.
+bool DatumShift::EtrsGridIsBetter(PJ* wgs84, PJ* destination)
+{
+    const auto anyWithGrid = [&](PJ* from) {
+        PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(context_, nullptr);
+        proj_operation_factory_context_set_spatial_criterion(context_, factory,
+                                                             PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+        proj_operation_factory_context_set_grid_availability_use(
+            context_, factory, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+        PJ_OBJ_LIST* candidates = proj_create_operations(context_, from, destination, factory);
+        bool found = false;
+        for (int i = 0; candidates && i < proj_list_get_count(candidates) && !found; ++i) {
+            ProjObject op{proj_list_get(context_, candidates, i)};
+            found = op.pj && proj_coordoperation_is_instantiable(context_, op.pj) && UsesAGrid(context_, op.pj);
+        }
+        proj_list_destroy(candidates);
+        proj_operation_factory_context_destroy(factory);
+        return found;
+    };
+    if (anyWithGrid(wgs84)) return false;
+    ProjObject etrs89{proj_create(context_, std::string(DatumCrs(Datum::Etrs89)).c_str())};
+    return etrs89.pj && anyWithGrid(etrs89.pj);
+}
+
+// Where no published transformation goes straight from the input's datum
+// to the grid's, the published paths through another datum (ETRS89 to
+// WGS 84, then the country's ED50 transformation, say), as PROJ lists
+// them with an intermediate CRS, best first; a point the direct areas do
+// not hold takes the first of these whose area holds it, and the ballpark
+// only where none does.
+void DatumShift::FindPaths(PJ* source, PJ* destination)
+{
+    PJ_OPERATION_FACTORY_CONTEXT* factory = proj_create_operation_factory_context(context_, nullptr);
+    proj_operation_factory_context_set_spatial_criterion(context_, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    proj_operation_factory_context_set_grid_availability_use(context_, factory,
+                                                             PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+    proj_operation_factory_context_set_allow_use_intermediate_crs(context_, factory, PROJ_INTERMEDIATE_CRS_USE_ALWAYS);
+    PJ_OBJ_LIST* candidates = proj_create_operations(context_, source, destination, factory);
+    const int count = candidates ? proj_list_get_count(candidates) : 0;
+    for (int i = 0; i < count && publishedAreas_.size() < MaxAreas; ++i) {
+        PJ* op = proj_list_get(context_, candidates, i);
+        AreaBounds area{};
+        if (op && proj_get_type(op) == PJ_TYPE_CONCATENATED_OPERATION &&
+            !proj_coordoperation_has_ballpark_transformation(context_, op) &&
+            proj_coordoperation_is_instantiable(context_, op) &&
+            proj_get_area_of_use(context_, op, &area.west, &area.south, &area.east, &area.north, nullptr)) {
+            publishedAreas_.push_back(area);
+            paths_.push_back(op);
+        } else {
+            proj_destroy(op);
+        }
+    }
+    proj_list_destroy(candidates);
+    proj_operation_factory_context_destroy(factory);
+}
+
+// The direct operation wherever one of its published areas holds the
+// points (PROJ then picks among them); else, as PROJ picks among its
+// own, the most accurate path whose area does, the first of equals; else
+// the direct one's ballpark.
+PJ* DatumShift::OperationFor(const Signature& signature) const
+{
+    for (std::size_t i = 0; i < directAreas_; ++i)
+        if (signature.test(i)) return operation_;
+    PJ* best = operation_;
+    double bestAccuracy = 0;
+    for (std::size_t i = directAreas_; i < publishedAreas_.size(); ++i) {
+        if (!signature.test(i)) continue;
+        PJ* path = paths_[i - directAreas_];
+        double accuracy = proj_coordoperation_get_accuracy(context_, path);
+        if (accuracy < 0) accuracy = 1e9;  // none published: after every path that has one
+        if (best == operation_ || accuracy < bestAccuracy) {
+            best = path;
+            bestAccuracy = accuracy;
+        }
+    }
+    return best;
 }
 
 // The areas of the published transformations, the same candidates PROJ
@@ -153,6 +276,7 @@ const char* DatumShift::FindFile(pj_ctx*, const char* name, void* user)
 
 DatumShift::~DatumShift()
 {
+    for (PJ* path : paths_) proj_destroy(path);
     proj_destroy(operation_);
     if (context_) proj_context_destroy(context_);
 }
@@ -198,28 +322,30 @@ void DatumShift::Transform(int direction, std::span<LatLon> points)
 void DatumShift::TransformRun(int direction, std::span<LatLon> points, const Signature& signature)
 {
     // Both CRSs take latitude first, as EPSG defines them.
+    PJ* const op = OperationFor(signature);
     before_.assign(points.begin(), points.end());
-    proj_trans_generic(operation_, static_cast<PJ_DIRECTION>(direction), &points[0].latitude, sizeof(LatLon),
+    proj_trans_generic(op, static_cast<PJ_DIRECTION>(direction), &points[0].latitude, sizeof(LatLon),
                        points.size(), &points[0].longitude, sizeof(LatLon), points.size(), nullptr, 0, 0, nullptr,
                        0, 0);
     for (std::size_t i = 0; i < points.size(); ++i)
         if (!std::isfinite(points[i].latitude) || !std::isfinite(points[i].longitude)) points[i] = before_[i];
-    proj_errno_reset(operation_);
+    proj_errno_reset(op);
 
     if (!namedSignatures_.insert(signature).second) return;
-    std::string text = LastOperationText();
-    if (std::find(used_.begin(), used_.end(), text) == used_.end()) used_.push_back(std::move(text));
+    DatumOperation operation = LastOperation(op);
+    std::string text = OperationText(operation);
+    if (std::find(used_.begin(), used_.end(), text) != used_.end()) return;
+    used_.push_back(std::move(text));
+    operations_.push_back(std::move(operation));
 }
 
-std::string DatumShift::LastOperationText() const
+DatumOperation DatumShift::LastOperation(PJ* run) const
 {
-    ProjObject op{proj_trans_get_last_used_operation(operation_)};
-    const PJ* used = op.pj ? op.pj : operation_;
+    ProjObject op{run == operation_ ? proj_trans_get_last_used_operation(operation_) : nullptr};
+    const PJ* used = op.pj ? op.pj : run;
     const char* name = proj_get_name(used);
-    const std::string code = OperationCode(used);
-    std::string text = "\"" + std::string(name ? name : "unnamed operation") + "\"";
-    if (!code.empty()) text += " (" + code + ")";
-    return text + ", " + AccuracyText(proj_coordoperation_get_accuracy(context_, used));
+    return {name ? name : "unnamed operation", PathCode(context_, used), proj_coordoperation_get_accuracy(context_, used),
+            proj_coordoperation_has_ballpark_transformation(context_, used) != 0};
 }
 
 bool DatumShift::Published(const LatLon& input) const
@@ -245,6 +371,7 @@ std::string DatumShift::Description() const
                         : sourceName_ + " input on a " + sourceName_ + " grid: no datum transformation needed";
     // Back to the input's datum the operations PROJ named run the other way.
     std::string text = toInputDatum_ ? targetName_ + " to " + sourceName_ : sourceName_ + " to " + targetName_;
+    if (wgs84AsEtrs89_) text += " (WGS 84 taken as ETRS89)";
     const char* by = toInputDatum_ ? " by the reverse of " : " by ";
     for (std::size_t i = 0; i < used_.size(); ++i) text += (i == 0 ? by : std::string("; and") + by) + used_[i];
     for (const std::string& grid : missingGrids_)

@@ -29,6 +29,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/datum/DatumOperation.h"
 #include "engine/datum/DatumSetting.h"
 #include "engine/grid/GridSystems.h"
 #include "engine/grid/GridTypes.h"
@@ -69,6 +70,8 @@ public:
     // WGS 84: OSGB36 to WGS 84 by the reverse of "...". Empty before the
     // first point.
     std::string Description() const;
+    // The same operations as facts, in the order first used.
+    const std::vector<DatumOperation>& Operations() const { return operations_; }
 
 private:
     // Which of the published transformations' areas hold a point. PROJ
@@ -80,8 +83,13 @@ private:
 
     void Transform(int direction, std::span<LatLon> points);
     void TransformRun(int direction, std::span<LatLon> points, const Signature& signature);
-    std::string LastOperationText() const;
+    // What PROJ used on a run given to `run`: the direct operation's
+    // choice, or the path itself.
+    DatumOperation LastOperation(PJconsts* run) const;
+    bool EtrsGridIsBetter(PJconsts* wgs84, PJconsts* destination);
     void FindPublishedAreas(PJconsts* source, PJconsts* destination);
+    void FindPaths(PJconsts* source, PJconsts* destination);
+    PJconsts* OperationFor(const Signature& signature) const;
     // PROJ's file finder: a file in gridFolders_, or null to let PROJ search on.
     static const char* FindFile(pj_ctx* context, const char* name, void* self);
 
@@ -92,10 +100,15 @@ private:
     std::string sourceName_;
     std::string targetName_;
     std::vector<std::string> missingGrids_;  // shipped grids an operation needed but PROJ did not find
+    // The direct operation's published areas first, then one per path.
     std::vector<AreaBounds> publishedAreas_;
+    std::size_t directAreas_ = 0;
+    std::vector<PJconsts*> paths_;  // through another datum, best first, owned
+    bool wgs84AsEtrs89_ = false;
     mutable std::size_t lastArea_ = 0;  // where the previous point was found
     std::unordered_set<Signature> namedSignatures_;
-    std::vector<std::string> used_;  // operations, in the order first used
+    std::vector<std::string> used_;  // operations as the user reads them, in the order first used
+    std::vector<DatumOperation> operations_;
     std::vector<LatLon> before_;     // a run's points before PROJ
     bool transformed_ = false;
     bool toInputDatum_ = false;  // the points went back to WGS 84

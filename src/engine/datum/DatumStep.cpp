@@ -17,6 +17,7 @@ DatumModuleEntries LoadModule()
     module->Find("GrivaToInputDatum", entries.toInputDatum);
     module->Find("GrivaPublished", entries.published);
     module->Find("GrivaDescribeDatumShift", entries.describe);
+    module->Find("GrivaDatumOperations", entries.operations);
     if (!module->Complete(error)) throw DatumError(error);
     return entries;
 }
@@ -37,4 +38,11 @@ std::string DatumStep::Description() const
     std::string description;
     entries_.describe(shift_, &description);
     return description;
+}
+
+std::vector<DatumOperation> DatumStep::Operations() const
+{
+    std::vector<DatumOperation> operations;
+    entries_.operations(shift_, &operations);
+    return operations;
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/datum/DatumModule.h"
 
@@ -29,6 +30,7 @@ public:
     void ToInputDatum(std::span<LatLon> points) { entries_.toInputDatum(shift_, points.data(), points.size()); }
     bool Published(const LatLon& input) const { return entries_.published(shift_, &input); }
     std::string Description() const;
+    std::vector<DatumOperation> Operations() const;
 
 private:
     DatumModuleEntries entries_;

@@ -110,6 +110,7 @@ RunSummary ConversionRun::Execute(const SettingsVerdict& verdict, const PointSou
     summary_.nothingRead = nothingRead_.Warning(settings_.direction, summary_.pointsWritten);
     if (datum_) {
         summary_.transformation = datum_->Description();
+        summary_.operations = datum_->Operations();
         if (!summary_.transformation.empty()) observer_.TransformationUsed(summary_.transformation);
     }
     if (!observer_.ReportsEnd()) {

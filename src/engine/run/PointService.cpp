@@ -1,6 +1,8 @@
 #include "engine/run/PointService.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -15,32 +17,65 @@
 
 namespace {
 
-constexpr std::string_view Blanks = " \t\r\n\v\f";
+// A stream is read a character at a time with these, not with the
+// string searches, which call memchr over a set for every character.
+constexpr bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+constexpr bool EndsField(char c)
+{
+    return IsBlank(c) || c == ',';
+}
 
 std::string_view Trim(std::string_view text)
 {
-    const std::size_t start = text.find_first_not_of(Blanks);
-    if (start == std::string_view::npos) return {};
-    return text.substr(start, text.find_last_not_of(Blanks) - start + 1);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-// The two fields of a stream's line: split at its comma when it has one,
-// else at its blanks and tabs. Nothing when there are not exactly two.
-std::optional<std::pair<std::string_view, std::string_view>> Fields(std::string_view line)
+std::size_t FieldEnd(std::string_view line, std::size_t from)
+{
+    while (from < line.size() && !EndsField(line[from])) ++from;
+    return from;
+}
+
+std::size_t SkipBlanks(std::string_view line, std::size_t from)
+{
+    while (from < line.size() && IsBlank(line[from])) ++from;
+    return from;
+}
+
+void AppendInteger(std::string& out, std::int32_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// A stream's line cut in three: its first two fields, then whatever
+// follows them (a height, a name), answered after the point as cs2cs
+// answers it. A field ends at a blank, a tab or a comma; between the two
+// fields stand blanks, a comma, or both.
+struct LineFields {
+    std::string_view first;
+    std::string_view second;
+    std::string_view rest;  // from the separator after the second field, trailing blanks dropped
+};
+
+std::optional<LineFields> Fields(std::string_view line)
 {
     line = Trim(line);
-    std::size_t cut = line.find(',');
-    std::size_t next = cut + 1;
-    if (cut == std::string_view::npos) {
-        cut = line.find_first_of(Blanks);
-        if (cut == std::string_view::npos) return std::nullopt;
-        next = line.find_first_not_of(Blanks, cut);
-    }
-    const std::string_view first = Trim(line.substr(0, cut));
-    const std::string_view second = Trim(line.substr(next));
-    if (first.empty() || second.empty() || second.find_first_of(std::string(Blanks) + ",") != std::string_view::npos)
-        return std::nullopt;
-    return std::pair{first, second};
+    const std::size_t firstEnd = FieldEnd(line, 0);
+    std::size_t at = SkipBlanks(line, firstEnd);
+    if (at < line.size() && line[at] == ',') ++at;
+    at = SkipBlanks(line, at);
+    if (firstEnd == 0 || at == firstEnd || at >= line.size()) return std::nullopt;
+    const std::size_t secondEnd = FieldEnd(line, at);
+    if (secondEnd == at) return std::nullopt;  // two commas in a row
+    return LineFields{line.substr(0, firstEnd), line.substr(at, secondEnd - at), line.substr(secondEnd)};
 }
 
 // A stream's easting or northing: any finite decimal number of metres.
@@ -104,7 +139,7 @@ PointNotes PointService::AddLine(std::string_view text, std::uint64_t line)
     Pending pending;
     pending.line = line;
     PointNotes notes;
-    if (text.find_first_not_of(Blanks) != std::string_view::npos) {
+    if (!Trim(text).empty()) {
         const auto fields = Fields(text);
         if (!fields) {
             pending.state = Pending::State::Refused;
@@ -121,6 +156,7 @@ PointNotes PointService::AddLine(std::string_view text, std::uint64_t line)
         } else {
             ReadLatLong(pending, notes, fields->first, fields->second);
         }
+        if (fields && !fields->rest.empty()) pending.rest = fields->rest;
     }
     // A stream's case names at most a token's worth of its line.
     for (OddInput& odd : notes.warnings) odd.token.resize(std::min(odd.token.size(), Text80::Capacity));
@@ -187,6 +223,7 @@ std::vector<OddInput> PointService::AnswerBlock(std::string& out)
     for (const Pending& pending : pending_) {
         if (pending.state == Pending::State::Read) Answer(pending, out);
         else if (pending.state == Pending::State::Refused) out += FailedPointMarker;
+        out += pending.rest;
         out += '\n';
     }
     pending_.clear();
@@ -202,9 +239,9 @@ void PointService::Answer(const Pending& pending, std::string& out) const
         return;
     }
     const GridMetres metres = projection_->Forward(pending.point.latitude, pending.point.longitude);
-    out += std::to_string(TruncateToMetres(metres.easting));
+    AppendInteger(out, TruncateToMetres(metres.easting));
     out += ' ';
-    out += std::to_string(TruncateToMetres(metres.northing));
+    AppendInteger(out, TruncateToMetres(metres.northing));
 }
 
 PointAnswer PointService::AnswerOne(Pending pending, PointNotes notes)

@@ -80,14 +80,17 @@ public:
 
     // One line of a stream without its line end, numbered from 1:
     // "LATITUDE LONGITUDE" forward, "EASTING NORTHING" in metres back, the
-    // two fields separated by a comma, or else by blanks or a tab; a line
-    // of blanks alone is blank. Returns what reading it found; the answer
-    // waits for AnswerBlock.
+    // two fields separated by blanks, a tab or a comma; a line of blanks
+    // alone is blank. What follows the two fields (a height, a name) is
+    // passed through after the answer, as cs2cs does. Returns what reading
+    // it found; the answer waits for AnswerBlock.
     PointNotes AddLine(std::string_view text, std::uint64_t line);
     bool BlockFull() const;
+    bool BlockEmpty() const { return pending_.empty(); }
     // Answers every line added since the last call, in order, each on a
     // line of its own ending with "\n": the answer, FailedPointMarker for
-    // a refused line, nothing for a blank one. Returns the warnings of
+    // a refused line, nothing for a blank one, each followed by the
+    // line's columns after its two numbers. Returns the warnings of
     // the datum step.
     std::vector<OddInput> AnswerBlock(std::string& out);
 
@@ -102,6 +105,7 @@ private:
         LatLon point;  // on the input's side: as read, or as the inverse gave it
         std::uint64_t line = 0;
         std::string shown;  // for the datum step's warning, back to latitude and longitude
+        std::string rest;   // a stream's columns after the two numbers, passed through
     };
 
     void ReadLatLong(Pending& pending, PointNotes& notes, std::string_view latitude, std::string_view longitude);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/datum/DatumOperation.h"
 #include "engine/run/RunReport.h"
 #include "engine/run/RunSettings.h"
 
@@ -23,6 +24,8 @@ struct RunSummary {
     // With WGS 84 input: which datum transformation PROJ used, and its
     // accuracy. Empty otherwise.
     std::string transformation;
+    // The same operations as facts, for a report a script reads.
+    std::vector<DatumOperation> operations;
     // With a GIS file: what was read and how its CRS was taken.
     std::string source;
     // A warning when no point was written from an input that held some

@@ -60,7 +60,7 @@ TEST(ShippedGrids, AMissingGridIsNamedAndPROJsNextChoiceUsed)
         std::string operation;
         std::string missing;
     } cases[] = {
-        {1, Datum::Etrs89, {52.65757, 1.71791}, "\"ETRS89 to WGS 84 (1) + Inverse of OSGB36 to WGS 84 (6)\", accuracy 3 m",
+        {1, Datum::Etrs89, {52.65757, 1.71791}, "\"ETRS89 to WGS 84 (1) + Inverse of OSGB36 to WGS 84 (6)\" (EPSG:1149 + EPSG:1314), accuracy 3 m",
          "uk_os_OSTN15_NTv2_OSGBtoETRS.tif"},
         {1, Datum::Wgs84, {52.65757, 1.71791}, "(EPSG:1314), accuracy 2 m", "uk_os_OSTN15_NTv2_OSGBtoETRS.tif"},
         {8, Datum::Etrs89, {60.17, 24.94}, "(EPSG:10098), accuracy 0.5 m", "fi_nls_ykj_etrs35fin.json"},

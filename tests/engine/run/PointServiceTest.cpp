@@ -50,7 +50,12 @@ TEST(PointService, ForwardLines)
                               {"52:39:27.2531N 1:43:4.5177E", "651409 313177", std::nullopt, {}, ""},
                               {"  ", "", std::nullopt, {}, ""},
                               {"49,-2", "400000 -100000", std::nullopt, {ReportKind::OutsideArea}, "49+-2"},
-                              {"52 1 2", "* *", PointRefusal::NotTwoFields, {}, ""},
+                              {"52", "* *", PointRefusal::NotTwoFields, {}, ""},
+                              {"52,,1", "* *", PointRefusal::NotTwoFields, {}, ""},
+                              // columns after the two numbers follow the answer as they stand
+                              {"52 1 2", "605909 237803 2", std::nullopt, {}, ""},
+                              {"52,1,\tid 7  ", "605909 237803,\tid 7", std::nullopt, {}, ""},
+                              {"91 0 far", "* * far", PointRefusal::NoPlace, {}, ""},
                               {"N 1", "* *", PointRefusal::NotAnAngle, {}, ""},
                               {"1.2.3 1", "* *", PointRefusal::NotAnAngle, {}, ""},
                               {"91 0", "* *", PointRefusal::NoPlace, {}, ""},
@@ -65,6 +70,7 @@ TEST(PointService, ReverseLines)
                               {"400000, -100000", "49.0000000 -2.0000000", std::nullopt, {ReportKind::OutsideArea},
                                "400000,-100000"},
                               {"x 1", "* *", PointRefusal::NotMetres, {}, ""},
+                              {"651410 313177 12.5", "52.6575678 1.7179228 12.5", std::nullopt, {}, ""},
                               {"400000 20000000", "* *", PointRefusal::NoPlace, {}, ""},
                           });
 }

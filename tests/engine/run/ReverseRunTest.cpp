@@ -216,8 +216,10 @@ TEST(ReverseRun, RoundTripThroughWgs84)
         EXPECT_NEAR(returned[0].latitude, c.point.latitude, 3e-5) << c.grid;
         EXPECT_NEAR(returned[0].longitude, c.point.longitude, 3e-5) << c.grid;
         if (c.datumName) {
-            EXPECT_EQ(summary.transformation.rfind(std::string(c.datumName) + " to WGS 84 by the reverse of \"", 0), 0u)
+            // Finland's adds "(WGS 84 taken as ETRS89)" before " by".
+            EXPECT_EQ(summary.transformation.rfind(std::string(c.datumName) + " to WGS 84", 0), 0u)
                 << summary.transformation;
+            EXPECT_NE(summary.transformation.find(" by the reverse of \""), std::string::npos) << summary.transformation;
         }
         EXPECT_TRUE(summary.report.Empty()) << summary.report.Paragraphs();
 
