@@ -164,8 +164,9 @@ constexpr double FarOutsideDegrees = 10;
 void SetArea(CoordinatePlan& plan, const OGRSpatialReference* crs)
 {
     double west = -180, south = -90, east = 180, north = 90;
-    if (crs) crs->GetAreaOfUse(&west, &south, &east, &north, nullptr);
-    if (!(west <= east)) west = -180, east = 180;  // none, or across the antimeridian
+    if (!crs || !crs->GetAreaOfUse(&west, &south, &east, &north, nullptr))
+        west = -180, south = -90, east = 180, north = 90;
+    if (!(west <= east)) west = -180, east = 180;  // across the antimeridian
     plan.west = west - FarOutsideDegrees;
     plan.east = east + FarOutsideDegrees;
     plan.south = std::max(south - FarOutsideDegrees, -90.0);
@@ -302,7 +303,8 @@ private:
         std::vector<double> latitudes = ys;
         std::vector<int> transformed(xs.size(), TRUE);
         if (plan_.toDegrees)
-            plan_.toDegrees->Transform(static_cast<int>(xs.size()), longitudes.data(), latitudes.data(), nullptr, transformed.data());
+            plan_.toDegrees->Transform(static_cast<int>(xs.size()), longitudes.data(), latitudes.data(), nullptr,
+                                       transformed.data());
         segment.points.reserve(segment.points.size() + xs.size());
         for (std::size_t i = 0; i < xs.size(); ++i) {
             if (!transformed[i] || !std::isfinite(xs[i]) || !std::isfinite(ys[i]) ||
@@ -382,6 +384,10 @@ void ChooseCrs(const GisImportRequest& request, const std::string& driver, OGRLa
         choice.transform = ToGridDegrees(*crs, grid, target);
         choice.plan.toDegrees = choice.transform.get();
         choice.plan.keepAsRead = true;
+        if (!choice.transform) {  // then only finite metres are asked for
+            choice.plan.west = choice.plan.south = -HUGE_VAL;
+            choice.plan.east = choice.plan.north = HUGE_VAL;
+        }
         source.coordinates = SourceCoordinates::GridMetres;
         source.datum = Datum::Local;
         choice.note = "it is in the grid's own CRS (" + name + ") and is taken as it is";
