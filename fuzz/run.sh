@@ -12,10 +12,11 @@ cd "$(dirname "$0")/.."
 
 # Longest input of each fuzzer: whole files, and angle texts a little
 # longer than the 80 characters that are read.
-declare -A max_len=([BoundaryFile]=4096 [ParseAngle]=200 [ReverseFile]=4096 [PointStream]=2048)
+declare -A max_len=([BoundaryFile]=4096 [ParseAngle]=200 [ReverseFile]=4096 [PointStream]=2048 [GisInput]=8192)
 
 failed=()
-for name in BoundaryFile ParseAngle ReverseFile PointStream; do
+for name in BoundaryFile ParseAngle ReverseFile PointStream GisInput; do
+  [ -x "$build/fuzz_$name" ] || continue  # GisInput: built where GDAL is
   corpus="$build/fuzz-corpus/$name"
   findings="$build/fuzz-findings/$name"
   mkdir -p "$corpus" "$findings"

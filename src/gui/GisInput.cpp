@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "engine/io/InOutError.h"
+#include "engine/io/StopSignals.h"
 #include "gis/GisImport.h"
 
 bool ReadGisInput(QWidget* parent, MessageBoxes& boxes, const SettingsVerdict& verdict, PointSource& source)
@@ -24,7 +26,16 @@ bool ReadGisInput(QWidget* parent, MessageBoxes& boxes, const SettingsVerdict& v
         if (!chosen) return false;
         request.layer = layer.toStdString();
     }
-    if (const std::string error = ImportGisFile(request, source); !error.empty()) {
+    std::string error;
+    try {
+        error = ImportGisFile(request, source);
+    } catch (const Interrupted&) {
+        // SIGTERM or SIGHUP: the window ends itself when it sees the stop.
+        StopSignals::Settle();
+        source = PointSource{};
+        return false;
+    }
+    if (!error.empty()) {
         boxes.MessageDlg(QString::fromStdString(settings.inPath + ": " + error), MsgKind::Error, MsgButtons::Ok);
         return false;
     }

@@ -4,8 +4,10 @@
 // the same points give from a KRYN file with --datum wgs84.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -275,11 +277,12 @@ TEST(CliGisInput, GridMetresOutsideTheAreaAreReported)
 
     const ProgramResult result = RunConvert({"-g", "britain", dir.Path("GRID.shp"), dir.Path("OUT.BDY")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.err.find("warning: feature 2: 1100000.000,900000.000 lies outside the area where the grid is "
+    // A Shapefile's features are numbered from 0, as ogrinfo shows them.
+    EXPECT_NE(result.err.find("warning: feature 1: 1100000.000,900000.000 lies outside the area where the grid is "
                               "meant to be used"),
               std::string::npos)
         << result.err;
-    EXPECT_EQ(result.err.find("feature 1:"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("feature 0:"), std::string::npos) << result.err;
     EXPECT_NE(ReadBytes(dir.Path("OUT.BDY")).find("1100.000,900.000"), std::string::npos);
 }
 
@@ -289,18 +292,19 @@ TEST(CliGisInput, ReportsTellWhatReadingMet)
     {
         const Dataset dataset = Create("GeoJSON", dir.Path("ODD.geojson"));
         OGRLayer* layer = AddLayer(*dataset, "odd", wkbUnknown);
-        AddFeature(*layer, OGRPoint(-1.8, 53.4));  // feature 1: a point among lines
-        OGRLineString high;                          // feature 2: heights
+        // Numbered as ogrinfo numbers them, from 0.
+        AddFeature(*layer, OGRPoint(-1.8, 53.4));  // feature 0: a point among lines
+        OGRLineString high;                          // feature 1: heights
         high.addPoint(-1.8, 53.4, 300);
         high.addPoint(-1.7, 53.4, 310);
         AddFeature(*layer, high);
-        AddFeature(*layer, OGRLineString());  // feature 3: empty
+        AddFeature(*layer, OGRLineString());  // feature 2: empty
     }
     const ProgramResult result = RunConvert({"-g", "britain", dir.Path("ODD.geojson"), dir.Path("OUT.BDY")});
     EXPECT_EQ(result.status, 0);
     for (const char* expected :
-         {"warning: feature 1: feature 1 was skipped", "warning: feature 2: feature 2 has heights",
-          "warning: feature 3: feature 3 was skipped", "info: Read 2 points in 1 segment from layer odd of "
+         {"warning: feature 0: the feature was skipped", "warning: feature 1: the feature has heights",
+          "warning: feature 2: the feature was skipped", "info: Read 2 points in 1 segment from layer odd of "
                                                        "ODD.geojson; its longitudes and latitudes are WGS 84"})
         EXPECT_NE(result.err.find(expected), std::string::npos) << expected << "\n" << result.err;
 }
@@ -414,4 +418,157 @@ for f in r["files"]:
     EXPECT_NE(one.out.find("\"datum\": \"wgs84\""), std::string::npos) << one.out;
     EXPECT_NE(one.out.find("\"source\": \"Read "), std::string::npos) << one.out;
     EXPECT_EQ(ReadBytes(dir.Path("ONE.BDY")), Expected());
+}
+
+// What ogr2ogr -f GeoJSON writes from our own GeoPackage export carries
+// "crs": EPSG:27700. Those are British grid metres, and must come back as
+// the grid references the export held, not be read as degrees.
+TEST(CliGisInput, GeoJsonOfAnotherCrsIsReadInIt)
+{
+    TempDir dir;
+    WriteBytes(dir.Path("KNOWN.BDY"), KrynText(Known));
+    const ProgramResult exported = RunConvert({"-q", "-g", "britain", "--datum", "wgs84", "--export",
+                                               dir.Path("EXPORT.gpkg"), dir.Path("KNOWN.BDY"), dir.Path("A.BDY")});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const ProgramResult made = RunProgram("/usr/bin/ogr2ogr", {"-f", "GeoJSON", dir.Path("EXPORT.geojson"),
+                                                               dir.Path("EXPORT.gpkg")});
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NE(ReadBytes(dir.Path("EXPORT.geojson")).find("EPSG::27700"), std::string::npos);
+
+    const ProgramResult result = RunConvert({"-g", "britain", dir.Path("EXPORT.geojson"), dir.Path("B.BDY")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.err.find("in the grid's own CRS"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadBytes(dir.Path("B.BDY")), ReadBytes(dir.Path("A.BDY")));
+
+    // On another grid the same file goes through PROJ, and lands in Ireland's
+    // grid where the KRYN file's points do, within the datum step's metres.
+    const ProgramResult irish = RunConvert({"-g", "ireland", dir.Path("EXPORT.geojson"), dir.Path("C.BDY")});
+    EXPECT_EQ(irish.status, 0) << irish.err;
+    EXPECT_NE(irish.err.find("taken by PROJ"), std::string::npos) << irish.err;
+    EXPECT_EQ(ReadBytes(dir.Path("C.BDY")).find("2147483"), std::string::npos);
+}
+
+// Google Earth writes a placemark's parts as one MultiGeometry: each ring
+// and line is a segment of its own, and the pin among them is told and
+// left out, never joined to the line before it. The placemark is named
+// as ogrinfo shows it: its FID and its name.
+TEST(CliGisInput, AMultiGeometryIsASegmentPerLine)
+{
+    TempDir dir;
+    const std::string kml = dir.Write("EDALE.kml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2" xmlns:gx="http://www.google.com/kml/ext/2.2">
+<Document>
+  <name>Edale.kmz</name>
+  <Style id="line"><LineStyle><color>ff0000ff</color><width>2</width></LineStyle></Style>
+  <Folder>
+    <name>Boundary</name>
+    <Placemark>
+      <name>Edale parish</name>
+      <styleUrl>#line</styleUrl>
+      <MultiGeometry>
+        <Polygon><outerBoundaryIs><LinearRing><coordinates>
+          -1.84,53.36,0 -1.8,53.36,0 -1.8,53.39,0 -1.84,53.39,0 -1.84,53.36,0
+        </coordinates></LinearRing></outerBoundaryIs>
+        <innerBoundaryIs><LinearRing><coordinates>
+          -1.83,53.37,0 -1.81,53.37,0 -1.82,53.38,0
+        </coordinates></LinearRing></innerBoundaryIs></Polygon>
+        <Point><coordinates>-1.82,53.375,0</coordinates></Point>
+        <LineString><tessellate>1</tessellate><coordinates>
+          -1.72,53.41,0 -1.71,53.42,0 -1.7,53.435,0
+        </coordinates></LineString>
+      </MultiGeometry>
+    </Placemark>
+  </Folder>
+</Document>
+</kml>
+)");
+    const ProgramResult result = RunConvert({"-g", "britain", kml, dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), Expected());
+    for (const char* expected :
+         {"warning: feature 1: the point (-1.82, 53.375) stands among lines; left out",
+          "warning: feature 1: a ring of \"Edale parish\" was not closed",
+          "info: Read 12 points in 3 segments from layer Boundary of EDALE.kml"})
+        EXPECT_NE(result.err.find(expected), std::string::npos) << expected << "\n" << result.err;
+}
+
+// --layer names the whole input: the points of another layer are not
+// worth a word then.
+TEST(CliGisInput, AChosenLayerWarnsOfNothingElse)
+{
+    TempDir dir;
+    WriteGpx(dir.Path("WALK.gpx"));
+    const ProgramResult result =
+        RunConvert({"-g", "britain", "--layer", "tracks", dir.Path("WALK.gpx"), dir.Path("OUT.BDY")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err.find("waypoints"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), Expected());
+}
+
+namespace {
+
+// Zips the files into the archive, each under its own name.
+void Zip(const std::string& archive, const std::vector<std::string>& files)
+{
+    std::vector<std::string> args = {"-c", "import os, sys, zipfile\n"
+                                           "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                                           "    for f in sys.argv[2:]: z.write(f, os.path.basename(f))\n",
+                                     archive};
+    args.insert(args.end(), files.begin(), files.end());
+    const ProgramResult zipped = RunProgram("/usr/bin/python3", args);
+    if (zipped.status != 0) throw std::runtime_error("zip: " + zipped.err);
+}
+
+}  // namespace
+
+// A .kmz (Google Earth's zipped KML) and a zipped Shapefile are read from
+// inside the named archive.
+TEST(CliGisInput, ZippedFilesAreReadFromInside)
+{
+    TempDir dir;
+    WriteKml(dir.Path("doc.kml"));
+    Zip(dir.Path("BOUNDARY.kmz"), {dir.Path("doc.kml")});
+    AddLines(*AddLayer(*Create("ESRI Shapefile", dir.Path("parish.shp")), "parish", wkbLineString), Known);
+    std::vector<std::string> parts;
+    for (const char* part : {".shp", ".shx", ".dbf", ".prj"}) parts.push_back(dir.Path(std::string("parish") + part));
+    Zip(dir.Path("PARISH.shp.zip"), parts);
+    for (const char* name : {"BOUNDARY.kmz", "PARISH.shp.zip"}) {
+        SCOPED_TRACE(name);
+        const ProgramResult result = RunConvert({"-q", "-y", "-g", "britain", dir.Path(name), dir.Path("OUT.BDY")});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(ReadBytes(dir.Path("OUT.BDY")), Expected());
+    }
+    const ProgramResult empty = RunConvert({"-g", "britain", dir.Write("EMPTY.kmz", "PK\x05\x06" + std::string(18, '\0')),
+                                            dir.Path("OUT2.BDY")});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.err.find("EMPTY.kmz: it is no zip archive with a .kml file in it"), std::string::npos) << empty.err;
+}
+
+// A GIS file on standard input is known by its first bytes and refused
+// with the reason, never read as KRYN text that holds no point.
+TEST(CliGisInput, AGisFileOnStandardInputIsRefused)
+{
+    TempDir dir;
+    WriteGpx(dir.Path("WALK.gpx"));
+    WriteGeoJson(dir.Path("B.geojson"));
+    WriteGeoPackage(dir.Path("P.gpkg"));
+    const struct {
+        const char* name;
+        const char* said;
+    } cases[] = {
+        {"WALK.gpx", "it is a GPX file; GIS files are read by their name (.gpx), not from standard input"},
+        {"B.geojson", "it is a GeoJSON file; GIS files are read by their name (.geojson)"},
+        {"P.gpkg", "it is a GeoPackage; GIS files are read by their name (.gpkg)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int in = ::open(dir.Path(c.name).c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(in, 0);
+        ChildProcess child(GRIVA_CONVERT, {"-g", "britain", "-", dir.Path("OUT.BDY")}, in);
+        ::close(in);
+        const ProgramResult result = child.Wait();
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("OUT.BDY")));
+    }
 }

@@ -291,8 +291,8 @@ void MainWindowTest::browse()
         QCOMPARE(request.kind, output ? FileDialogKind::Save : FileDialogKind::Open);
         // Input: GPS and GIS files are offered beside KRYN files.
         QCOMPARE(request.filter, output ? std::string("KRYN Boundary (*.BDY);;All files (*)")
-                                        : "KRYN Boundary (*.BDY);;GPS or GIS file (*.gpx *.kml *.geojson *.json "
-                                          "*.shp *.gpkg);;All files (*)");
+                                        : "KRYN Boundary (*.BDY);;GPS or GIS file (*.gpx *.kml *.kmz *.geojson "
+                                          "*.json *.shp *.zip *.gpkg);;All files (*)");
         QCOMPARE(request.initialDir, CurrentDirectory());
         QCOMPARE(request.fileName, "*.bdy");
     }

@@ -124,11 +124,18 @@ SettingsVerdict CheckSettings(const SettingsTexts& texts)
     return verdict;
 }
 
+struct FileOutcome {
+    int status = ExitStatus::Failed;
+    RunSummary summary;
+    std::string error;  // the error that ended the run, if one did
+};
+
 // A GIS file's lines, read before the run into `source`. Not read when
 // the input is missing: the run says so in its own words. False, with the
-// error told, when the file cannot be used.
+// error told and `outcome` set, when the file cannot be used or a signal
+// stopped the reading.
 bool ReadSource(const Arguments& args, const OutputsLoader& loader, ConsoleHost& host, PointSource& source,
-                const SettingsVerdict& verdict, const PointSource*& read)
+                const SettingsVerdict& verdict, const PointSource*& read, FileOutcome& outcome)
 {
     if (verdict.Problem(SettingField::Input)) return true;
     const ConversionSettings& settings = verdict.settings;
@@ -136,6 +143,18 @@ bool ReadSource(const Arguments& args, const OutputsLoader& loader, ConsoleHost&
                                BoundaryFrame{settings.gridSystem, settings.centralMeridian, 0, 0}, args.datumGiven,
                                settings.datum};
     const OutputsProblems problems = loader.Read(request, source);
+    if (problems.stopSignal == SIGINT) {
+        host.ReportWarning("cancelled while " + settings.inPath + " was read: nothing written");
+        outcome.status = ExitStatus::Cancelled;
+        return false;
+    }
+    if (problems.stopSignal != 0) {
+        outcome.error = std::string("stopped by ") + StopSignals::SignalName(problems.stopSignal) + " while " +
+                        settings.inPath + " was read; nothing written";
+        host.ReportError(outcome.error);
+        outcome.status = ExitStatus::SignalBase + problems.stopSignal;
+        return false;
+    }
     if (!problems.empty()) {
         host.ReportError(problems.errors.empty() ? "cannot read " + settings.inPath : problems.errors.front());
         return false;
@@ -183,12 +202,6 @@ int Unswallowed(ConsoleHost& host, int status)
     return ExitStatus::SignalBase + signal;
 }
 
-struct FileOutcome {
-    int status = ExitStatus::Failed;
-    RunSummary summary;
-    std::string error;  // the error that ended the run, if one did
-};
-
 // One run; an error ends it with its message printed, never the program.
 FileOutcome RunOne(ConsoleHost& host, const SettingsVerdict& verdict, const PointSource* source,
                    RunObserver* observers)
@@ -233,12 +246,17 @@ std::string BaseName(const std::string& path)
 }
 
 // A KRYN input keeps its name in the folder; a GIS input's boundary file
-// takes .BDY for its extension, as it is no longer that format.
+// takes .BDY for its extension, as it is no longer that format (a zipped
+// Shapefile's .shp.zip both of its extensions).
 std::string NameInFolder(const Arguments& args, const std::string& input)
 {
     std::string name = BaseName(input);
-    if (IsGisInput(args, input)) name = name.substr(0, name.rfind('.')) + ".BDY";
-    return name;
+    if (!IsGisInput(args, input)) return name;
+    name = name.substr(0, name.rfind('.'));
+    if (FormatOf(input, GisInputFiles) == FileFormat::ZippedShapefile &&
+        FormatOf(name, GisInputFiles) == FileFormat::Shapefile)
+        name = name.substr(0, name.rfind('.'));
+    return name + ".BDY";
 }
 
 // Where --output-dir writes the input's result.
@@ -334,7 +352,7 @@ int ConvertOneFile(const Arguments& args)
     PointSource source;
     const PointSource* read = nullptr;
     FileOutcome outcome;
-    if (!gisInput || ReadSource(args, *loader, host, source, verdict, read)) {
+    if (!gisInput || ReadSource(args, *loader, host, source, verdict, read, outcome)) {
         outcome = RunOne(host, verdict, read, &observers);
         const bool drawn = !outputs.plotPath.empty() || !outputs.exportPath.empty();
         if (drawn && outcome.error.empty() && outcome.status < ExitStatus::SignalBase)
@@ -403,7 +421,7 @@ int ConvertManyFiles(const Arguments& args)
         if (readable && IsGisInput(args, input)) {
             try {
                 if (!loader) loader = LoadOutputs({}, true);
-                readable = ReadSource(args, *loader, host, source, verdict, read);
+                readable = ReadSource(args, *loader, host, source, verdict, read, outcome);
             } catch (const SetupError& error) {
                 host.ReportError(error.message);
                 readable = false;

@@ -42,6 +42,12 @@ extern "C" __attribute__((visibility("default"))) void GrivaReadInput(const Inpu
 {
     GisImportRequest import{request->path, request->layer, request->frame, std::nullopt};
     if (request->datumGiven) import.datum = request->datum;
-    if (const std::string error = ImportGisFile(import, *source); !error.empty())
-        problems->errors.push_back(request->path + ": " + error);
+    try {
+        if (const std::string error = ImportGisFile(import, *source); !error.empty())
+            problems->errors.push_back(request->path + ": " + error);
+    } catch (const Interrupted& stop) {
+        StopSignals::Settle();
+        *source = PointSource{};
+        problems->stopSignal = stop.signal();
+    }
 }

@@ -14,7 +14,9 @@
 #include <string>
 #include <string_view>
 
-enum class FileFormat { KrynBoundary, Svg, Png, GeoPackage, Shapefile, GeoJson, Kml, Gpx };
+// Kmz and ZippedShapefile are read only: a zip archive of a KML file, or
+// of one or more Shapefiles.
+enum class FileFormat { KrynBoundary, Svg, Png, GeoPackage, Shapefile, GeoJson, Kml, Gpx, Kmz, ZippedShapefile };
 
 struct FileFormatFacts {
     FileFormat format;
@@ -42,17 +44,21 @@ inline constexpr std::string_view Shp[] = {".shp"};
 inline constexpr std::string_view GeoJson[] = {".geojson", ".json"};
 inline constexpr std::string_view Kml[] = {".kml"};
 inline constexpr std::string_view Gpx[] = {".gpx"};
+inline constexpr std::string_view Kmz[] = {".kmz"};
+inline constexpr std::string_view Zip[] = {".zip"};  // .shp.zip too
 
 inline constexpr FileFormat Boundaries[] = {FileFormat::KrynBoundary};
 inline constexpr FileFormat Pictures[] = {FileFormat::Svg, FileFormat::Png};
 inline constexpr FileFormat Exports[] = {FileFormat::GeoPackage, FileFormat::Shapefile, FileFormat::GeoJson,
                                          FileFormat::Kml, FileFormat::Gpx};
 // GPS files first: most GIS input is a GPS unit's track.
-inline constexpr FileFormat GisInputs[] = {FileFormat::Gpx, FileFormat::Kml, FileFormat::GeoJson,
-                                           FileFormat::Shapefile, FileFormat::GeoPackage};
+inline constexpr FileFormat GisInputs[] = {FileFormat::Gpx,       FileFormat::Kml,
+                                           FileFormat::Kmz,       FileFormat::GeoJson,
+                                           FileFormat::Shapefile, FileFormat::ZippedShapefile,
+                                           FileFormat::GeoPackage};
 }  // namespace FileFormatDetail
 
-inline constexpr std::array<FileFormatFacts, 8> FileFormatTable{{
+inline constexpr std::array<FileFormatFacts, 10> FileFormatTable{{
     {FileFormat::KrynBoundary, FileFormatDetail::Bdy, "", false},
     {FileFormat::Svg, FileFormatDetail::Svg, "", false},
     {FileFormat::Png, FileFormatDetail::Png, "", false},
@@ -61,6 +67,8 @@ inline constexpr std::array<FileFormatFacts, 8> FileFormatTable{{
     {FileFormat::GeoJson, FileFormatDetail::GeoJson, "GeoJSON", true},  // RFC 7946
     {FileFormat::Kml, FileFormatDetail::Kml, "KML", true},
     {FileFormat::Gpx, FileFormatDetail::Gpx, "GPX", true},
+    {FileFormat::Kmz, FileFormatDetail::Kmz, "KML", true},
+    {FileFormat::ZippedShapefile, FileFormatDetail::Zip, "ESRI Shapefile", false},
 }};
 
 // The table is in FileFormat order, so that a format's row is found at once.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/io/GisContent.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/StopSignals.h"
 
@@ -149,6 +150,11 @@ std::size_t TextInput::ReadStart(std::size_t got)
     }
     const TextStart start = InspectTextStart({buffer_, got});
     if (start.utf16) throw InOutError(AccessDeniedCode, path_, std::string(Utf16Refusal));
+    // A named GIS file never comes here; one on standard input would be
+    // read as text that holds no point.
+    if (path_ == StandardInputPath)
+        if (const GisContent gis = GisContentOf({buffer_, got}); gis != GisContent::None)
+            throw InOutError(AccessDeniedCode, path_, GisContentRefusal(gis));
     pos_ = start.markLength;
     return got;
 }

@@ -32,6 +32,8 @@ enum class ReportKind : std::uint8_t {
     RingClosed,      // a polygon ring whose last point did not repeat its first: the first was added
     FeatureSkipped,  // a feature with an empty or invalid geometry, or no line in it
     HeightDropped,   // a feature whose points have heights or measures, which a grid reference has not
+    NoPlace,         // a point whose coordinates are not finite or lie far outside their CRS's area: left out
+    PointAmongLines,  // a point in a collection of lines and rings (a KML MultiGeometry): left out
     // Not a kind: how many there are. A kind added above it needs its row.
     KindCount,
 };
@@ -215,6 +217,29 @@ inline constexpr std::array ReportKinds{
                   .count = "{n} {feature|features} whose heights or measures were dropped",
                   .paragraph = "{n} {feature has|features have} heights or measures, which were dropped",
                   .firstCase = FirstIsFeature,
+                  .countsFeatures = true,
+                  .marksPoint = false,
+                  .casesShown = 10},
+    ReportKindRow{.kind = ReportKind::NoPlace,
+                  .jsonName = "no-place",
+                  .fault = "{token} names no place: a coordinate is not a finite number or lies far outside the "
+                           "area of its coordinate reference system",
+                  .outcome = "left out",
+                  .count = "{n} {point|points} that name no place, left out",
+                  .paragraph = "{n} {point names|points name} no place (a coordinate not a finite number, or far "
+                               "outside the area of its coordinate reference system) and {was|were} left out",
+                  .firstCase = FirstIsToken,
+                  .countsFeatures = true,
+                  .marksPoint = false,
+                  .casesShown = 10},
+    ReportKindRow{.kind = ReportKind::PointAmongLines,
+                  .jsonName = "point-among-lines",
+                  .fault = "the point {token} stands among lines",
+                  .outcome = "left out: only lines and rings make the boundary",
+                  .count = "{n} {point|points} among lines, left out",
+                  .paragraph = "{n} {point stood|points stood} among the lines of a collection and {was|were} left "
+                               "out",
+                  .firstCase = FirstIsToken,
                   .countsFeatures = true,
                   .marksPoint = false,
                   .casesShown = 10},

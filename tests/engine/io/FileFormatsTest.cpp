@@ -54,13 +54,13 @@ TEST(FileFormats, ListsAsTheUserReadsThem)
 {
     EXPECT_EQ(ExtensionList(PictureFiles), ".svg or .png");
     EXPECT_EQ(ExtensionList(ExportFiles), ".gpkg, .shp, .geojson, .json, .kml or .gpx");
-    EXPECT_EQ(ExtensionList(GisInputFiles, ", "), ".gpx, .kml, .geojson, .json, .shp, .gpkg");
+    EXPECT_EQ(ExtensionList(GisInputFiles, ", "), ".gpx, .kml, .kmz, .geojson, .json, .shp, .zip, .gpkg");
     EXPECT_EQ(ExtensionList(KrynBoundaryFiles), ".BDY");
     EXPECT_EQ(DialogFilter(KrynBoundaryFiles), "KRYN Boundary (*.BDY)");
     EXPECT_EQ(DialogFilter(PictureFiles), "Picture (*.svg *.png)");
     EXPECT_EQ(DialogFilter(ExportFiles), "GIS file (*.gpkg *.shp *.geojson *.json *.kml *.gpx)");
-    EXPECT_EQ(DialogFilter(GisInputFiles), "GPS or GIS file (*.gpx *.kml *.geojson *.json *.shp *.gpkg)");
-    EXPECT_EQ(GisInputPatterns(), "*.gpx *.kml *.geojson *.json *.shp *.gpkg");
+    EXPECT_EQ(DialogFilter(GisInputFiles), "GPS or GIS file (*.gpx *.kml *.kmz *.geojson *.json *.shp *.zip *.gpkg)");
+    EXPECT_EQ(GisInputPatterns(), "*.gpx *.kml *.kmz *.geojson *.json *.shp *.zip *.gpkg");
 }
 
 // GDAL reads and writes these, and finds its driver by the table's name.
