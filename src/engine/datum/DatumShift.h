@@ -22,6 +22,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -79,6 +80,7 @@ private:
     Signature SignatureOf(const LatLon& point) const;
 
     void Transform(int direction, std::span<LatLon> points);
+    void TransformBlock(int direction, std::span<LatLon> points);
     void TransformRun(int direction, std::span<LatLon> points, const Signature& signature);
     std::string LastOperationText() const;
     void FindPublishedAreas(PJconsts* source, PJconsts* destination);
@@ -97,6 +99,9 @@ private:
     std::unordered_set<Signature> namedSignatures_;
     std::vector<std::string> used_;  // operations, in the order first used
     std::vector<LatLon> before_;     // a run's points before PROJ
+    std::vector<std::uint32_t> groups_;  // each point's signature, as an index
+    std::vector<std::uint32_t> order_;   // the block's indices in tile order
+    std::vector<LatLon> sorted_;         // the block in that order
     bool transformed_ = false;
     bool toInputDatum_ = false;  // the points went back to WGS 84
 };
