@@ -4,7 +4,8 @@
 # PROJ's own), from ETRS89 to the British National Grid (OSTN15,
 # EPSG:27700) and to Finland's Uniform Grid (the triangulation, EPSG:2393),
 # each on a random walk and on points scattered over the whole country,
-# 200,000 points a file. Processor times are the best of three runs; the
+# 50,000 points a file (cs2cs takes some 30 s a run on the scattered
+# British one). Processor times are the best of three runs; the
 # instructions a point come from callgrind, as the difference between the
 # file and a tenth of it (so PROJ's start, its database and the grids'
 # first reading are left out), where valgrind is installed.
@@ -63,8 +64,8 @@ for area in britain finland; do
   [ "$area" = finland ] && crs=EPSG:2393
   for shape in walk scattered; do
     bdy="$work/$area-$shape.bdy" latlon="$work/$area-$shape.latlon"
-    segments=200 per=1000
-    [ "$shape" = scattered ] && segments=2000 per=100
+    segments=50 per=1000
+    [ "$shape" = scattered ] && segments=500 per=100
     points=$((segments * per))
     if [ ! -s "$bdy" ] || [ bench/make-boundary-file.awk -nt "$bdy" ]; then
       awk -v segments="$segments" -v points="$per" -v shape="$shape" -v area="$area" -v bdy="$bdy" \
@@ -98,7 +99,7 @@ BEGIN {
 {
   ratio = ($5 > 0 ? $5 : 1) / ($4 > 0 ? $4 : 1)
   printf "%-8s %-10s %8d %12.3f %12.3f %9.1fx %12s  %s\n", $1, $2, $3, $4 / 1000, $5 / 1000, ratio,
-         $6 > 0 ? $6 : "-", speed(ratio >= min_ratio)
+         ($6 > 0 ? $6 : "-"), speed(ratio >= min_ratio)
   cpu[$1, $2] = $4
 }
 END {
