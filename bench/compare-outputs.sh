@@ -7,7 +7,8 @@
 #   bash bench/compare-outputs.sh REF/griva-convert NEW/griva-convert [WORKDIR]
 #
 # The inputs: a generated file of a million points (forward, with shifts,
-# with --datum wgs84, and back with --reverse), every boundary file among
+# with --datum wgs84, and back with --reverse), points scattered over
+# Britain and Finland (on each datum, and back), every boundary file among
 # the tests, examples and fuzzer seeds on every grid both ways, the
 # fuzzer's angle seeds as points, a file of random tokens built from the
 # characters the readers treat specially, and files of odd input (bad
@@ -33,6 +34,14 @@ if [ ! -s "$in/points-1M.bdy" ] || [ "$here/bench/make-boundary-file.awk" -nt "$
   awk -v segments=1000 -v points=1000 -v bdy="$in/points-1M.bdy" -v lonlat="$in/points-1M.lonlat" \
       -f "$here/bench/make-boundary-file.awk"
 fi
+# Points scattered over Britain and over Finland, each independent of the
+# one before: the shape where the datum step's order of work shows.
+for area in britain finland; do
+  if [ ! -s "$in/scattered-$area.bdy" ] || [ "$here/bench/make-boundary-file.awk" -nt "$in/scattered-$area.bdy" ]; then
+    awk -v segments=200 -v points=100 -v shape=scattered -v area="$area" -v bdy="$in/scattered-$area.bdy" \
+        -v lonlat=/dev/null -f "$here/bench/make-boundary-file.awk"
+  fi
+done
 
 fixtures=()
 while IFS= read -r -d '' file; do fixtures+=("$file"); done < <(
@@ -158,6 +167,14 @@ run_case "1M reverse" --quiet --yes --grid britain --reverse "$in/fwd-1M.bdy" @O
 run_case "1M reverse, shifts" --quiet --yes --grid britain --east 1234 --north -98765 --reverse \
   "$in/fwd-1M-shifted.bdy" @OUT
 run_case "1M reverse, wgs84" --quiet --yes --grid britain --datum wgs84 --reverse "$in/fwd-1M.bdy" @OUT
+for area in britain finland; do
+  for datum in local wgs84 etrs89; do
+    run_case "scattered $area, $datum" --quiet --yes --grid "$area" --datum "$datum" "$in/scattered-$area.bdy" @OUT
+  done
+  keep_output "scattered-$area-grid.bdy"
+  run_case "scattered $area, back to wgs84" --quiet --yes --grid "$area" --datum wgs84 --reverse \
+    "$in/scattered-$area-grid.bdy" @OUT
+done
 
 small=("${fixtures[@]}" "$in/angle-seeds.bdy" "$in/random-tokens.bdy" "$in/random-points.bdy" "$in"/odd-*.bdy)
 for file in "${small[@]}"; do

@@ -18,6 +18,9 @@ fi
 if [ -f bench/file-bench.sh ]; then
   bash bench/file-bench.sh "$build" || failed=1
 fi
+if [ -f bench/datum-bench.sh ]; then
+  bash bench/datum-bench.sh "$build" || failed=1
+fi
 if [ -f bench/points-bench.sh ]; then
   bash bench/points-bench.sh "$build" || failed=1
 fi

@@ -3,8 +3,6 @@
 // of; the options it cannot be given with.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,32 +35,14 @@ TEST(CliReverse, ConvertsGridFilesBackToTheirExpectedBytes)
     for (const auto& c : cases) ExpectConvertsToFixture(c);
 }
 
-// The reversed sample, converted forward again, lands on the sample's grid
-// file within a metre: here exactly, point for point, or one metre off.
+// The reversed sample, converted forward again, gives the sample's grid
+// file back byte for byte.
 TEST(CliReverse, ReversedSampleConvertsForwardAgain)
 {
     TempDir dir;
     const ProgramResult result = RunConvert({"-q", DataFile("SAMPLE-REVERSED.BDY"), dir.Path("AGAIN.BDY")});
     ASSERT_EQ(result.status, 0) << result.err;
-    const std::string again = ReadBytes(dir.Path("AGAIN.BDY"));
-    const std::string original = ReadBytes(std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY");
-    ASSERT_EQ(again.size(), original.size());
-    std::size_t a = 0, o = 0;
-    while (a < again.size()) {
-        const std::size_t aEnd = again.find("\r\n", a), oEnd = original.find("\r\n", o);
-        const std::string lineA = again.substr(a, aEnd - a), lineO = original.substr(o, oEnd - o);
-        if (lineO == " -1") {
-            EXPECT_EQ(lineA, lineO);
-        } else {
-            double ea = 0, na = 0, eo = 0, no = 0;
-            ASSERT_EQ(std::sscanf(lineA.c_str(), "%lf,%lf", &ea, &na), 2) << lineA;
-            ASSERT_EQ(std::sscanf(lineO.c_str(), "%lf,%lf", &eo, &no), 2) << lineO;
-            EXPECT_LE(std::abs(ea - eo), 0.0011) << lineA << " against " << lineO;
-            EXPECT_LE(std::abs(na - no), 0.0011) << lineA << " against " << lineO;
-        }
-        a = aEnd + 2;
-        o = oEnd + 2;
-    }
+    EXPECT_EQ(ReadBytes(dir.Path("AGAIN.BDY")), ReadBytes(std::string(GRIVA_EXAMPLES) + "/SAMPLE-BRITAIN.BDY"));
 }
 
 // GPS points to the British grid and back to WGS 84, the operation named.
@@ -73,7 +53,7 @@ TEST(CliReverse, BackToInputDatum)
     ASSERT_EQ(RunConvert({"-q", "--datum", "wgs84", gps, dir.Path("GRID.BDY")}).status, 0);
     const ProgramResult result = RunConvert({"-r", "--datum", "wgs84", dir.Path("GRID.BDY"), dir.Path("BACK.BDY")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.6575685+1.7179033\r\n52.9999927+-1.5000015\r\n -1\r\n");
+    EXPECT_EQ(ReadBytes(dir.Path("BACK.BDY")), "52.6575728+1.7179111\r\n52.9999972+-1.4999940\r\n -1\r\n");
     EXPECT_NE(result.err.find("griva-convert: info: OSGB36 to WGS 84 by the reverse of \"Inverse of OSGB36 to WGS 84 "
                               "(9)\" (EPSG:7710), accuracy 1 m\n"),
               std::string::npos)

@@ -331,15 +331,15 @@ void RunFromWindowTest::reverseDirection()
     Click(windows.Button("ConvertBtn"));
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{Finished});
     const QByteArray points =
-        CrLfLines({"51.4999920+-0.1666758", "51.5166651+-0.1500057", " -1", "51.5333268+-0.1333382", " -1"});
+        CrLfLines({"51.4999964+-0.1666684", "51.5166695+-0.1499983", " -1", "51.5333312+-0.1333308", " -1"});
     QCOMPARE(ReadFile(folder.out()), points);
     QCOMPARE(windows.status.lines.back(), (std::pair<int, std::string>{3, "Segment 2.. 1 Grid References converted"}));
 
-    // Each within a metre of where it started.
+    // Forward again, each exactly where it started.
     WriteFile(folder.in(), points);
     windows.Check("ReverseCheck")->setChecked(false);
     Click(windows.Button("ConvertBtn"));
-    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.349,181.425", " -1", "529.457,183.306", " -1"}));
+    QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", "528.349,181.425", " -1", "529.458,183.307", " -1"}));
 }
 
 void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()

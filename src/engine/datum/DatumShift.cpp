@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/datum/TileOrder.h"
 #include "engine/grid/GridArea.h"
 
 namespace {
@@ -300,23 +301,43 @@ DatumShift::Signature DatumShift::SignatureOf(const LatLon& point) const
     return signature;
 }
 
-// The block is cut into runs of points of one signature, each run given
-// to PROJ at once.
+// The block is put in tile order (TileOrder.h), grouped by signature, and
+// each group given to PROJ at once; the results go back in the block's
+// order. The groups come in the order of their first point, so the
+// operations are named in the order the input first needs them.
 void DatumShift::Transform(int direction, std::span<LatLon> points)
 {
     if (points.empty()) return;
     transformed_ = true;
     if (!operation_) return;
-    std::size_t start = 0;
-    Signature runSignature = SignatureOf(points[0]);
-    for (std::size_t i = 1; i < points.size(); ++i) {
+    // Keeps the indices within 32 bits; a block this long keeps its tiles warm anyway.
+    constexpr std::size_t MaxBlock = std::size_t(1) << 20;
+    for (std::size_t start = 0; start < points.size(); start += MaxBlock)
+        TransformBlock(direction, points.subspan(start, std::min(MaxBlock, points.size() - start)));
+}
+
+void DatumShift::TransformBlock(int direction, std::span<LatLon> points)
+{
+    std::vector<Signature> signatures;
+    groups_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
         const Signature signature = SignatureOf(points[i]);
-        if (signature == runSignature) continue;
-        TransformRun(direction, points.subspan(start, i - start), runSignature);
-        start = i;
-        runSignature = signature;
+        auto found = std::find(signatures.begin(), signatures.end(), signature);
+        if (found == signatures.end()) found = signatures.insert(signatures.end(), signature);
+        groups_[i] = static_cast<std::uint32_t>(found - signatures.begin());
     }
-    TransformRun(direction, points.subspan(start), runSignature);
+    SortByTile(points, groups_, order_);
+
+    sorted_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) sorted_[i] = points[order_[i]];
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= points.size(); ++i) {
+        if (i < points.size() && groups_[order_[i]] == groups_[order_[start]]) continue;
+        const std::span<LatLon> run(sorted_.data() + start, i - start);
+        TransformRun(direction, run, signatures[groups_[order_[start]]]);
+        start = i;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) points[order_[i]] = sorted_[i];
 }
 
 void DatumShift::TransformRun(int direction, std::span<LatLon> points, const Signature& signature)

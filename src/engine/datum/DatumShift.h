@@ -22,6 +22,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -82,6 +83,7 @@ private:
     Signature SignatureOf(const LatLon& point) const;
 
     void Transform(int direction, std::span<LatLon> points);
+    void TransformBlock(int direction, std::span<LatLon> points);
     void TransformRun(int direction, std::span<LatLon> points, const Signature& signature);
     // What PROJ used on a run given to `run`: the direct operation's
     // choice, or the path itself.
@@ -110,6 +112,9 @@ private:
     std::vector<std::string> used_;  // operations as the user reads them, in the order first used
     std::vector<DatumOperation> operations_;
     std::vector<LatLon> before_;     // a run's points before PROJ
+    std::vector<std::uint32_t> groups_;  // each point's signature, as an index
+    std::vector<std::uint32_t> order_;   // the block's indices in tile order
+    std::vector<LatLon> sorted_;         // the block in that order
     bool transformed_ = false;
     bool toInputDatum_ = false;  // the points went back to WGS 84
 };

@@ -12,3 +12,9 @@ std::int32_t TruncateToMetres(double metres)
     if (!(metres > -2147483649.0)) return Lowest;
     return static_cast<std::int32_t>(metres);
 }
+
+double MiddleOfMetre(std::int64_t metres)
+{
+    const auto whole = static_cast<double>(metres);
+    return metres > 0 ? whole + 0.5 : metres < 0 ? whole - 0.5 : 0.0;
+}

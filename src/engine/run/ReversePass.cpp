@@ -7,6 +7,7 @@
 #include "engine/bdy/KrynWriter.h"
 #include "engine/datum/DatumStep.h"
 #include "engine/grid/TransverseMercator.h"
+#include "engine/grid/TruncateToMetres.h"
 #include "engine/io/TextFile.h"
 #include "engine/run/RunObserver.h"
 
@@ -74,10 +75,10 @@ void ReversePass::Convert(TextInput& input, TextOutput& output)
 std::int64_t ReversePass::ConvertPoint(const GridLine& line, std::string_view text, std::uint64_t lineNumber,
                                        LatLongBlock& block, TextOutput& output)
 {
-    // Both differences are exact in a double: a file's coordinates are far
-    // below 2^53 metres.
-    const LatLon geographic = projection_.Inverse(static_cast<double>(line.easting - settings_.eastShift),
-                                                  static_cast<double>(line.northing - settings_.northShift));
+    // The middle of the metre the forward run truncated to, so that the
+    // answer converts forward to this very reference again.
+    const LatLon geographic = projection_.Inverse(MiddleOfMetre(line.easting - settings_.eastShift),
+                                                  MiddleOfMetre(line.northing - settings_.northShift));
 
     // The file's own coordinates, as the forward run reports its output's.
     observer_.PointWritten(line.easting, line.northing);

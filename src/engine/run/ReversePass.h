@@ -2,7 +2,11 @@
 // back to a latitude+longitude one. Every point line becomes one
 // LATITUDE+LONGITUDE token (KrynWriter.h: "52.6575678+1.7179228"), so
 // that the forward run reads the file back. The shifts the forward run
-// added are taken off first. With WGS 84 chosen, the points go from the
+// added are taken off first, and each reference is taken back from the
+// middle of the metre it stands for (MiddleOfMetre), so that converting
+// the answer forward again gives the very same reference, however many
+// times a file goes round; the answer lies up to half a metre in each
+// coordinate from the reference's own corner. With WGS 84 chosen, the points go from the
 // grid's datum to WGS 84 through PROJ, a block at a time, each block
 // written before the segment end that follows it. Segment ends,
 // progress, Cancel and the end of the run are the run's own, reached

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -141,18 +143,111 @@ struct FieldScan {
     }
 };
 
+// The run of digits that starts a field, up to seven of them, read eight
+// bytes at a time (first byte lowest): which bytes are digits, then the
+// digits folded into a number in three multiplications, with no branch per
+// character. `at` must have eight bytes to read. False for eight digits or
+// more, which the general reader takes.
+bool ReadShortDigits(const char* at, std::uint64_t& value, std::size_t& count)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    const std::uint64_t x = bytes ^ 0x3030303030303030u;  // a digit's byte is now its value
+    // A byte of 10 or more gets its top bit set; a carry out of it can only
+    // flag bytes after it, and only the first flagged one counts.
+    const std::uint64_t notDigits = ((x + 0x7676767676767676u) | x) & 0x8080808080808080u;
+    if (notDigits == 0) return false;
+    count = static_cast<std::size_t>(std::countr_zero(notDigits) / 8);
+    if (count == 0) {
+        value = 0;
+        return true;
+    }
+    std::uint64_t v = x << (8 * (8 - count));  // the digits last, zeros before them
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
+    v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFu;
+    value = v;
+    return true;
+}
+
+constexpr std::array<std::uint64_t, 8> WholePowersOfTen = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The layout almost every file has, D:M:S or D:M:S.s with one hemisphere
+// letter or none after it ("51:30:15.1234N"), in one straight pass with no
+// look-up per character. The fields come out as the general reader makes
+// them (the same integers, divided by the same power of ten), so the angle
+// is the same to the bit. False for any other text, which the general
+// reader then takes from its start.
+bool ReadCommonLayout(std::string_view text, double (&fields)[3], bool& negative)
+{
+    if constexpr (std::endian::native != std::endian::little) return false;
+    constexpr std::size_t Longest = 24;
+    if (text.size() > Longest) return false;
+    char buffer[Longest + 8] = {};  // zeros after the text: never digits
+    std::memcpy(buffer, text.data(), text.size());
+    const char* at = buffer;
+    const char* const end = buffer + text.size();
+    std::uint64_t whole[3];
+    std::size_t digits[3];
+    for (int field = 0; field < 3; ++field) {
+        if (!ReadShortDigits(at, whole[field], digits[field]) || digits[field] == 0) return false;
+        at += digits[field];
+        if (field < 2 && *at++ != ':') return false;
+    }
+    std::size_t decimals = 0;
+    if (*at == '.') {
+        std::uint64_t fraction;
+        if (!ReadShortDigits(++at, fraction, decimals) || digits[2] + decimals > FieldScan::MaxExactDigits)
+            return false;
+        at += decimals;
+        whole[2] = whole[2] * WholePowersOfTen[decimals] + fraction;
+    }
+    negative = false;
+    if (at < end) {
+        switch (*at) {
+        case 'S': case 's': case 'W': case 'w': negative = true; break;
+        case 'N': case 'n': case 'E': case 'e': break;
+        default: return false;
+        }
+        ++at;
+    }
+    if (at != end) return false;
+    fields[0] = static_cast<double>(static_cast<std::int64_t>(whole[0]));
+    fields[1] = static_cast<double>(static_cast<std::int64_t>(whole[1]));
+    fields[2] = static_cast<double>(static_cast<std::int64_t>(whole[2]));
+    if (decimals > 0) fields[2] /= FieldScan::PowersOfTen[decimals];
+    return true;
+}
+
+// Minutes and seconds divided in one instruction, on the compiler's
+// vector of two doubles: each quotient is the one its own division gives,
+// for half the divider's time. Seconds first: read as one 16-byte load,
+// fields[1] and fields[2] would wait for the two 8-byte stores that wrote
+// them.
+double Degrees(const double (&fields)[3], bool negative)
+{
+    using TwoDoubles = double __attribute__((vector_size(16)));
+    const TwoDoubles parts = TwoDoubles{fields[2], fields[1]} / TwoDoubles{3600, 60};
+    const double value = (parts[1] + fields[0]) + parts[0];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 bool ReadAngle(std::string_view text, double& angle)
 {
     text = text.substr(0, std::min<std::size_t>(text.size(), 80));
-
     double fields[3] = {0, 0, 0};
+    bool negative = false;
+    if (ReadCommonLayout(text, fields, negative)) {
+        angle = Degrees(fields, negative);
+        return true;
+    }
+
     bool accepted = true;
     std::size_t current = 0;  // goes on counting past the third field
     std::size_t stretchStart = 0;
     FieldScan scan;
-    bool negative = false;
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         // A run of digits in a loop of its own: most characters are digits,
@@ -185,15 +280,7 @@ bool ReadAngle(std::string_view text, double& angle)
     if (current < 3) accepted &= scan.Value(text.substr(stretchStart), fields[current]);
 
     if (!accepted) return false;
-    // Minutes and seconds divided in one instruction, on the compiler's
-    // vector of two doubles: each quotient is the one its own division
-    // gives, for half the divider's time. Seconds first: read as one
-    // 16-byte load, fields[1] and fields[2] would wait for the two 8-byte
-    // stores that wrote them.
-    using TwoDoubles = double __attribute__((vector_size(16)));
-    const TwoDoubles parts = TwoDoubles{fields[2], fields[1]} / TwoDoubles{3600, 60};
-    const double value = (parts[1] + fields[0]) + parts[0];
-    angle = negative ? -value : value;
+    angle = Degrees(fields, negative);
     return true;
 }
 

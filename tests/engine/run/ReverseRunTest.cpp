@@ -50,20 +50,6 @@ std::size_t CountMarkers(const std::string& text)
     return count;
 }
 
-// Every "EASTING,NORTHING" of a grid file, in metres.
-std::vector<std::pair<long, long>> ReadGridPoints(const std::string& text)
-{
-    std::vector<std::pair<long, long>> points;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (line == " -1\r") continue;
-        double e = 0, n = 0;
-        EXPECT_EQ(std::sscanf(line.c_str(), "%lf,%lf", &e, &n), 2) << line;
-        points.emplace_back(std::lround(e * 1000), std::lround(n * 1000));
-    }
-    return points;
-}
-
 // The worked examples of the inverse series as published with the grid
 // systems, one grid-file line each.
 TEST(ReverseRun, PublishedInverseExamples)
@@ -93,7 +79,14 @@ TEST(ReverseRun, PublishedInverseExamples)
         run.texts.meridianText = c.meridian;
         run.texts = Reverse(run.texts);
         const RunSummary summary = run.Execute();
-        EXPECT_EQ(run.Output(), std::string(c.expected) + "\r\n") << c.line;
+        // The answer is for the middle of the metre the reference stands
+        // for, half a metre east and north of the published point: at
+        // most 5e-6 degrees of latitude, 1e-5 of longitude this far north.
+        const std::vector<LatLong> got = ReadPoints(run.Output());
+        const std::vector<LatLong> published = ReadPoints(std::string(c.expected) + "\r\n");
+        ASSERT_EQ(got.size(), 1u) << c.line;
+        EXPECT_NEAR(got[0].latitude, published[0].latitude, 5e-6) << c.line;
+        EXPECT_NEAR(got[0].longitude, published[0].longitude, 1e-5) << c.line;
         EXPECT_EQ(summary.pointsWritten, 1);
         EXPECT_EQ(summary.report.Count(ReportKind::OutsideArea), c.outsideArea ? 1u : 0u) << c.line;
         if (!c.outsideArea) {
@@ -158,21 +151,24 @@ TEST(ReverseRun, RoundTripOnEveryGrid)
         }
 
         // The reversed file, read by the forward run again, gives the grid
-        // file back within a metre a coordinate.
-        TestRun again(back.Output());
-        again.texts.gridSystem = g.grid;
-        again.texts.meridianText = g.meridian;
-        again.texts.eastText = "-1234";
-        again.texts.northText = "5678";
-        ASSERT_EQ(again.Execute().end, RunEnd::Complete);
-        const auto first = ReadGridPoints(forward.Output());
-        const auto second = ReadGridPoints(again.Output());
-        ASSERT_EQ(first.size(), second.size());
-        for (std::size_t k = 0; k < first.size(); ++k) {
-            EXPECT_LE(std::labs(first[k].first - second[k].first), 1) << int{g.grid} << " point " << k;
-            EXPECT_LE(std::labs(first[k].second - second[k].second), 1) << int{g.grid} << " point " << k;
+        // file back to the metre, and so on however many times it goes
+        // round: each answer is for the middle of its metre.
+        std::string grid = forward.Output();
+        std::string latLong = back.Output();
+        for (int trip = 1; trip <= 10; ++trip) {
+            TestRun again(latLong);
+            again.texts = forward.texts;
+            again.texts.inPath = again.dir.Write("IN.BDY", latLong);
+            again.texts.outPath = again.dir.Path("OUT.BDY");
+            ASSERT_EQ(again.Execute().end, RunEnd::Complete);
+            ASSERT_EQ(again.Output(), grid) << int{g.grid} << " round trip " << trip;
+            TestRun reverse(grid);
+            reverse.texts = Reverse(SettingsTexts{forward.texts.eastText, forward.texts.northText,
+                                                  reverse.texts.inPath, reverse.texts.outPath, g.grid, g.meridian});
+            ASSERT_EQ(reverse.Execute().end, RunEnd::Complete);
+            ASSERT_EQ(reverse.Output(), latLong) << int{g.grid} << " round trip " << trip;
         }
-        EXPECT_EQ(CountMarkers(again.Output()), std::size_t{Steps + 1});
+        EXPECT_EQ(CountMarkers(grid), std::size_t{Steps + 1});
     }
 }
 
@@ -223,6 +219,14 @@ TEST(ReverseRun, RoundTripThroughWgs84)
         }
         EXPECT_TRUE(summary.report.Empty()) << summary.report.Paragraphs();
 
+        // Forward again through PROJ, the same grid reference to the metre.
+        TestRun again(back.Output());
+        again.texts.gridSystem = c.grid;
+        again.texts.meridianText = c.meridian;
+        again.texts.datum = Datum::Wgs84;
+        ASSERT_EQ(again.Execute().end, RunEnd::Complete);
+        EXPECT_EQ(again.Output(), forward.Output()) << c.grid;
+
         // On the grid's own datum the same grid file lands tens of metres away.
         TestRun local(forward.Output());
         local.texts = Reverse(local.texts);
@@ -248,7 +252,8 @@ TEST(ReverseRun, SegmentsShiftsAndProgress)
     run.texts = Reverse(run.texts);
     const RunSummary summary = run.Execute();
 
-    EXPECT_EQ(run.Output(), "51.4999920+-0.1666758\r\n51.5166651+-0.1500057\r\n -1\r\n51.5333268+-0.1333382\r\n -1\r\n");
+    // (Each the middle of its metre: forward again, points A, B and C.)
+    EXPECT_EQ(run.Output(), "51.4999964+-0.1666684\r\n51.5166695+-0.1499983\r\n -1\r\n51.5333312+-0.1333308\r\n -1\r\n");
     EXPECT_EQ(run.host.events,
               Concat(run.StartEvents(), {"show 3: Segment 1.. 2 Grid References converted", "cancelled?",
                                          "show 3: Segment 2.. 1 Grid References converted", "cancelled?", "hide",

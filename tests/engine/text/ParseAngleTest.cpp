@@ -2,8 +2,12 @@
 // rejection, and the 80-character limits of the text and of each field.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/text/ParseAngle.h"
 
@@ -110,6 +114,45 @@ TEST(ParseAngle, FieldsOnBothSidesOfTheFifteenDigitPathAreExact)
         {"0:0:1234567890123456", 1234567890123456.0 / 3600},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseAngle(c.text), c.expected) << c.text;
+}
+
+// The D:M:S.s layout has a quick path of its own; a leading space (skipped)
+// sends the same text down the general one. The two must agree to the
+// bit, on generated texts and on the edges of the quick path's layout: up
+// to and past 15 digits a field, no fraction, a bare point, either case of
+// every hemisphere letter, and texts that only nearly have the layout.
+TEST(ParseAngle, TheCommonLayoutReadsAsTheGeneralReaderDoes)
+{
+    std::vector<std::string> texts = {
+        "51:30:15.1234N", "0:0:0", "0:0:0.", "00:00:00.0000000000000", "1:2:3.45678901234567",
+        "1:2:12345678901234.5", "1:2:1234567890123.45", "123456789012345:1:1", "1234567890123456:1:1",
+        "1:123456789012345:1", "90:0:0s", "6:15:0w", "6:15:0e", "6:15:0n", "6:15:0W", "6:15:0E", "6:15:0S",
+        "51:30:15.1234NN", "51:30:15.1234N ", "51:30:15.12.34", "51:30:15:1", "51:30", ":30:15", "51::15",
+        "51:30:.5", "51:30:15.1234X", "-51:30:15", "51:30:15-", "51:30:15.1234\xC2\xB0",
+        // seven digits a field and eight; the longest texts taken quickly and one more
+        "1234567:1:1", "12345678:1:1", "1:2:3.1234567", "1:2:3.12345678", "0000001:0000002:0000003.0000001S",
+        "1:2:3.4N\x01", std::string("1:2:3\0", 6), std::string("1:2:3.4N\0", 9),
+    };
+    std::mt19937 random(1991);
+    for (int i = 0; i < 20000; ++i) {
+        const auto number = [&](std::uint32_t limit) { return std::to_string(random() % limit); };
+        std::string text = number(181) + ":" + number(60) + ":" + number(60);
+        if (random() % 4 != 0) {
+            text += ".";
+            const auto decimals = random() % 9;
+            for (std::uint32_t d = 0; d < decimals; ++d) text += static_cast<char>('0' + random() % 10);
+        }
+        text += std::string("NSEWnsew")[random() % 8];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const std::optional<double> quick = ReadAngle(text);
+        const std::optional<double> general = ReadAngle(" " + text);
+        ASSERT_EQ(quick.has_value(), general.has_value()) << text;
+        if (!quick) continue;
+        ASSERT_EQ(*quick, *general) << text;  // to the bit, its sign included
+        ASSERT_EQ(std::signbit(*quick), std::signbit(*general)) << text;
+    }
 }
 
 TEST(ParseAngle, RejectionIsExactly361AndReadAngleSaysNothing)
