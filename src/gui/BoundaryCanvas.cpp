@@ -53,14 +53,33 @@ void BoundaryCanvas::ViewMoved()
     update();
 }
 
+// The drawing under way gives up and is set aside, ended ones joined.
+void BoundaryCanvas::SetAsideDrawing()
+{
+    ++drawingWanted_;
+    if (drawing_.joinable()) givenUp_.emplace_back(std::move(drawing_), drawingEnded_);
+    std::erase_if(givenUp_, [](auto& drawing) {
+        if (!*drawing.second) return false;
+        drawing.first.join();  // at once: it has ended
+        return true;
+    });
+}
+
 void BoundaryCanvas::StartDrawing()
 {
-    StopDrawing();
+    SetAsideDrawing();
     const unsigned number = ++drawingWanted_;
+    const auto ended = drawingEnded_ = std::make_shared<std::atomic<bool>>(false);
     const PictureView view = view_;
     const QSize logical = size();
     const qreal ratio = devicePixelRatioF();
-    drawing_ = std::thread([this, number, view, logical, ratio] {
+    drawing_ = std::thread([this, number, view, logical, ratio, ended] {
+        // Set however the drawing ends: a thread set aside is joined only
+        // once it is.
+        struct Ending {
+            std::atomic<bool>& flag;
+            ~Ending() { flag = true; }
+        } ending{*ended};
         QImage image;
         try {
             image = QImage(logical * ratio, QImage::Format_RGB32);
@@ -91,8 +110,9 @@ void BoundaryCanvas::StartDrawing()
 
 void BoundaryCanvas::StopDrawing()
 {
-    ++drawingWanted_;
-    if (drawing_.joinable()) drawing_.join();
+    SetAsideDrawing();
+    for (auto& drawing : givenUp_) drawing.first.join();
+    givenUp_.clear();
 }
 
 QTransform BoundaryCanvas::CacheToView() const

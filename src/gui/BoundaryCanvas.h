@@ -16,7 +16,10 @@
 #include <QTransform>
 #include <QWidget>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/boundary/Boundary.h"
 #include "picture/PictureView.h"
@@ -67,6 +70,11 @@ private:
     PictureView cacheView_;  // the view it was drawn in
     QTimer settle_;          // the wheel's rest before the full redraw
     std::thread drawing_;    // the full redraw under way, if any
+    // Drawings given up but perhaps not yet ended, each with its flag set
+    // once it has: the window never waits for one but when it closes.
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> givenUp_;
+    std::shared_ptr<std::atomic<bool>> drawingEnded_;
+    void SetAsideDrawing();
     // The number of the view last asked for; a drawing of another gives up.
     std::atomic<unsigned> drawingWanted_{0};
     unsigned drawingShown_ = 0;  // the number of the drawing in cache_

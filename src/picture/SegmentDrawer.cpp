@@ -20,7 +20,7 @@ constexpr std::int64_t MostCells = std::int64_t{1} << 25;
 constexpr std::int64_t LongestShortStep = 32;
 constexpr std::int64_t LongStepsInChains = 64;
 // Checked for a stop every so many points of one segment.
-constexpr std::size_t PointsBetweenStopChecks = 1 << 12;
+constexpr std::size_t PointsBetweenStopChecks = 1 << 10;
 
 // What a cell already shows: a step to each of the four neighbours that
 // follow it (east, south-east, south, south-west; the other four are
