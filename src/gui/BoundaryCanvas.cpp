@@ -149,7 +149,7 @@ void BoundaryCanvas::paintEvent(QPaintEvent*)
         painter.restore();
     }
     if (cache_.isNull() || Drawing()) {
-        // Where the title's right end is not: the grid note stands there.
+        // Bottom left, on a white box that reads over the picture.
         const QString note = tr("Drawing…");
         const QFontMetrics metrics(font());
         const QRect box = metrics.boundingRect(note).adjusted(-6, -3, 6, 3);
