@@ -1,27 +1,33 @@
 // griva-preview-bench: the desktop program's preview window on a boundary
-// of one random walk, timed as a user meets it: the first paint (from
-// the window's making to its picture), then frames while the wheel turns
+// of random walks or scattered points, timed as a user meets it: the first paint (from
+// the window's making to its picture, the whole program's time), then frames while the wheel turns
 // and while the mouse drags, the full redraw once each rests, and Fit.
 //
-//   QT_QPA_PLATFORM=offscreen griva-preview-bench POINTS [SEGMENTS]
+//   QT_QPA_PLATFORM=offscreen griva-preview-bench POINTS [SEGMENTS] [scattered]
+//
+// With "scattered", every point lies anywhere over a few hundred
+// kilometres, so that every step crosses the picture.
 //
 // Prints one line of milliseconds of processor time (which other work on
 // a shared machine hardly changes): first-paint zoom-frame zoom-redraw
-// drag-frame drag-redraw fit. A frame is the window's thread's time for
-// the slowest of its kind; a redraw, done in the background, is the
-// whole program's time until the new picture is shown.
+// drag-frame drag-redraw fit, then the longest wait, in wall-clock
+// milliseconds, between ticks of a 10 ms timer on the window's thread
+// from its showing on, a resize mid-drawing included. A frame is the
+// window's thread's time for the slowest of its kind; a redraw, done in
+// the background, is the whole program's time until the new picture is
+// shown.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <ctime>
-#include <thread>
 
 #include "gui/BoundaryCanvas.h"
 #include "gui/GrivaApplication.h"
@@ -55,6 +61,39 @@ Boundary RandomWalk(std::int64_t points, std::int64_t segments)
     }
     return boundary;
 }
+
+// Anywhere in 500 by 900 km of Britain, in segments as asked.
+Boundary ScatteredPoints(std::int64_t points, std::int64_t segments)
+{
+    std::mt19937_64 random(2027);
+    std::uniform_int_distribution<std::int64_t> east(100000, 600000), north(50000, 950000);
+    Boundary boundary;
+    boundary.segments.resize(static_cast<std::size_t>(segments));
+    const std::int64_t each = points / segments;
+    for (auto& segment : boundary.segments)
+        for (std::int64_t i = 0; i < each; ++i) segment.points.push_back({east(random), north(random)});
+    return boundary;
+}
+
+// The longest wait between ticks of a timer on the window's thread.
+class AnswerWatch {
+public:
+    AnswerWatch()
+    {
+        QObject::connect(&ticks_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.elapsed() - last_);
+            last_ = clock_.elapsed();
+        });
+        clock_.start();
+        ticks_.start(10);
+    }
+    qint64 Longest() const { return longest_; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer ticks_;
+    qint64 last_ = 0, longest_ = 0;
+};
 
 // Processor time since it was made, of this thread or the whole program.
 class CpuTimer {
@@ -96,9 +135,12 @@ double TimedRepaint(QWidget& canvas, const PaintCounter& counter)
     return counter.paints > before ? cpu.Milliseconds() : -1;
 }
 
+// The event loop turns meanwhile, as it would while the user waits.
 void Rest(int ms)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
 }  // namespace
@@ -112,17 +154,22 @@ int main(int argc, char* argv[])
     }
     const std::int64_t points = std::max<std::int64_t>(1, std::atoll(argv[1]));
     const std::int64_t segments = argc > 2 ? std::clamp<std::int64_t>(std::atoll(argv[2]), 1, points) : 1;
-    Boundary boundary = RandomWalk(points, segments);
+    const bool scattered = argc > 3 && std::string_view(argv[3]) == "scattered";
+    Boundary boundary = scattered ? ScatteredPoints(points, segments) : RandomWalk(points, segments);
     NoBoxes boxes;
     NoDialogs dialogs;
     PaintCounter counter;
 
-    const CpuTimer first;
+    const CpuTimer first(CLOCK_PROCESS_CPUTIME_ID);
     PreviewWindow window(std::move(boundary), "/tmp/walk.bdy", boxes, dialogs, nullptr);
     window.resize(900, 700);
     auto* canvas = window.findChild<BoundaryCanvas*>(QStringLiteral("Canvas"));
     canvas->installEventFilter(&counter);
     window.show();
+    const AnswerWatch answers;  // from the window's showing on
+    // Resized while the first picture is drawn: the drawing starts again.
+    QCoreApplication::processEvents();
+    window.resize(1000, 760);
     UntilPainted(counter, *canvas);
     const double firstPaint = first.Milliseconds();
 
@@ -163,6 +210,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "griva-preview-bench: the canvas was not painted when asked\n");
         return 1;
     }
-    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", firstPaint, zoomFrame, zoomRedraw, dragFrame, dragRedraw, fit);
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f %lld\n", firstPaint, zoomFrame, zoomRedraw, dragFrame, dragRedraw, fit,
+                static_cast<long long>(answers.Longest()));
     return 0;
 }

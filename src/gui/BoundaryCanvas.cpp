@@ -1,5 +1,6 @@
 #include "gui/BoundaryCanvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,15 +38,11 @@ BoundaryCanvas::~BoundaryCanvas()
     StopDrawing();
 }
 
-// The boundary drawn in full for the view now: by the next paint when
-// there is no cached image of this size to stand in, else in the
-// background.
+// The boundary drawn in full for the view now, in the background.
 void BoundaryCanvas::Redraw()
 {
-    if (cache_.isNull() || cache_.size() != size() * devicePixelRatioF())
-        update();
-    else
-        StartDrawing();
+    StartDrawing();
+    update();  // the note that the drawing is not complete
 }
 
 // The view changed: the cached image follows it, and a drawing under way
@@ -56,17 +53,38 @@ void BoundaryCanvas::ViewMoved()
     update();
 }
 
+// The drawing under way gives up and is set aside, ended ones joined.
+void BoundaryCanvas::SetAsideDrawing()
+{
+    ++drawingWanted_;
+    if (drawing_.joinable()) givenUp_.emplace_back(std::move(drawing_), drawingEnded_);
+    std::erase_if(givenUp_, [](auto& drawing) {
+        if (!*drawing.second) return false;
+        drawing.first.join();  // at once: it has ended
+        return true;
+    });
+}
+
 void BoundaryCanvas::StartDrawing()
 {
-    StopDrawing();
+    SetAsideDrawing();
     const unsigned number = ++drawingWanted_;
+    const auto ended = drawingEnded_ = std::make_shared<std::atomic<bool>>(false);
     const PictureView view = view_;
     const QSize logical = size();
     const qreal ratio = devicePixelRatioF();
-    drawing_ = std::thread([this, number, view, logical, ratio] {
-        QImage image(logical * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
+    drawing_ = std::thread([this, number, view, logical, ratio, ended] {
+        // Set however the drawing ends: a thread set aside is joined only
+        // once it is.
+        struct Ending {
+            std::atomic<bool>& flag;
+            ~Ending() { flag = true; }
+        } ending{*ended};
+        QImage image;
         try {
+            image = QImage(logical * ratio, QImage::Format_RGB32);
+            if (image.isNull()) return;
+            image.setDevicePixelRatio(ratio);
             QPainter painter(&image);
             PaintBoundary(painter, boundary_, QRectF(QPointF(0, 0), QSizeF(logical)), view, [this, number] {
                 if (drawingWanted_ != number) throw DrawingAbandoned{};
@@ -80,8 +98,10 @@ void BoundaryCanvas::StartDrawing()
             this,
             [this, number, view, image = std::move(image)] {
                 if (drawingWanted_ != number) return;
-                cache_ = QPixmap::fromImage(image);
+                cache_ = image;
                 cacheView_ = view;
+                drawingShown_ = number;
+                if (drawing_.joinable()) drawing_.join();  // done already
                 update();
             },
             Qt::QueuedConnection);
@@ -90,8 +110,9 @@ void BoundaryCanvas::StartDrawing()
 
 void BoundaryCanvas::StopDrawing()
 {
-    ++drawingWanted_;
-    if (drawing_.joinable()) drawing_.join();
+    SetAsideDrawing();
+    for (auto& drawing : givenUp_) drawing.first.join();
+    givenUp_.clear();
 }
 
 QTransform BoundaryCanvas::CacheToView() const
@@ -116,27 +137,35 @@ void BoundaryCanvas::Fit()
 
 void BoundaryCanvas::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (cache_.isNull() || cache_.size() != size() * ratio) {
-        StopDrawing();
-        cache_ = QPixmap(size() * ratio);
-        cache_.setDevicePixelRatio(ratio);
-        QPainter drawing(&cache_);
-        PaintBoundary(drawing, boundary_, rect(), view_);
-        cacheView_ = view_;
-    }
     QPainter painter(this);
-    if (const QTransform move = CacheToView(); !move.isIdentity()) {
+    const QTransform move = CacheToView();
+    if (cache_.isNull() || !move.isIdentity() || cache_.size() != size() * devicePixelRatioF())
         painter.fillRect(rect(), Qt::white);
+    if (!cache_.isNull()) {
+        painter.save();
         painter.setTransform(move);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(0, 0, cache_);
+        painter.restore();
     }
-    painter.drawPixmap(0, 0, cache_);
+    if (cache_.isNull() || Drawing()) {
+        // Bottom left, on a white box that reads over the picture.
+        const QString note = tr("Drawing…");
+        const QFontMetrics metrics(font());
+        const QRect box = metrics.boundingRect(note).adjusted(-6, -3, 6, 3);
+        const QRect at(QPoint(8, height() - box.height() - 8), box.size());
+        painter.fillRect(at, QColor(255, 255, 255, 220));
+        painter.setPen(Qt::black);
+        painter.drawText(at, Qt::AlignCenter, note);
+    }
 }
 
 void BoundaryCanvas::resizeEvent(QResizeEvent*)
 {
-    if (fitted_) Fit();
+    if (fitted_)
+        Fit();
+    else
+        Redraw();
 }
 
 void BoundaryCanvas::wheelEvent(QWheelEvent* event)

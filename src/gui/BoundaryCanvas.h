@@ -2,20 +2,24 @@
 // the mouse, a double click fits the whole boundary in again. It draws
 // with the same code as the picture files.
 //
-// Drawn once into a cached image; while the user drags or turns the wheel
-// the cached image is moved and scaled, and the boundary is drawn anew
-// only when the mouse is let go or the wheel has rested a moment, so a
-// boundary of millions of points follows the hand. That drawing is done
-// on a thread of its own, the cached image standing in meanwhile; a
-// drawing the view has moved on from gives up.
+// Drawn into a cached image on a thread of its own, never on the
+// window's: the first picture, after a resize, Fit, and when the mouse
+// is let go or the wheel has rested a moment. Meanwhile the last image
+// drawn stands in, moved and scaled to the view, with a note that the
+// drawing is not complete; a drawing the view or the size has moved on
+// from gives up, so a boundary of millions of points never holds the
+// window up.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QTimer>
 #include <QTransform>
 #include <QWidget>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/boundary/Boundary.h"
 #include "picture/PictureView.h"
@@ -30,7 +34,13 @@ public:
 
     void Fit();
     // True while the cached image stands in for the boundary.
-    bool ShowsCachedImage() const { return !CacheToView().isIdentity() || dragging_; }
+    bool ShowsCachedImage() const
+    {
+        return cache_.isNull() || drawing_.joinable() || !CacheToView().isIdentity() || dragging_ ||
+               cache_.size() != size() * devicePixelRatioF();
+    }
+    // True while a drawing for the view now is under way.
+    bool Drawing() const { return drawingShown_ != drawingWanted_ && drawing_.joinable(); }
     const PictureView& View() const { return view_; }
 
 protected:
@@ -56,10 +66,16 @@ private:
     // From the cached image to the view now.
     QTransform CacheToView() const;
 
-    QPixmap cache_;          // the boundary as last drawn in full
+    QImage cache_;           // the boundary as last drawn in full
     PictureView cacheView_;  // the view it was drawn in
     QTimer settle_;          // the wheel's rest before the full redraw
     std::thread drawing_;    // the full redraw under way, if any
+    // Drawings given up but perhaps not yet ended, each with its flag set
+    // once it has: the window never waits for one but when it closes.
+    std::vector<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> givenUp_;
+    std::shared_ptr<std::atomic<bool>> drawingEnded_;
+    void SetAsideDrawing();
     // The number of the view last asked for; a drawing of another gives up.
     std::atomic<unsigned> drawingWanted_{0};
+    unsigned drawingShown_ = 0;  // the number of the drawing in cache_
 };

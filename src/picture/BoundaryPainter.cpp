@@ -118,7 +118,7 @@ void PaintSegments(QPainter& painter, SegmentDrawer& drawer, const Boundary& bou
         if (checkStop) checkStop();
         drawer.DrawSegment(segment.points, checkStop);
     }
-    drawer.FlushDots();
+    drawer.FlushGathered();
 }
 
 void PaintMarks(QPainter& painter, SegmentDrawer& drawer, const Boundary& boundary, const PictureView& view)

@@ -14,8 +14,13 @@ constexpr double PenMargin = 4;
 // More cells than this (a huge window at a high pixel ratio) and a cell
 // grows to several pixels: the bits stay within 32 MB.
 constexpr std::int64_t MostCells = std::int64_t{1} << 25;
+// A step across more cells than this either way is long; after so many
+// long steps in chains, the picture is taken for scattered points and
+// long steps are drawn on their own (see SegmentDrawer.h).
+constexpr std::int64_t LongestShortStep = 32;
+constexpr std::int64_t LongStepsInChains = 64;
 // Checked for a stop every so many points of one segment.
-constexpr std::size_t PointsBetweenStopChecks = 1 << 16;
+constexpr std::size_t PointsBetweenStopChecks = 1 << 10;
 
 // What a cell already shows: a step to each of the four neighbours that
 // follow it (east, south-east, south, south-west; the other four are
@@ -118,6 +123,17 @@ void SegmentDrawer::Flush()
 // A step between points kept; the chain ends at `from` on entry.
 void SegmentDrawer::Step(const Kept& from, const Kept& to)
 {
+    if ((from.outcode & to.outcode) == 0 && (std::abs(to.cell.x - from.cell.x) > LongestShortStep ||
+                                             std::abs(to.cell.y - from.cell.y) > LongestShortStep)) {
+        if (!coverage_) coverage_.emplace(columns_, rows_, painter_.pen().widthF() / 2 / cellSize_);
+        if (++longSteps_ > LongStepsInChains) {
+            Flush();
+            DrawLongStep(from.at, to.at);
+            chain_.append(to.at);
+            return;
+        }
+        coverage_->Add(InCells(from.at), InCells(to.at));
+    }
     // Beyond one side of the visible area, or drawn already: the line
     // picks up again at `to`.
     if ((from.outcode & to.outcode) != 0 || SeenBefore(from, to)) {
@@ -141,6 +157,43 @@ void SegmentDrawer::DrawDot(const Kept& point)
     }
     dots_.append(point.at);
     if (dots_.size() >= LongestChain) FlushDots();
+}
+
+QPointF SegmentDrawer::InCells(const QPointF& at) const
+{
+    return (at - visible_.topLeft()) / cellSize_;
+}
+
+void SegmentDrawer::DrawLongStep(const QPointF& from, const QPointF& to)
+{
+    const QPointF a = InCells(from), b = InCells(to);
+    if (coverage_->Covers(a, b)) return;
+    coverage_->Add(a, b);
+    // The round ends; the previous long step's end is often this one's start.
+    if (dots_.isEmpty() || dots_.back() != from) dots_.append(from);
+    dots_.append(to);
+    looseSteps_.append(QLineF(from, to));
+    if (looseSteps_.size() >= LongestChain) FlushLongSteps();
+    if (dots_.size() >= LongestChain) FlushDots();
+}
+
+void SegmentDrawer::FlushLongSteps()
+{
+    if (looseSteps_.isEmpty()) return;
+    const QPen round = painter_.pen();
+    QPen flat = round;
+    flat.setCapStyle(Qt::FlatCap);
+    painter_.setPen(flat);
+    // One at a time: Qt strokes the lines of one call as one outline.
+    for (const QLineF& line : looseSteps_) painter_.drawLine(line);
+    painter_.setPen(round);
+    looseSteps_.clear();
+}
+
+void SegmentDrawer::FlushGathered()
+{
+    FlushLongSteps();
+    FlushDots();
 }
 
 void SegmentDrawer::FlushDots()

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "engine/run/ConversionRun.h"
@@ -65,6 +67,7 @@ private slots:
     void showBoundaryOpensTheRunsBoundary();
     void zoomPanAndFit();
     void closesWhileARedrawIsUnderWay();
+    void answersWhileABigBoundaryIsDrawn();
     void savesThePictureAndExportsWhereTheDialogSays();
     void wrongNameOrNoToReplaceWritesNothing();
     void finishedBoxHasShowBoundaryBesideOk();
@@ -158,6 +161,58 @@ void PreviewWindowTest::closesWhileARedrawIsUnderWay()
     QTest::qWait(300);  // the wheel has rested: the redraw has begun
     QVERIFY(canvas->ShowsCachedImage());
     delete preview;  // gives the drawing up and waits for its thread
+}
+
+// Points scattered over a few hundred kilometres, in segments of a
+// thousand: every step crosses the picture.
+Boundary Scattered(std::int64_t points)
+{
+    Boundary boundary;
+    std::uint64_t seed = 88172645463325252ULL;
+    const auto next = [&seed](std::int64_t range) {
+        seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+        return static_cast<std::int64_t>(seed % static_cast<std::uint64_t>(range));
+    };
+    for (std::int64_t i = 0; i < points; ++i) {
+        if (i % 1000 == 0) boundary.segments.push_back({});
+        boundary.segments.back().points.push_back({100000 + next(500000), 50000 + next(900000)});
+    }
+    return boundary;
+}
+
+void PreviewWindowTest::answersWhileABigBoundaryIsDrawn()
+{
+    ScriptedMessageBoxes boxes;
+    ScriptedFileDialogs dialogs;
+    auto* preview = new PreviewWindow(Scattered(1000000), "/tmp/OUT.BDY", boxes, dialogs, nullptr);
+    auto* canvas = Named<BoundaryCanvas>(*preview, "Canvas");
+    // The longest wait between a timer's ticks while the window opens,
+    // is resized twice and closes, all while it draws.
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    ticks.start(10);
+    preview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QVERIFY(canvas->Drawing() || !canvas->ShowsCachedImage());
+    bool noted = canvas->Drawing();
+    for (const QSize size : {QSize(700, 500), QSize(950, 720)}) {
+        QTest::qWait(150);
+        preview->resize(size);
+        noted = noted || canvas->Drawing();
+    }
+    QTest::qWait(150);
+    noted = noted || canvas->Drawing();
+    delete preview;  // mid-draw, most likely: given up and waited for
+    QTest::qWait(50);
+    // Generous: the machine may be shared, and sanitizers slow the test.
+    QVERIFY2(longest < 750, qPrintable(QString::number(longest) + " ms without an answer"));
+    QVERIFY(noted);
 }
 
 void PreviewWindowTest::savesThePictureAndExportsWhereTheDialogSays()

@@ -75,7 +75,7 @@ QImage DrawThinned(const Segments& segments, const PictureView& view)
     SetPen(painter);
     SegmentDrawer drawer(painter, image.rect(), view, 1);
     for (const auto& points : segments) drawer.DrawSegment(points, {});
-    drawer.FlushDots();
+    drawer.FlushGathered();
     return image;
 }
 
@@ -240,4 +240,25 @@ TEST(SegmentDrawer, AMarkIsDrawnOncePerPlaceAndKindAndNotFarOffTheView)
     EXPECT_TRUE(drawer.TakeMarkPlace(QPointF(-6, 50), 7, false));      // its ring reaches in
     EXPECT_FALSE(drawer.TakeMarkPlace(QPointF(-60, 50), 7, false));
     EXPECT_FALSE(drawer.TakeMarkPlace(QPointF(NAN, 50), 4, true));
+}
+
+TEST(SegmentDrawer, PointsScatteredOverThePictureLookTheSame)
+{
+    // Long crossing steps, far more than the picture needs to be painted
+    // over: most are left out once their pixels are full.
+    const PictureView view = TenthPixelView();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> x(5, 195), y(5, 145);
+    Segments segments(40);
+    for (auto& points : segments)
+        for (int i = 0; i < 100; ++i) points.push_back(At(x(random), y(random)));
+    const QImage plain = DrawPlain(segments, view);
+    const QImage thinned = DrawThinned(segments, view);
+    const Difference d = Compare(plain, thinned);
+    EXPECT_LE(d.opposite, d.inkB / 100) << d.pixels << " pixels differ";
+    for (const auto& points : segments)
+        for (const auto& point : points) {
+            const QPointF at = view.ToPicture(point);
+            ASSERT_TRUE(Inked(thinned, at)) << "lost the point at " << at.x() << "," << at.y();
+        }
 }
