@@ -5,12 +5,11 @@
 #include "engine/datum/DatumStep.h"
 #include "engine/grid/GridProjection.h"
 #include "engine/grid/GridSystems.h"
+#include "engine/grid/TruncateToMetres.h"
 
 namespace {
 
 static_assert(ExportCoordinates::BlockSize == DatumStep::BlockSize);
-
-constexpr double MetreMiddle = 0.5;
 
 const GridSystemParams& GridOf(const BoundaryFrame& frame)
 {
@@ -47,11 +46,11 @@ std::size_t ExportCoordinates::Take(std::span<const GridPoint> points, std::vect
     // A grid reference names the metre the point fell in: the forward run
     // truncates. Its middle is where the point most likely was, and the one
     // place whose longitude and latitude, read back, fall in that metre
-    // again whichever way the last digit of a coordinate was rounded.
+    // again; --reverse answers for the same place.
     block_.clear();
     for (const GridPoint& point : points)
-        block_.push_back(projection_.Inverse(static_cast<double>(point.easting - frame_.eastShift) + MetreMiddle,
-                                             static_cast<double>(point.northing - frame_.northShift) + MetreMiddle));
+        block_.push_back(projection_.Inverse(MiddleOfMetre(point.easting - frame_.eastShift),
+                                             MiddleOfMetre(point.northing - frame_.northShift)));
     datum_->ToInputDatum(block_);
     std::size_t lost = 0;
     for (const LatLon& point : block_) {
