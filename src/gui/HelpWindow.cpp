@@ -16,6 +16,7 @@
 
 #include "GrivaVersion.h"
 #include "gui/AboutBox.h"
+#include "gui/WindowPlacement.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     resize(660, 580);
     // Escape closes the help, as it does any viewer window.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    KeepOnScreenWhenShown(*this);
 }
 
 void HelpWindow::ShowContents(const QString& document)

@@ -42,6 +42,7 @@
 #include "gui/RunInProgressLook.h"
 #include "gui/StatusWindow.h"
 #include "gui/WindowFont.h"
+#include "gui/WindowPlacement.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ MainWindow::MainWindow(MessageBoxes& messageBoxes, FileDialogHost& fileDialogs)
 
     gridList_->setFocus(Qt::TabFocusReason);
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    KeepOnScreenWhenShown(*this);
 }
 
 // The edits outlive this part of the window: while QWidget's destructor

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "gui/WindowPlacement.h"
+
 namespace {
 
 QMessageBox::Icon IconOf(MsgKind kind)
@@ -42,7 +44,7 @@ bool StayOnTopWindowShown()
 
 MsgAnswer ShowMessageBox(const QString& caption, const QString& text, MsgKind kind, MsgButtons buttons)
 {
-    QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, DialogOwner());
     box.setTextFormat(Qt::PlainText);
     if (StayOnTopWindowShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (buttons == MsgButtons::Ok) {

@@ -12,6 +12,7 @@
 #include "engine/text/TextRoutines.h"
 #include "gui/MessageWords.h"
 #include "gui/WindowFont.h"
+#include "gui/WindowPlacement.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ StatusWindow::StatusWindow(QWidget* owner)
     latePaint_.setSingleShot(true);
     connect(&latePaint_, &QTimer::timeout, this, &StatusWindow::PaintLines);
     sincePaint_.start();
+    KeepOnScreenWhenShown(*this);
 }
 
 void StatusWindow::BeginProgress(std::string_view caption)
