@@ -96,7 +96,7 @@ private:
     bool RefusePaths();
     void FocusField(SettingField field);
     void FocusField(QLineEdit* edit);
-    void SaveChoices() const;
+    void SaveChoices();
     void ShowFinished(const RunSummary& summary, Boundary boundary);
 
     QComboBox* gridList_;
@@ -132,4 +132,5 @@ private:
     QString lastInputFolder_;
     QString lastOutputFolder_;
     QSettings* store_ = nullptr;
+    bool settingsLossSaid_ = false;
 };
