@@ -459,6 +459,7 @@ void MainWindow::OnConvertClicked()
     FinishedHere finishedHere;
     RunObserverFanOut observers{&collector, &finishedHere};
     RunSummary summary;
+    AskBeforeReplacingWithPart(texts.outPath);
     try {
         const QScopedValueRollback running(runInProgress_, true);
         const RunInProgressLook look(*this, {convertButton_, inputBrowseButton_, outputBrowseButton_});
@@ -466,10 +467,31 @@ void MainWindow::OnConvertClicked()
     } catch (const RunAbandoned&) {
         close();  // the user chose to stop and exit
         return;
+    } catch (const RunDiscarded&) {
+        messageBoxes_.MessageDlg(tr("Conversion cancelled: %1 was not changed.").arg(outputEdit_->text()),
+                                 MsgKind::Information, MsgButtons::Ok);
+        return;
     }
     if (const SettingProblem* refusal = verdict.Refusal()) FocusField(refusal->field);
     if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
         ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
+}
+
+// A complete file the run replaces is given up for the part converted
+// before Cancel only on the user's word; No, Escape or the close box keep it.
+void MainWindow::AskBeforeReplacingWithPart(const std::string& outPath)
+{
+    if (!IsRegularFile(outPath)) {
+        status_->AskBeforeReplacingWithPart({});
+        return;
+    }
+    status_->AskBeforeReplacingWithPart([this, path = QString::fromStdString(outPath)] {
+        return messageBoxes_.MessageDlg(
+                   tr("Replace the earlier %1 with the part converted before Cancel?\n\nNo keeps the earlier "
+                      "file as it was and discards the part.")
+                       .arg(path),
+                   MsgKind::Confirmation, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
+    });
 }
 
 // "Conversion Finished" with "Show Boundary" beside OK.

@@ -98,6 +98,7 @@ private:
     void FocusField(QLineEdit* edit);
     void SaveChoices();
     void ShowFinished(const RunSummary& summary, Boundary boundary);
+    void AskBeforeReplacingWithPart(const std::string& outPath);
 
     QComboBox* gridList_;
     QLineEdit* meridianEdit_;

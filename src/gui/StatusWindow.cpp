@@ -86,6 +86,7 @@ void StatusWindow::BeginProgress(std::string_view caption)
 {
     cancelled_ = false;
     abandoned_ = false;
+    discarded_ = false;
     running_ = true;
     setWindowTitle(Cut80(caption));
     for (std::string& line : lines_) line.clear();
@@ -140,6 +141,7 @@ void StatusWindow::SetLine(std::uint8_t line, std::string_view text, const Progr
     QCoreApplication::processEvents(QEventLoop::AllEvents, PumpLimitMs);
     // Thrown here, after the pump, never from inside one of Qt's handlers.
     if (abandoned_) throw RunAbandoned();
+    if (discarded_) throw RunDiscarded();
 }
 
 void StatusWindow::PaintLines()
@@ -176,8 +178,13 @@ void StatusWindow::HideProgress()
 
 void StatusWindow::OnCancelClicked()
 {
-    cancelled_ = true;
+    if (cancelled_ || discarded_) return;
     hide();
+    // The run waits in this window's pump while the question is open.
+    if (running_ && partQuestion_ && !partQuestion_())
+        discarded_ = true;
+    else
+        cancelled_ = true;
 }
 
 void StatusWindow::showEvent(QShowEvent* event)

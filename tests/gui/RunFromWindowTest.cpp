@@ -5,6 +5,7 @@
 // layers, and the reverse direction.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,8 @@ private slots:
     void gpsInputGoesThroughProj_data();
     void gpsInputGoesThroughProj();
     void cancelTakesEffectAtNextSegmentEnd();
+    void cancelKeepsACompleteEarlierOutput_data();
+    void cancelKeepsACompleteEarlierOutput();
     void closeBoxDoesNotCancel();
     void commandsDuringRunDoNothing();
     void endingTheProgramDuringRun_data();
@@ -190,6 +193,45 @@ void RunFromWindowTest::cancelTakesEffectAtNextSegmentEnd()
                             MsgKind::Information, MsgButtons::OkShowBoundary};
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{finished});
     QVERIFY(!windows.status.isVisible());
+}
+
+void RunFromWindowTest::cancelKeepsACompleteEarlierOutput_data()
+{
+    QTest::addColumn<bool>("partWanted");
+    QTest::newRow("No: the earlier file stays") << false;
+    QTest::newRow("Yes: the part replaces it") << true;
+}
+
+// Over a complete earlier output, Cancel asks before the part converted so
+// far replaces it; the default answer keeps the earlier file whole.
+void RunFromWindowTest::cancelKeepsACompleteEarlierOutput()
+{
+    QFETCH(bool, partWanted);
+    TestWindows windows;
+    RunFolder folder(windows, ThreeSegments);
+    WriteFile(folder.out(), WorkedExampleOutput);
+    windows.boxes.answers = {MsgAnswer::Yes, partWanted ? MsgAnswer::Yes : MsgAnswer::No};
+    windows.status.afterPump = [&windows](std::uint8_t, const std::string& text) {
+        if (StartsWith(text, "Segment 1.. 1")) PostClick(Named<QPushButton>(windows.status, "CancelButton"));
+    };
+    Click(windows.Button("ConvertBtn"));
+
+    const std::string out = folder.out().toStdString();
+    QCOMPARE(windows.boxes.shown.size(), 3u);
+    QCOMPARE(windows.boxes.shown[0].text, "Replace existing file " + out + "?");
+    QCOMPARE(windows.boxes.shown[1].buttons, MsgButtons::YesNoDefaultNo);
+    QVERIFY(QString::fromStdString(windows.boxes.shown[1].text).startsWith("Replace the earlier " + folder.out()));
+    if (partWanted) {
+        QCOMPARE(ReadFile(folder.out()).count(" -1"), 2);
+        QCOMPARE(windows.boxes.shown[2].buttons, MsgButtons::OkShowBoundary);
+    } else {
+        QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
+        QCOMPARE(windows.boxes.shown[2], (ShownBox{"Conversion cancelled: " + out + " was not changed.",
+                                                   MsgKind::Information, MsgButtons::Ok}));
+    }
+    QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // nothing left beside
+    QVERIFY(!windows.status.isVisible());
+    QVERIFY(!windows.main.RunInProgress());
 }
 
 void RunFromWindowTest::closeBoxDoesNotCancel()
