@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "engine/text/Text80.h"
 #include "engine/text/TextRoutines.h"
@@ -46,6 +47,18 @@ bool IsPathLine(const ProgressLine& line)
 {
     return (line.step == ProgressStep::Reading || line.step == ProgressStep::Writing) &&
            line.path.find('/') != std::string_view::npos;
+}
+
+// The path within `room` pixels, its folders elided in the middle; the
+// file name stays whole, even where it alone is wider than the room.
+QString FoldersElided(const QString& path, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(path) <= room) return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash);
+    const QString folders = metrics.elidedText(path.left(slash), Qt::ElideMiddle,
+                                               std::max(room - metrics.horizontalAdvance(name), 0));
+    return (folders.isEmpty() ? QString(QChar(0x2026)) : folders) + name;
 }
 
 // The first 80 bytes, without a character cut in two.
@@ -155,8 +168,7 @@ void StatusWindow::PaintLines()
             const int room = width() - label->x() - At96Dpi(16);
             const QFontMetrics metrics(label->font());
             const int around = metrics.horizontalAdvance(PathLineWords(pathSteps_[line], QString()));
-            label->setText(PathLineWords(pathSteps_[line],
-                                         metrics.elidedText(paths_[line], Qt::ElideMiddle, room - around)));
+            label->setText(PathLineWords(pathSteps_[line], FoldersElided(paths_[line], metrics, room - around)));
             label->setToolTip(label->text() == text ? QString() : text);
         } else {
             label->setText(text);
