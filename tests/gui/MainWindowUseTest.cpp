@@ -1,6 +1,7 @@
 // The main window as people use it: the output that follows the input,
 // outputs refused before a run, setting errors that explain themselves
 // and put the focus where the fault is, and the keyboard.
+#include <QAbstractButton>
 #include <QDir>
 #include <QMimeData>
 #include <QSettings>
@@ -250,6 +251,23 @@ void MainWindowUseTest::keyboardReachesEveryControl()
     }
     for (const char* label : {"Label2", "Label3", "Label4", "Label5", "Label8", "Label9"})
         QVERIFY2(windows.Label(label)->buddy(), label);
+    // Every Alt letter is shown where the style shows mnemonics: in the
+    // control's caption or in its label's, and never twice.
+    QString letters;
+    for (const QLabel* label : windows.main.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy()) letters += label->text().section('&', 1).left(1).toUpper();
+    for (const QAbstractButton* button : windows.main.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        letters += button->text().section('&', 1).left(1).toUpper();
+    QCOMPARE(letters, "GMIOENBWCXHSTR");  // six labels, five buttons, three boxes
+    for (const QChar letter : letters) QCOMPARE(letters.count(letter), 1);
+    QVERIFY(!letters.contains('A'));  // Alt+A is About
+    bool aboutShown = false;
+    WhenModal([&](QWidget* box) {
+        aboutShown = box->windowTitle() == "About GRIVA";
+        box->close();
+    });
+    QTest::keyClick(&windows.main, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(aboutShown);
     for (QWidget* control : windows.main.findChildren<QWidget*>()) {
         if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&windows.main) ||
             control->parentWidget() != &windows.main)
