@@ -2,6 +2,8 @@
 // Alt+Right in the document, Alt+B and Alt+F for the buttons), and Escape.
 #include <QScrollBar>
 #include <QTextBlock>
+#include <gdal_version.h>
+#include <proj.h>
 #include <QTextBrowser>
 
 #include "GrivaVersion.h"
@@ -123,14 +125,18 @@ void HelpWindowTest::escapeCloses()
     QVERIFY(windows.main.isVisible());
 }
 
+// The versions are the loaded libraries' own: this test links GDAL, and
+// PROJ with it.
 void HelpWindowTest::aboutNamesVersionAndLicences()
 {
     const QString about = AboutText();
-    for (const QString& needed : {QStringLiteral("GRIVA ") + QLatin1String(GrivaVersion), QStringLiteral("Qt "),
-                                  QStringLiteral("PROJ"), QStringLiteral("GDAL"),
-                                  QStringLiteral("Derived from work by Ordnance Survey"),
-                                  QStringLiteral("National Land Survey of Finland"), QStringLiteral("CC BY 4.0")})
+    for (const QString& needed :
+         {QStringLiteral("GRIVA ") + QLatin1String(GrivaVersion), QStringLiteral("No licence for redistribution"),
+          QStringLiteral("Qt ") + QLatin1String(qVersion()), QStringLiteral("PROJ ") + QString::number(PROJ_VERSION_MAJOR) + ".",
+          QStringLiteral("GDAL ") + QLatin1String(GDAL_RELEASE_NAME), QStringLiteral("Derived from work by Ordnance Survey"),
+          QStringLiteral("National Land Survey of Finland"), QStringLiteral("CC BY 4.0")})
         QVERIFY2(about.contains(needed), qPrintable(needed));
+    QVERIFY(!about.contains("not loaded yet"));
     TestWindows windows;
     QVERIFY(Named<QPushButton>(windows.help, "AboutButton"));
 }
