@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,9 @@ private slots:
     void windowWhileRunning();
     void reverseDirection();
     void inOutErrorShowsDefaultErrorBox();
+    void folderThatTakesNoFileIsNoMissingFile();
+    void nothingReadNamesTheReverseBox_data();
+    void nothingReadNamesTheReverseBox();
     void gisFileWithSeveralLayersAsksWhichOne_data();
     void gisFileWithSeveralLayersAsksWhichOne();
 };
@@ -382,6 +386,50 @@ void RunFromWindowTest::reverseDirection()
     windows.Check("ReverseCheck")->setChecked(false);
     Click(windows.Button("ConvertBtn"));
     QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.238,179.541", "528.349,181.425", " -1", "529.457,183.306", " -1"}));
+}
+
+// /proc is there, and takes no new file: the run says so, as root too,
+// and never "File not found". Refused before the run where it cannot be
+// written at all.
+void RunFromWindowTest::folderThatTakesNoFileIsNoMissingFile()
+{
+    TestWindows windows;
+    RunFolder folder(windows, WorkedExample);
+    windows.Edit("OutFileEdit")->setText("/proc/x.BDY");
+    SeenErrorBox seen;
+    AnswerErrorBox(seen);
+    Click(windows.Button("ConvertBtn"));
+    const QString said = seen.text + QString::fromStdString(windows.boxes.shown.empty() ? "" : windows.boxes.shown[0].text);
+    QVERIFY2(!said.isEmpty(), "nothing said");
+    QVERIFY2(!said.contains("not found"), qPrintable(said));
+    QVERIFY(!QFileInfo::exists("/proc/x.BDY"));
+}
+
+void RunFromWindowTest::nothingReadNamesTheReverseBox_data()
+{
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("grid references, forward") << false << CrLfLines({"527.239,179.542", " -1"})
+                                              << "tick the Reverse box";
+    QTest::newRow("latitudes, reversed") << true << WorkedExample << "untick the Reverse box";
+}
+
+// Which way to convert instead, in the desktop's words.
+void RunFromWindowTest::nothingReadNamesTheReverseBox()
+{
+    QFETCH(bool, reverse);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, advice);
+    TestWindows windows;
+    RunFolder folder(windows, input);
+    windows.Check("ReverseCheck")->setChecked(reverse);
+    windows.Edit("OutFileEdit")->setText(folder.out());
+    Click(windows.Button("ConvertBtn"));
+    QVERIFY(!windows.boxes.shown.empty());
+    const QString finished = QString::fromStdString(windows.boxes.shown.back().text);
+    QVERIFY2(finished.contains("No point was read") && finished.contains(advice), qPrintable(finished));
+    QVERIFY(!finished.contains("--reverse"));
 }
 
 void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()
