@@ -7,19 +7,10 @@
 #include "GrivaVersion.h"
 #include "gui/LoadedLibraries.h"
 
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("AboutBox", text);
-}
-
-}  // namespace
-
 QString AboutText()
 {
-    const auto loaded = [](const QString& version) { return version.isEmpty() ? Tr("not loaded yet") : version; };
-    return Tr("<h3>GRIVA %1</h3>"
+    const auto loaded = [](const QString& version) { return version.isEmpty() ? QCoreApplication::translate("AboutBox", "not loaded yet") : version; };
+    return QCoreApplication::translate("AboutBox", "<h3>GRIVA %1</h3>"
               "<p>Converts KRYN boundary files between latitude and longitude and the grid references of "
               "eight Transverse Mercator grids.</p>"
               "<p>Copyright 2026 the GRIVA developers. No licence for redistribution has been chosen yet.</p>"
@@ -39,7 +30,7 @@ QString AboutText()
 
 void ShowAboutBox(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::NoIcon, Tr("About GRIVA"), AboutText(), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("AboutBox", "About GRIVA"), AboutText(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.setIconPixmap(QCoreApplication::instance() ? QPixmap(QStringLiteral(":/griva.png")) : QPixmap());
     box.exec();

@@ -88,7 +88,7 @@ QPushButton* NavigationButton(QWidget* parent, const char* name, const char* tex
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
+    setWindowTitle(tr("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
     backButton_ = NavigationButton(this, "BackButton", QT_TRANSLATE_NOOP("HelpWindow", "&Back"), QStyle::SP_ArrowBack);
     forwardButton_ = NavigationButton(this, "ForwardButton", QT_TRANSLATE_NOOP("HelpWindow", "&Forward"), QStyle::SP_ArrowForward);
     contentsButton_ = NavigationButton(this, "ContentsButton", QT_TRANSLATE_NOOP("HelpWindow", "&Contents"), QStyle::SP_DirHomeIcon);

@@ -108,7 +108,7 @@ MainWindow::MainWindow(MessageBoxes& messageBoxes, FileDialogHost& fileDialogs)
       messageBoxes_(messageBoxes),
       fileDialogs_(fileDialogs)
 {
-    setWindowTitle(QStringLiteral("GRIVA Version %1").arg(QLatin1String(GrivaVersion)));
+    setWindowTitle(tr("GRIVA Version %1").arg(QLatin1String(GrivaVersion)));
     setFixedSize(526, 287);
     setFont(WindowFont(14));
     setBackgroundRole(QPalette::Button);

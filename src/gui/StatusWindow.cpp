@@ -74,7 +74,7 @@ StatusWindow::StatusWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Status"));
+    setWindowTitle(tr("Status"));
     setFixedSize(At96Dpi(427), At96Dpi(156));
     setFont(WindowFont(FontHeight));
     // Closing this window never ends the program.
@@ -84,7 +84,7 @@ StatusWindow::StatusWindow(QWidget* owner)
     SetBold(lineLabels_[0], WindowFont(FontHeight, true));
 
     cancelButton_ =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("CancelButton"));
     cancelButton_->setGeometry(At96Dpi(312), At96Dpi(112), At96Dpi(97), At96Dpi(33));
     connect(cancelButton_, &QPushButton::clicked, this, &StatusWindow::OnCancelClicked);
