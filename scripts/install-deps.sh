@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-svg-dev libgdal-dev libsqlite3-dev qt6-l10n-tools qt6-tools-dev
+  qt6-base-dev libgl-dev qt6-svg-dev libgdal-dev libsqlite3-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libgeographiclib-dev
   clang libclang-rt-14-dev

@@ -20,7 +20,7 @@ bool ReadGisInput(QWidget* parent, MessageBoxes& boxes, const SettingsVerdict& v
         for (const std::string& name : layers) names << QString::fromStdString(name);
         bool chosen = false;
         const QString file = QString::fromStdString(std::filesystem::path(settings.inPath).filename().string());
-        const QString layer = QInputDialog::getItem(parent, QStringLiteral("GRIVA"),
+        const QString layer = QInputDialog::getItem(parent, QCoreApplication::applicationName(),
                                                     QCoreApplication::translate("GisInput", "%1 has several layers. Convert:").arg(file),
                                                     names, 0, false, &chosen);
         if (!chosen) return false;

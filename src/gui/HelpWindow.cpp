@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -15,6 +16,7 @@
 
 #include "GrivaVersion.h"
 #include "gui/AboutBox.h"
+#include "gui/WindowPlacement.h"
 
 namespace {
 
@@ -26,6 +28,52 @@ QUrl UrlOf(const QString& document)
 {
     return document.startsWith(u':') ? QUrl(QStringLiteral("qrc") + document) : QUrl::fromLocalFile(document);
 }
+
+// The document view, whose history keeps the place the reader left.
+// QTextBrowser keeps, with each place, the link its text cursor marks,
+// and on the way back scrolls that link into sight: after a link is
+// followed the cursor still marks it, back on the page the link came
+// from, so Forward landed there and not on the place left. Here the
+// cursor never marks anything out of sight: around every step of the
+// history it goes to the first character in sight, without scrolling,
+// and Tab goes on from there.
+class HelpBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void backward() override
+    {
+        CursorIntoSight();
+        QTextBrowser::backward();
+        CursorIntoSight();
+    }
+
+    void forward() override
+    {
+        CursorIntoSight();
+        QTextBrowser::forward();
+        CursorIntoSight();
+    }
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        CursorIntoSight();
+        QTextBrowser::doSetSource(name, type);
+        CursorIntoSight();
+    }
+
+private:
+    void CursorIntoSight()
+    {
+        if (viewport()->rect().intersects(cursorRect())) return;
+        const int across = horizontalScrollBar()->value();
+        const int down = verticalScrollBar()->value();
+        setTextCursor(cursorForPosition(QPoint(0, 0)));
+        horizontalScrollBar()->setValue(across);
+        verticalScrollBar()->setValue(down);
+    }
+};
 
 QPushButton* NavigationButton(QWidget* parent, const char* name, const char* text, QStyle::StandardPixmap icon)
 {
@@ -40,11 +88,11 @@ QPushButton* NavigationButton(QWidget* parent, const char* name, const char* tex
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
+    setWindowTitle(tr("GRIVA %1 Help").arg(QLatin1String(GrivaVersion)));
     backButton_ = NavigationButton(this, "BackButton", QT_TRANSLATE_NOOP("HelpWindow", "&Back"), QStyle::SP_ArrowBack);
     forwardButton_ = NavigationButton(this, "ForwardButton", QT_TRANSLATE_NOOP("HelpWindow", "&Forward"), QStyle::SP_ArrowForward);
     contentsButton_ = NavigationButton(this, "ContentsButton", QT_TRANSLATE_NOOP("HelpWindow", "&Contents"), QStyle::SP_DirHomeIcon);
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("Browser"));
     browser_->setOpenExternalLinks(true);
     browser_->document()->setDocumentMargin(DocumentMargin);
@@ -72,6 +120,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     resize(660, 580);
     // Escape closes the help, as it does any viewer window.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    KeepOnScreenWhenShown(*this);
 }
 
 void HelpWindow::ShowContents(const QString& document)

@@ -1,7 +1,8 @@
 // The help window: the program's help document, shown at its contents.
 // There is no help engine on this platform; a window of the program
 // stands in for one: the document with comfortable margins, and Back,
-// Forward and Contents buttons above it. It opens beside its owner,
+// Forward and Contents buttons above it; Back and Forward return to the
+// place the reader left, scrolled as it was. It opens beside its owner,
 // where it hides nothing of the owner, as far as the screen allows. Like
 // the help call it replaces, it reports nothing: a missing document
 // shows no window and no message.

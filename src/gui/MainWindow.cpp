@@ -42,6 +42,7 @@
 #include "gui/RunInProgressLook.h"
 #include "gui/StatusWindow.h"
 #include "gui/WindowFont.h"
+#include "gui/WindowPlacement.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ MainWindow::MainWindow(MessageBoxes& messageBoxes, FileDialogHost& fileDialogs)
       messageBoxes_(messageBoxes),
       fileDialogs_(fileDialogs)
 {
-    setWindowTitle(QStringLiteral("GRIVA Version %1").arg(QLatin1String(GrivaVersion)));
+    setWindowTitle(tr("GRIVA Version %1").arg(QLatin1String(GrivaVersion)));
     setFixedSize(526, 287);
     setFont(WindowFont(14));
     setBackgroundRole(QPalette::Button);
@@ -126,6 +127,7 @@ MainWindow::MainWindow(MessageBoxes& messageBoxes, FileDialogHost& fileDialogs)
 
     gridList_->setFocus(Qt::TabFocusReason);
     move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    KeepOnScreenWhenShown(*this);
 }
 
 // The edits outlive this part of the window: while QWidget's destructor
@@ -152,18 +154,18 @@ void MainWindow::CreateControls()
     // line; there is room for them above the notice.
     introLabel->resize(introLabel->width(),
                        std::max(introLabel->height(), introLabel->heightForWidth(introLabel->width())));
-    QLabel* gridLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Geographical Area : "), 13, 83);
+    QLabel* gridLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "&Geographical Area : "), 13, 83);
     gridList_ = Place(new QComboBox(this), 160, 83, 167, 24);
     gridList_->setMaxVisibleItems(8);
-    QLabel* meridianLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Central Meridian (UTM) : "), 13, 128);
+    QLabel* meridianLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Central &Meridian (UTM) : "), 13, 128);
     meridianEdit_ =
         Edit(this, 179, 128, 65, QT_TRANSLATE_NOOP("MainWindow", "Central meridian of UTM projection zone; negative number for degrees west"));
-    QLabel* inputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Input File : "), 13, 173);
+    QLabel* inputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "&Input File : "), 13, 173);
     inputEdit_ = Edit(this, 115, 166, 315);
-    inputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "Browse..."), 442, 166, 71, 27);
-    QLabel* outputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Output File : "), 13, 205);
+    inputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "&Browse..."), 442, 166, 71, 27);
+    QLabel* outputLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "&Output File : "), 13, 205);
     outputEdit_ = Edit(this, 115, 205, 315);
-    outputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "Browse..."), 442, 205, 71, 26);
+    outputBrowseButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "Bro&wse..."), 442, 205, 71, 26);
     convertButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "&Convert"), 115, 243, 71, 27);
     exitButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "E&xit"), 358, 243, 72, 27);
     openFileDialog_ = {FileDialogKind::Open, InputFilters(), {}, {}};
@@ -174,16 +176,16 @@ void MainWindow::CreateControls()
     northEdit_ =
         Edit(this, 429, 128, 84, QT_TRANSLATE_NOOP("MainWindow", "Shift the projected co-ordinates north or south; negative number for shifting south"));
     QLabel* shiftLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Adjustment (metres)"), 358, 90);
-    QLabel* eastLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Easting"), 352, 109);
-    QLabel* northLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "Northing"), 442, 109);
+    QLabel* eastLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "&Easting"), 352, 109);
+    QLabel* northLabel = Caption(this, QT_TRANSLATE_NOOP("MainWindow", "&Northing"), 442, 109);
     helpButton_ = Button(this, QT_TRANSLATE_NOOP("MainWindow", "&Help"), 442, 243, 71, 27);
     helpButton_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     // In the free space of the button row, off at start: GPS latitudes and
     // longitudes go through PROJ to the grid's datum first.
-    gpsCheck_ = Place(new QCheckBox(tr("GPS (WGS 84) input"), this), 196, 245, 156, 23);
+    gpsCheck_ = Place(new QCheckBox(tr("GP&S (WGS 84) input"), this), 196, 245, 156, 23);
     // In the free strip under the area list, the same for survey data on
     // ETRS89; at most one of the two boxes is ticked.
-    etrsCheck_ = Place(new QCheckBox(tr("ETRS89 (survey) input"), this), 160, 107, 167, 20);
+    etrsCheck_ = Place(new QCheckBox(tr("E&TRS89 (survey) input"), this), 160, 107, 167, 20);
     etrsCheck_->setToolTip(tr("Latitudes and longitudes from GNSS survey equipment or an RTK network on ETRS89; "
                               "in Britain and Finland converted through the official national transformations"));
     connect(gpsCheck_, &QCheckBox::toggled, this, [this](bool on) {
@@ -231,10 +233,12 @@ void MainWindow::CreateReverseCheck()
     setTabOrder(outputBrowseButton_, reverseCheck_);
 }
 
-// Ctrl+O and Ctrl+Q as in every desktop program; Alt and a letter for
-// every field, Browse button and check box the design gave no mnemonic,
-// so the captions keep their texts. Labels name their fields for screen
-// readers, as buddies and as accessible names.
+// Ctrl+O and Ctrl+Q as in every desktop program. Every field, Browse
+// button and check box has its Alt letter in its caption, shown as the
+// platform's style shows mnemonics (many underline them only while Alt is
+// held); a label gives its letter to the field beside it. Alt+A opens the
+// About box, as it does in the help window. Labels name their fields for
+// screen readers, as buddies and as accessible names.
 void MainWindow::CreateKeyboardAccess()
 {
     // Only while the focus is in this window: the help window, a window
@@ -245,23 +249,9 @@ void MainWindow::CreateKeyboardAccess()
         connect(shortcut, &QShortcut::activated, this, handler);
     };
     onKey(QKeySequence::HelpContents, [this] { OnHelpClicked(); });
-    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { ShowAboutBox(this); });
+    onKey(QKeySequence(Qt::ALT | Qt::Key_A), [this] { ShowAboutBox(this); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { inputBrowseButton_->click(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { exitButton_->click(); });
-    const std::pair<QWidget*, Qt::Key> alts[] = {
-        {gridList_, Qt::Key_G},          {meridianEdit_, Qt::Key_M}, {inputEdit_, Qt::Key_I},
-        {inputBrowseButton_, Qt::Key_B}, {outputEdit_, Qt::Key_O},   {outputBrowseButton_, Qt::Key_W},
-        {eastEdit_, Qt::Key_E},          {northEdit_, Qt::Key_N},    {gpsCheck_, Qt::Key_S},
-        {etrsCheck_, Qt::Key_T},
-    };
-    for (const auto& [widget, key] : alts) {
-        onKey(QKeySequence(Qt::ALT | key), [widget] {
-            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isEnabled())
-                button->animateClick();
-            else
-                widget->setFocus(Qt::ShortcutFocusReason);
-        });
-    }
     const std::pair<const char*, QWidget*> labelled[] = {
         {"Label2", gridList_}, {"Label3", meridianEdit_}, {"Label4", inputEdit_},
         {"Label5", outputEdit_}, {"Label8", eastEdit_}, {"Label9", northEdit_},
@@ -269,7 +259,8 @@ void MainWindow::CreateKeyboardAccess()
     for (const auto& [name, field] : labelled) {
         auto* label = findChild<QLabel*>(QString::fromLatin1(name));
         label->setBuddy(field);
-        field->setAccessibleName(label->text().remove(QLatin1Char(':')).trimmed());
+        label->adjustSize();  // the mnemonic's "&" takes no room once it is one
+        field->setAccessibleName(label->text().remove(QLatin1Char(':')).remove(QLatin1Char('&')).trimmed());
     }
     eastEdit_->setAccessibleName(tr("Easting adjustment (metres)"));
     northEdit_->setAccessibleName(tr("Northing adjustment (metres)"));
@@ -457,6 +448,7 @@ void MainWindow::OnConvertClicked()
     FinishedHere finishedHere;
     RunObserverFanOut observers{&collector, &finishedHere};
     RunSummary summary;
+    AskBeforeReplacingWithPart(texts.outPath);
     try {
         const QScopedValueRollback running(runInProgress_, true);
         const RunInProgressLook look(*this, {convertButton_, inputBrowseButton_, outputBrowseButton_});
@@ -464,10 +456,31 @@ void MainWindow::OnConvertClicked()
     } catch (const RunAbandoned&) {
         close();  // the user chose to stop and exit
         return;
+    } catch (const RunDiscarded&) {
+        messageBoxes_.MessageDlg(tr("Conversion cancelled: %1 was not changed.").arg(outputEdit_->text()),
+                                 MsgKind::Information, MsgButtons::Ok);
+        return;
     }
     if (const SettingProblem* refusal = verdict.Refusal()) FocusField(refusal->field);
     if (summary.end == RunEnd::Complete || summary.end == RunEnd::Cancelled)
         ShowFinished(summary, collector.Take(FrameOf(summary.settings)));
+}
+
+// A complete file the run replaces is given up for the part converted
+// before Cancel only on the user's word; No, Escape or the close box keep it.
+void MainWindow::AskBeforeReplacingWithPart(const std::string& outPath)
+{
+    if (!IsRegularFile(outPath)) {
+        status_->AskBeforeReplacingWithPart({});
+        return;
+    }
+    status_->AskBeforeReplacingWithPart([this, path = QString::fromStdString(outPath)] {
+        return messageBoxes_.MessageDlg(
+                   tr("Replace the earlier %1 with the part converted before Cancel?\n\nNo keeps the earlier "
+                      "file as it was and discards the part.")
+                       .arg(path),
+                   MsgKind::Confirmation, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
+    });
 }
 
 // "Conversion Finished" with "Show Boundary" beside OK.

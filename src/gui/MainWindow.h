@@ -96,8 +96,9 @@ private:
     bool RefusePaths();
     void FocusField(SettingField field);
     void FocusField(QLineEdit* edit);
-    void SaveChoices() const;
+    void SaveChoices();
     void ShowFinished(const RunSummary& summary, Boundary boundary);
+    void AskBeforeReplacingWithPart(const std::string& outPath);
 
     QComboBox* gridList_;
     QLineEdit* meridianEdit_;
@@ -132,4 +133,5 @@ private:
     QString lastInputFolder_;
     QString lastOutputFolder_;
     QSettings* store_ = nullptr;
+    bool settingsLossSaid_ = false;
 };

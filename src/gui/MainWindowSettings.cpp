@@ -1,7 +1,10 @@
 // What the main window remembers from one start to the next. Every value
-// is checked as it comes back: a grid that no longer exists, a place off
-// every screen or a folder since removed leaves the start value.
+// is checked as it comes back: a grid that no longer exists, a shift or
+// meridian the settings' test refuses, a tick that is neither true nor
+// false, a place off every screen or a folder since removed leaves the
+// start value, without a word: the user typed none of them this time.
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,7 +12,9 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "engine/grid/GridSystems.h"
 #include "engine/grid/GridTypes.h"
+#include "engine/run/SettingsVerdict.h"
 #include "gui/HelpWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/StatusWindow.h"
@@ -23,9 +28,38 @@ bool OnSomeScreen(const QPoint& place)
     return false;
 }
 
-void RestoreText(const QSettings& store, const char* key, QLineEdit* edit)
+QString StoredText(const QSettings& store, const char* key, const QLineEdit* edit)
 {
-    if (store.contains(QLatin1String(key))) edit->setText(store.value(QLatin1String(key)).toString());
+    return store.contains(QLatin1String(key)) ? store.value(QLatin1String(key)).toString() : edit->text();
+}
+
+// A text comes back where the run would take it; a meridian that is no
+// zone's is only warned of, and comes back too.
+void RestoreText(const SettingsVerdict& verdict, SettingField field, const std::string& text, QLineEdit* edit)
+{
+    const SettingProblem* problem = verdict.Problem(field);
+    if (!problem || !problem->Refuses()) edit->setText(QString::fromStdString(text));
+}
+
+// The meridian is judged only for a UTM grid.
+GridSystem SomeUtmGrid()
+{
+    for (const GridSystemParams& grid : GridSystems())
+        if (grid.utm) return grid.code;
+    return FirstGridSystem;
+}
+
+// Ticks as QSettings writes them; anything else leaves the box as it is.
+void RestoreTick(const QSettings& store, const char* key, QCheckBox* box)
+{
+    const QVariant value = store.value(QLatin1String(key));
+    if (value.typeId() == QMetaType::Bool) {
+        box->setChecked(value.toBool());
+        return;
+    }
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1")) box->setChecked(true);
+    if (text == QLatin1String("false") || text == QLatin1String("0")) box->setChecked(false);
 }
 
 QString ExistingFolder(const QSettings& store, const char* key)
@@ -42,12 +76,21 @@ void MainWindow::Remember(QSettings& store)
     const int code = store.value("grid", int{FirstGridSystem}).toInt();
     const int grid = code < 0 || code > 255 ? -1 : gridList_->findData(QVariant::fromValue(static_cast<GridSystem>(code)));
     if (grid >= 0) gridList_->setCurrentIndex(grid);
-    RestoreText(store, "meridian", meridianEdit_);
-    RestoreText(store, "east", eastEdit_);
-    RestoreText(store, "north", northEdit_);
-    gpsCheck_->setChecked(store.value("gps", false).toBool());
-    etrsCheck_->setChecked(store.value("etrs89", false).toBool());
-    reverseCheck_->setChecked(store.value("reverse", false).toBool());
+    const SettingsTexts stored{
+        .eastText = StoredText(store, "east", eastEdit_).toStdString(),
+        .northText = StoredText(store, "north", northEdit_).toStdString(),
+        .inPath = {},
+        .outPath = {},
+        .gridSystem = SomeUtmGrid(),
+        .meridianText = StoredText(store, "meridian", meridianEdit_).toStdString(),
+    };
+    const SettingsVerdict verdict = JudgeSettings(stored);
+    RestoreText(verdict, SettingField::Meridian, stored.meridianText, meridianEdit_);
+    RestoreText(verdict, SettingField::East, stored.eastText, eastEdit_);
+    RestoreText(verdict, SettingField::North, stored.northText, northEdit_);
+    RestoreTick(store, "gps", gpsCheck_);
+    RestoreTick(store, "etrs89", etrsCheck_);
+    RestoreTick(store, "reverse", reverseCheck_);
     lastInputFolder_ = ExistingFolder(store, "inputFolder");
     lastOutputFolder_ = ExistingFolder(store, "outputFolder");
     // The boxes name the folders last used, where the start folder stood.
@@ -61,7 +104,7 @@ void MainWindow::Remember(QSettings& store)
     if (help_ && store.contains("helpWindow/geometry")) help_->restoreGeometry(store.value("helpWindow/geometry").toByteArray());
 }
 
-void MainWindow::SaveChoices() const
+void MainWindow::SaveChoices()
 {
     if (!store_) return;
     QSettings& store = *store_;
@@ -79,4 +122,12 @@ void MainWindow::SaveChoices() const
     if (status_ && status_->testAttribute(Qt::WA_Moved)) store.setValue("statusWindow/position", status_->pos());
     if (help_ && help_->testAttribute(Qt::WA_Moved)) store.setValue("helpWindow/geometry", help_->saveGeometry());
     store.sync();
+    // Said once, at the end of the session whose choices are lost.
+    if (store.status() == QSettings::AccessError && !settingsLossSaid_) {
+        settingsLossSaid_ = true;
+        messageBoxes_.MessageDlg(
+            tr("The choices of this session could not be saved: the settings file %1 cannot be written.")
+                .arg(QDir::toNativeSeparators(store.fileName())),
+            MsgKind::Warning, MsgButtons::Ok);
+    }
 }

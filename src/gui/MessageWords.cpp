@@ -6,26 +6,48 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("RunMessages", text);
-}
-
 QString Path(const std::string& path)
 {
     return QString::fromStdString(path);
 }
 
+QString NothingReadWords(const RunSummary& summary)
+{
+    const bool other = summary.nothingReadShape == NothingReadShape::OtherDirection;
+    if (summary.settings.direction == RunDirection::ToGrid)
+        return other ? QCoreApplication::translate(
+                           "RunMessages", "No point was read: the input holds no latitude+longitude point; it looks "
+                                          "like a grid-reference file: to convert it to latitude and longitude, tick "
+                                          "the Reverse box")
+                     : QCoreApplication::translate("RunMessages",
+                                                   "No point was read: the input holds no latitude+longitude point");
+    return other ? QCoreApplication::translate(
+                       "RunMessages", "No point was read: the input holds no grid reference; it looks like a "
+                                      "latitude+longitude file: to convert it to grid references, untick the Reverse "
+                                      "box")
+                 : QCoreApplication::translate("RunMessages", "No point was read: the input holds no grid reference");
+}
+
 QString FinishedWords(const RunSummary* summary)
 {
-    QString text = Tr("Conversion Finished");
+    QString text = QCoreApplication::translate("RunMessages", "Conversion Finished");
     if (!summary) return text;
-    if (summary->end == RunEnd::Cancelled)
-        text += QLatin1Char('\n') + Tr("Cancelled after segment %1: %2 holds its %1 complete segments")
-                                         .arg(summary->markersWritten)
-                                         .arg(Path(summary->settings.outPath));
-    // The notes are the engine's English, as the command line prints them.
-    for (const std::string& note : FinishedNotes(*summary)) text += QStringLiteral("\n\n") + Path(note);
+    if (summary->end == RunEnd::Cancelled) {
+        const int segments = static_cast<int>(summary->markersWritten);
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("RunMessages", "Cancelled after segment %n: %1 holds its %n complete segments",
+                                            nullptr, segments)
+                    .arg(Path(summary->settings.outPath));
+    }
+    // The notes are the engine's English, as the command line prints them,
+    // but for what nothing read means: the desktop's own words name the
+    // Reverse box where the command line names its option.
+    RunSummary notes = *summary;
+    if (summary->nothingReadShape != NothingReadShape::None) {
+        text += QStringLiteral("\n\n") + NothingReadWords(*summary);
+        notes.nothingRead.clear();
+    }
+    for (const std::string& note : FinishedNotes(notes)) text += QStringLiteral("\n\n") + Path(note);
     return text;
 }
 
@@ -34,16 +56,16 @@ QString FinishedWords(const RunSummary* summary)
 QString WordsOf(const RunMessage& message)
 {
     switch (message.id) {
-    case MessageId::InvalidEasting: return Tr("Invalid value for Easting Adjustment");
-    case MessageId::InvalidNorthing: return Tr("Invalid value for Northing Adjustment");
-    case MessageId::UnknownGrid: return Tr("Unknown grid system");
-    case MessageId::InvalidMeridian: return Tr("Invalid value for Central Meridian");
-    case MessageId::NotZoneMeridian: return Tr("Central Meridian is not a UTM Zone Central Meridian");
-    case MessageId::UnknownDatum: return Tr("Unknown datum");
-    case MessageId::FileNotFound: return Tr("File not found : %1").arg(Path(message.file));
-    case MessageId::ReplaceFile: return Tr("Replace existing file %1?").arg(Path(message.file));
+    case MessageId::InvalidEasting: return QCoreApplication::translate("RunMessages", "Invalid value for Easting Adjustment");
+    case MessageId::InvalidNorthing: return QCoreApplication::translate("RunMessages", "Invalid value for Northing Adjustment");
+    case MessageId::UnknownGrid: return QCoreApplication::translate("RunMessages", "Unknown grid system");
+    case MessageId::InvalidMeridian: return QCoreApplication::translate("RunMessages", "Invalid value for Central Meridian");
+    case MessageId::NotZoneMeridian: return QCoreApplication::translate("RunMessages", "Central Meridian is not a UTM Zone Central Meridian");
+    case MessageId::UnknownDatum: return QCoreApplication::translate("RunMessages", "Unknown datum");
+    case MessageId::FileNotFound: return QCoreApplication::translate("RunMessages", "File not found : %1").arg(Path(message.file));
+    case MessageId::ReplaceFile: return QCoreApplication::translate("RunMessages", "Replace existing file %1?").arg(Path(message.file));
     case MessageId::NoDatumShift:
-        return Tr("Cannot convert from %1: %2")
+        return QCoreApplication::translate("RunMessages", "Cannot convert from %1: %2")
             .arg(QString::fromUtf8(DatumName(message.datum).data(),
                                    static_cast<qsizetype>(DatumName(message.datum).size())),
                  Path(message.why));
@@ -59,19 +81,19 @@ QString WordsOf(const ProgressLine& line)
     case ProgressStep::Reading:
     case ProgressStep::Writing:
         return PathLineWords(line.step, QString::fromUtf8(line.path.data(), static_cast<qsizetype>(line.path.size())));
-    case ProgressStep::SegmentStarted: return Tr("Segment %1.. please wait").arg(line.segment);
+    case ProgressStep::SegmentStarted: return QCoreApplication::translate("RunMessages", "Segment %1.. please wait").arg(line.segment);
     case ProgressStep::SegmentConverted:
-        return Tr("Segment %1.. %2 Grid References converted").arg(line.segment).arg(line.points);
+        return QCoreApplication::translate("RunMessages", "Segment %1.. %2 Grid References converted").arg(line.segment).arg(line.points);
     }
     return {};
 }
 
 QString PathLineWords(ProgressStep step, const QString& path)
 {
-    return step == ProgressStep::Reading ? Tr("Reading: %1").arg(path) : Tr("Writing: %1").arg(path);
+    return step == ProgressStep::Reading ? QCoreApplication::translate("RunMessages", "Reading: %1").arg(path) : QCoreApplication::translate("RunMessages", "Writing: %1").arg(path);
 }
 
 QString RunCaption()
 {
-    return Tr("GRIVA Status");
+    return QCoreApplication::translate("RunMessages", "GRIVA Status");
 }

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("OutputRefusal", text);
-}
-
 // An example name for the message about a folder: the proposal for the
 // input, else the plain one.
 QString ExampleName(const QString& inPath, bool reverse)
@@ -27,28 +22,28 @@ QString ExampleName(const QString& inPath, bool reverse)
 QString OutputRefusal(const QString& inPath, const QString& outPath, bool reverse)
 {
     if (outPath.trimmed().isEmpty())
-        return Tr("Output File is empty.\nType the name of the file to write, or choose it with the Browse... "
+        return QCoreApplication::translate("OutputRefusal", "Output File is empty.\nType the name of the file to write, or choose it with the Browse... "
                   "button beside Output File.");
     if (NamesOnlyFolder(outPath.toStdString()))
-        return Tr("Output File names a folder, not a file: %1\nAdd the name of the file to write, such as %2, or "
+        return QCoreApplication::translate("OutputRefusal", "Output File names a folder, not a file: %1\nAdd the name of the file to write, such as %2, or "
                   "choose it with the Browse... button beside Output File.")
             .arg(outPath, ExampleName(inPath, reverse));
     const QFileInfo out(outPath);
     const QFileInfo in(inPath);
     if (out.exists() && in.exists() && out.canonicalFilePath() == in.canonicalFilePath())
-        return Tr("Output File is the Input File: %1\nChoose another name for the output: the input cannot be "
+        return QCoreApplication::translate("OutputRefusal", "Output File is the Input File: %1\nChoose another name for the output: the input cannot be "
                   "written over while it is read.")
             .arg(outPath);
     if (out.exists() && !out.isWritable())
-        return Tr("The output file cannot be written: %1\nIt is read-only. Choose another name, or make the file "
+        return QCoreApplication::translate("OutputRefusal", "The output file cannot be written: %1\nIt is read-only. Choose another name, or make the file "
                   "writable.")
             .arg(outPath);
     const QFileInfo folder(out.absolutePath());
     if (!out.exists() && !folder.isDir())
-        return Tr("The output's folder does not exist: %1\nChoose an existing folder, or create this one first.")
+        return QCoreApplication::translate("OutputRefusal", "The output's folder does not exist: %1\nChoose an existing folder, or create this one first.")
             .arg(folder.filePath());
     if (!out.exists() && !folder.isWritable())
-        return Tr("The output's folder cannot be written to: %1\nChoose a folder of your own for the output.")
+        return QCoreApplication::translate("OutputRefusal", "The output's folder cannot be written to: %1\nChoose a folder of your own for the output.")
             .arg(folder.filePath());
     return {};
 }

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QTreeView>
 
+#include "gui/WindowPlacement.h"
+
 namespace {
 
 // Wide enough for every column of the detailed file list beside a long name.
@@ -30,7 +32,7 @@ void FitColumns(QFileDialog& dialog)
 
 std::optional<std::string> QtFileDialogs::Execute(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(DialogOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.kind == FileDialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "gui/WindowPlacement.h"
+
 namespace {
 
 QMessageBox::Icon IconOf(MsgKind kind)
@@ -22,10 +24,10 @@ QMessageBox::Icon IconOf(MsgKind kind)
 QString CaptionOf(MsgKind kind)
 {
     switch (kind) {
-    case MsgKind::Warning: return QStringLiteral("Warning");
-    case MsgKind::Error: return QStringLiteral("Error");
-    case MsgKind::Information: return QStringLiteral("Information");
-    case MsgKind::Confirmation: return QStringLiteral("Confirm");
+    case MsgKind::Warning: return QCoreApplication::translate("MessageBoxes", "Warning");
+    case MsgKind::Error: return QCoreApplication::translate("MessageBoxes", "Error");
+    case MsgKind::Information: return QCoreApplication::translate("MessageBoxes", "Information");
+    case MsgKind::Confirmation: return QCoreApplication::translate("MessageBoxes", "Confirm");
     }
     return {};
 }
@@ -42,7 +44,7 @@ bool StayOnTopWindowShown()
 
 MsgAnswer ShowMessageBox(const QString& caption, const QString& text, MsgKind kind, MsgButtons buttons)
 {
-    QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, DialogOwner());
     box.setTextFormat(Qt::PlainText);
     if (StayOnTopWindowShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (buttons == MsgButtons::Ok) {
@@ -54,7 +56,7 @@ MsgAnswer ShowMessageBox(const QString& caption, const QString& text, MsgKind ki
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
-        QAbstractButton* show = box.addButton(QStringLiteral("Show &Boundary"), QMessageBox::ActionRole);
+        QAbstractButton* show = box.addButton(QCoreApplication::translate("MessageBoxes", "Show &Boundary"), QMessageBox::ActionRole);
         box.exec();
         return box.clickedButton() == show ? MsgAnswer::ShowBoundary : MsgAnswer::Ok;
     }

@@ -7,27 +7,22 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("SettingsErrorBoxes", text);
-}
-
 QString Typed(const std::string& text)
 {
-    return Tr("You typed \"%1\".").arg(QString::fromStdString(text));
+    return QCoreApplication::translate("SettingsErrorBoxes", "You typed \"%1\".").arg(QString::fromStdString(text));
 }
 
 QString ShiftAccepted(const AcceptedValues& accepted, const char* direction)
 {
-    return Tr("Accepted: a whole number of metres from %1 to %2 (negative for %3), or a hexadecimal number after $.")
+    return QCoreApplication::translate("SettingsErrorBoxes", "Accepted: a whole number of metres from %1 to %2 (negative for %3), or a hexadecimal number after $.")
         .arg(accepted.range->lowest)
         .arg(accepted.range->highest)
-        .arg(Tr(direction));
+        .arg(QCoreApplication::translate("SettingsErrorBoxes", direction));
 }
 
 QString MeridianAccepted(const AcceptedValues& accepted)
 {
-    return Tr("Accepted: a whole number of degrees from %1 to %2 (negative for west), or a hexadecimal number "
+    return QCoreApplication::translate("SettingsErrorBoxes", "Accepted: a whole number of degrees from %1 to %2 (negative for west), or a hexadecimal number "
               "after $; best a zone's central meridian: %3, %4, ..., %5, %6.")
         .arg(accepted.range->lowest)
         .arg(accepted.range->highest)
@@ -39,7 +34,7 @@ QString MeridianAccepted(const AcceptedValues& accepted)
 
 QString ZoneText(int zone)
 {
-    return Tr("%1 (zone %2)").arg(UtmZoneMeridian(zone)).arg(zone);
+    return QCoreApplication::translate("SettingsErrorBoxes", "%1 (zone %2)").arg(UtmZoneMeridian(zone)).arg(zone);
 }
 
 }  // namespace
@@ -48,11 +43,11 @@ QString ZoneAdvice(int meridian, const QString& inPath)
 {
     const UtmZoneAdvice advice = AdviseZone(meridian, inPath.toStdString());
     QString text = advice.nearestZones.size() == 2
-                       ? Tr("The nearest zone central meridians are %1 and %2.")
+                       ? QCoreApplication::translate("SettingsErrorBoxes", "The nearest zone central meridians are %1 and %2.")
                              .arg(ZoneText(advice.nearestZones[0]), ZoneText(advice.nearestZones[1]))
-                       : Tr("The nearest zone central meridian is %1.").arg(ZoneText(advice.nearestZones.front()));
+                       : QCoreApplication::translate("SettingsErrorBoxes", "The nearest zone central meridian is %1.").arg(ZoneText(advice.nearestZones.front()));
     if (advice.firstLongitude)
-        text += QLatin1Char('\n') + Tr("The input's first point, at longitude %1, lies in zone %2, central "
+        text += QLatin1Char('\n') + QCoreApplication::translate("SettingsErrorBoxes", "The input's first point, at longitude %1, lies in zone %2, central "
                                        "meridian %3.")
                                         .arg(*advice.firstLongitude, 0, 'f', 4)
                                         .arg(advice.firstZone)
@@ -64,14 +59,14 @@ QString SettingHelp(const SettingProblem& problem, const QString& inPath)
 {
     switch (problem.reason) {
     case MessageId::InvalidEasting:
-        return Typed(problem.typed) + QLatin1Char('\n') + ShiftAccepted(problem.accepted, "west");
+        return Typed(problem.typed) + QLatin1Char('\n') + ShiftAccepted(problem.accepted, QT_TRANSLATE_NOOP("SettingsErrorBoxes", "west"));
     case MessageId::InvalidNorthing:
-        return Typed(problem.typed) + QLatin1Char('\n') + ShiftAccepted(problem.accepted, "south");
+        return Typed(problem.typed) + QLatin1Char('\n') + ShiftAccepted(problem.accepted, QT_TRANSLATE_NOOP("SettingsErrorBoxes", "south"));
     case MessageId::InvalidMeridian:
         return Typed(problem.typed) + QLatin1Char('\n') + MeridianAccepted(problem.accepted);
     case MessageId::NotZoneMeridian: return problem.value ? ZoneAdvice(*problem.value, inPath) : QString();
     case MessageId::FileNotFound:
-        return Tr("Type the path of an existing file in Input File, or choose it with its Browse... button.");
+        return QCoreApplication::translate("SettingsErrorBoxes", "Type the path of an existing file in Input File, or choose it with its Browse... button.");
     default: return {};
     }
 }

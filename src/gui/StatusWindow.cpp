@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "engine/text/Text80.h"
 #include "engine/text/TextRoutines.h"
 #include "gui/MessageWords.h"
 #include "gui/WindowFont.h"
+#include "gui/WindowPlacement.h"
 
 namespace {
 
@@ -47,6 +49,18 @@ bool IsPathLine(const ProgressLine& line)
            line.path.find('/') != std::string_view::npos;
 }
 
+// The path within `room` pixels, its folders elided in the middle; the
+// file name stays whole, even where it alone is wider than the room.
+QString FoldersElided(const QString& path, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(path) <= room) return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash);
+    const QString folders = metrics.elidedText(path.left(slash), Qt::ElideMiddle,
+                                               std::max(room - metrics.horizontalAdvance(name), 0));
+    return (folders.isEmpty() ? QString(QChar(0x2026)) : folders) + name;
+}
+
 // The first 80 bytes, without a character cut in two.
 QString Cut80(std::string_view text)
 {
@@ -60,7 +74,7 @@ StatusWindow::StatusWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Status"));
+    setWindowTitle(tr("Status"));
     setFixedSize(At96Dpi(427), At96Dpi(156));
     setFont(WindowFont(FontHeight));
     // Closing this window never ends the program.
@@ -70,7 +84,7 @@ StatusWindow::StatusWindow(QWidget* owner)
     SetBold(lineLabels_[0], WindowFont(FontHeight, true));
 
     cancelButton_ =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("CancelButton"));
     cancelButton_->setGeometry(At96Dpi(312), At96Dpi(112), At96Dpi(97), At96Dpi(33));
     connect(cancelButton_, &QPushButton::clicked, this, &StatusWindow::OnCancelClicked);
@@ -78,12 +92,14 @@ StatusWindow::StatusWindow(QWidget* owner)
     latePaint_.setSingleShot(true);
     connect(&latePaint_, &QTimer::timeout, this, &StatusWindow::PaintLines);
     sincePaint_.start();
+    KeepOnScreenWhenShown(*this);
 }
 
 void StatusWindow::BeginProgress(std::string_view caption)
 {
     cancelled_ = false;
     abandoned_ = false;
+    discarded_ = false;
     running_ = true;
     setWindowTitle(Cut80(caption));
     for (std::string& line : lines_) line.clear();
@@ -138,6 +154,7 @@ void StatusWindow::SetLine(std::uint8_t line, std::string_view text, const Progr
     QCoreApplication::processEvents(QEventLoop::AllEvents, PumpLimitMs);
     // Thrown here, after the pump, never from inside one of Qt's handlers.
     if (abandoned_) throw RunAbandoned();
+    if (discarded_) throw RunDiscarded();
 }
 
 void StatusWindow::PaintLines()
@@ -151,8 +168,7 @@ void StatusWindow::PaintLines()
             const int room = width() - label->x() - At96Dpi(16);
             const QFontMetrics metrics(label->font());
             const int around = metrics.horizontalAdvance(PathLineWords(pathSteps_[line], QString()));
-            label->setText(PathLineWords(pathSteps_[line],
-                                         metrics.elidedText(paths_[line], Qt::ElideMiddle, room - around)));
+            label->setText(PathLineWords(pathSteps_[line], FoldersElided(paths_[line], metrics, room - around)));
             label->setToolTip(label->text() == text ? QString() : text);
         } else {
             label->setText(text);
@@ -174,8 +190,13 @@ void StatusWindow::HideProgress()
 
 void StatusWindow::OnCancelClicked()
 {
-    cancelled_ = true;
+    if (cancelled_ || discarded_) return;
     hide();
+    // The run waits in this window's pump while the question is open.
+    if (running_ && partQuestion_ && !partQuestion_())
+        discarded_ = true;
+    else
+        cancelled_ = true;
 }
 
 void StatusWindow::showEvent(QShowEvent* event)

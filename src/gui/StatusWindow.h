@@ -17,15 +17,27 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/run/ProgressDisplay.h"
 
 class QLabel;
 class QPushButton;
+
+// Thrown by ShowProgress when the user cancelled a run that replaces a
+// complete earlier output and chose to keep that file: the run unwinds as
+// for RunAbandoned, leaving the earlier file as it was, and whoever
+// started it says so; the program goes on.
+class RunDiscarded : public std::runtime_error {
+public:
+    RunDiscarded() : std::runtime_error("conversion cancelled, earlier output kept") {}
+};
 
 class StatusWindow : public QWidget, public ProgressDisplay {
     Q_OBJECT
@@ -50,6 +62,12 @@ public:
     // throws RunAbandoned once its pump is done.
     void Abandon() { abandoned_ = true; }
 
+    // For a run that replaces a complete earlier output: asked at Cancel,
+    // true when the part converted so far may replace that file; false
+    // keeps it, and the next ShowProgress throws RunDiscarded. Without a
+    // question (an empty one clears it) Cancel just stops the run.
+    void AskBeforeReplacingWithPart(std::function<bool()> question) { partQuestion_ = std::move(question); }
+
     // True from BeginProgress to HideProgress, hidden by its close box or not.
     bool Running() const { return running_; }
 
@@ -71,6 +89,8 @@ private:
 
     bool cancelled_ = false;
     bool abandoned_ = false;
+    bool discarded_ = false;
+    std::function<bool()> partQuestion_;
     bool running_ = false;
     // The progress lines 1, 2 and 3, named "Label1".."Label3" as in the
     // window's design, and the texts they are to show.

@@ -5,16 +5,36 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+bool Install(QCoreApplication& application, const auto& load)
+{
+    auto* translator = new QTranslator(&application);
+    if (load(*translator)) return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
+}
+
+}  // namespace
+
 void InstallTranslation(QCoreApplication& application)
 {
     const QLocale locale;
-    auto* own = new QTranslator(&application);
-    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    if (own->load(locale, QStringLiteral("griva"), QStringLiteral("_"), besideProgram) ||
-        own->load(locale, QStringLiteral("griva"), QStringLiteral("_"), QStringLiteral(GRIVA_TRANSLATIONS_DIR)))
-        QCoreApplication::installTranslator(own);
-    auto* qt = new QTranslator(&application);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    // English's own plural forms first; a translation installed later is
+    // asked before it.
+    Install(application, [](QTranslator& english) { return english.load(QStringLiteral(":/translations/griva_en")); });
+    Install(application, [&](QTranslator& own) {
+        const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+        for (const QString& folder : {besideProgram, QStringLiteral(GRIVA_TRANSLATIONS_DIR),
+                                      QStringLiteral(":/translations")}) {
+            if (own.load(locale, QStringLiteral("griva"), QStringLiteral("_"), folder) &&
+                own.language() != QLatin1String("en"))
+                return true;
+        }
+        return false;
+    });
+    Install(application, [&](QTranslator& qt) {
+        return qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    });
 }

@@ -1,7 +1,8 @@
-// The program's texts in the user's language: a translation for the
-// locale is loaded when one is installed (beside the program in
-// "translations", or in the installed data folder), together with Qt's
-// own for its standard buttons and dialogs. Without one, English stays.
+// The program's texts in the user's language: English's plural forms,
+// always; a translation for the locale when one is installed (beside
+// the program in "translations", in the installed data folder, or inside
+// the program); and Qt's own for its standard buttons and dialogs.
+// Without one, English stays.
 #pragma once
 
 class QCoreApplication;

@@ -73,7 +73,7 @@ void MainWindowTest::defaultsAtStart()
     QCOMPARE(windows.Edit("NorthEdit")->text(), "0");
     QCOMPARE(windows.Edit("InFileEdit")->text(), DefaultPath());
     QCOMPARE(windows.Edit("OutFileEdit")->text(), DefaultPath());
-    QCOMPARE(windows.Check("GpsCheck")->text(), "GPS (WGS 84) input");
+    QCOMPARE(windows.Check("GpsCheck")->text(), "GP&S (WGS 84) input");
     QVERIFY(!windows.Check("GpsCheck")->isChecked());
     QCOMPARE(windows.main.StartDir(), CurrentDirectory());
     QVERIFY(!windows.status.isVisible());
@@ -98,16 +98,16 @@ void MainWindowTest::windowDesign()
              "A utility program which reads a latitude+longitude KRYN BDY file and creates a metric Grid Reference "
              "BDY file. The file produced is suitable for KRYN V5.0 or later");
     QVERIFY(windows.Label("Label1")->wordWrap());
-    QCOMPARE(windows.Label("Label2")->text(), "Geographical Area : ");
-    QCOMPARE(windows.Label("Label3")->text(), "Central Meridian (UTM) : ");
-    QCOMPARE(windows.Label("Label4")->text(), "Input File : ");
-    QCOMPARE(windows.Label("Label5")->text(), "Output File : ");
+    QCOMPARE(windows.Label("Label2")->text(), "&Geographical Area : ");
+    QCOMPARE(windows.Label("Label3")->text(), "Central &Meridian (UTM) : ");
+    QCOMPARE(windows.Label("Label4")->text(), "&Input File : ");
+    QCOMPARE(windows.Label("Label5")->text(), "&Output File : ");
     QVERIFY(!windows.Label("Label6")->text().isEmpty());
     QCOMPARE(windows.Label("Label7")->text(), "Adjustment (metres)");
-    QCOMPARE(windows.Label("Label8")->text(), "Easting");
-    QCOMPARE(windows.Label("Label9")->text(), "Northing");
-    QCOMPARE(windows.Button("InFileBrowse")->text(), "Browse...");
-    QCOMPARE(windows.Button("OutFileBrowse")->text(), "Browse...");
+    QCOMPARE(windows.Label("Label8")->text(), "&Easting");
+    QCOMPARE(windows.Label("Label9")->text(), "&Northing");
+    QCOMPARE(windows.Button("InFileBrowse")->text(), "&Browse...");
+    QCOMPARE(windows.Button("OutFileBrowse")->text(), "Bro&wse...");
     QCOMPARE(windows.Button("ConvertBtn")->text(), "&Convert");
     QCOMPARE(windows.Button("ExitBtn")->text(), "E&xit");
     QCOMPARE(windows.Button("HelpButton")->text(), "&Help");
@@ -197,7 +197,7 @@ void MainWindowTest::captionsClearTheirControls()
         {windows.Label("Label8"), windows.Label("Label9")},
     };
     for (const auto& [label, control] : besides) {
-        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text().trimmed());
+        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text().remove('&').trimmed());
         QVERIFY2(textEnd < control->x(), qPrintable(label->text()));
     }
     for (QLabel* label : window.findChildren<QLabel*>()) {

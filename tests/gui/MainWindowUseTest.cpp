@@ -1,6 +1,7 @@
 // The main window as people use it: the output that follows the input,
 // outputs refused before a run, setting errors that explain themselves
 // and put the focus where the fault is, and the keyboard.
+#include <QAbstractButton>
 #include <QDir>
 #include <QMimeData>
 #include <QSettings>
@@ -47,6 +48,8 @@ private slots:
     void keyboardReachesEveryControl();
     void dialogsOpenWhereTheBoxPoints();
     void choicesRememberedAndReset();
+    void storedValuesCheckedAsTheyComeBack();
+    void unwritableSettingsSaidOnce();
 };
 
 void MainWindowUseTest::outputFollowsInput_data()
@@ -248,6 +251,23 @@ void MainWindowUseTest::keyboardReachesEveryControl()
     }
     for (const char* label : {"Label2", "Label3", "Label4", "Label5", "Label8", "Label9"})
         QVERIFY2(windows.Label(label)->buddy(), label);
+    // Every Alt letter is shown where the style shows mnemonics: in the
+    // control's caption or in its label's, and never twice.
+    QString letters;
+    for (const QLabel* label : windows.main.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->buddy()) letters += label->text().section('&', 1).left(1).toUpper();
+    for (const QAbstractButton* button : windows.main.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        letters += button->text().section('&', 1).left(1).toUpper();
+    QCOMPARE(letters, "GMIOENBWCXHSTR");  // six labels, five buttons, three boxes
+    for (const QChar letter : letters) QCOMPARE(letters.count(letter), 1);
+    QVERIFY(!letters.contains('A'));  // Alt+A is About
+    bool aboutShown = false;
+    WhenModal([&](QWidget* box) {
+        aboutShown = box->windowTitle() == "About GRIVA";
+        box->close();
+    });
+    QTest::keyClick(&windows.main, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(aboutShown);
     for (QWidget* control : windows.main.findChildren<QWidget*>()) {
         if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&windows.main) ||
             control->parentWidget() != &windows.main)
@@ -320,6 +340,57 @@ void MainWindowUseTest::choicesRememberedAndReset()
     QVERIFY(!windows.Check("GpsCheck")->isChecked());
     QVERIFY(!windows.Check("ReverseCheck")->isChecked());
     QCOMPARE(windows.Edit("InFileEdit")->text(), QString::fromStdString(windows.main.StartDir()) + "/");
+}
+
+// A value the settings' test refuses, or a tick that is neither, leaves the
+// start value, without a box; a meridian only warned of comes back.
+void MainWindowUseTest::storedValuesCheckedAsTheyComeBack()
+{
+    struct Case {
+        const char* key;
+        const char* stored;
+        const char* widget;
+        QString shown;  // an edit's text; "ticked" or "" for a box
+    };
+    const Case cases[] = {
+        {"meridian", "abc", "MeridianEdit", "0"},    {"meridian", "999", "MeridianEdit", "0"},
+        {"meridian", "7", "MeridianEdit", "7"},      {"east", "1e9999", "EastEdit", "0"},
+        {"north", "-250", "NorthEdit", "-250"},      {"north", "12.5.6", "NorthEdit", "0"},
+        {"gps", "maybe", "GpsCheck", ""},            {"gps", "true", "GpsCheck", "ticked"},
+        {"reverse", "2", "ReverseCheck", ""},        {"etrs89", "1", "EtrsCheck", "ticked"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("griva.ini");
+        WriteFile(file, QByteArray("[General]\n") + c.key + "=" + c.stored + "\n");
+        TestWindows windows;
+        QSettings store(file, QSettings::IniFormat);
+        windows.main.Remember(store);
+        const QString shown = windows.main.findChild<QLineEdit*>(c.widget)
+                                  ? windows.Edit(c.widget)->text()
+                                  : (windows.Check(c.widget)->isChecked() ? "ticked" : "");
+        QVERIFY2(shown == c.shown, qPrintable(QStringLiteral("%1=%2 shows \"%3\"").arg(c.key, c.stored, shown)));
+        QVERIFY(windows.boxes.shown.empty());
+    }
+}
+
+// A settings file that cannot be written loses the session's choices:
+// the user is told, once.
+void MainWindowUseTest::unwritableSettingsSaidOnce()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("plain"), "a file, not a folder");
+    TestWindows windows;
+    QSettings store(dir.filePath("plain/griva.ini"), QSettings::IniFormat);
+    windows.main.Remember(store);
+    windows.Edit("EastEdit")->setText("10");
+    windows.main.close();
+    QCOMPARE(windows.boxes.shown.size(), 1u);
+    QCOMPARE(windows.boxes.shown[0].kind, MsgKind::Warning);
+    QVERIFY(QString::fromStdString(windows.boxes.shown[0].text).contains(dir.filePath("plain/griva.ini")));
+    windows.main.show();
+    windows.main.close();
+    QCOMPARE(windows.boxes.shown.size(), 1u);
 }
 
 GRIVA_GUI_TEST_MAIN(MainWindowUseTest)

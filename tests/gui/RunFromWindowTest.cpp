@@ -5,6 +5,8 @@
 // layers, and the reverse direction.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +89,8 @@ private slots:
     void gpsInputGoesThroughProj_data();
     void gpsInputGoesThroughProj();
     void cancelTakesEffectAtNextSegmentEnd();
+    void cancelKeepsACompleteEarlierOutput_data();
+    void cancelKeepsACompleteEarlierOutput();
     void closeBoxDoesNotCancel();
     void commandsDuringRunDoNothing();
     void endingTheProgramDuringRun_data();
@@ -94,6 +98,9 @@ private slots:
     void windowWhileRunning();
     void reverseDirection();
     void inOutErrorShowsDefaultErrorBox();
+    void folderThatTakesNoFileIsNoMissingFile();
+    void nothingReadNamesTheReverseBox_data();
+    void nothingReadNamesTheReverseBox();
     void gisFileWithSeveralLayersAsksWhichOne_data();
     void gisFileWithSeveralLayersAsksWhichOne();
 };
@@ -190,6 +197,45 @@ void RunFromWindowTest::cancelTakesEffectAtNextSegmentEnd()
                             MsgKind::Information, MsgButtons::OkShowBoundary};
     QCOMPARE(windows.boxes.shown, std::vector<ShownBox>{finished});
     QVERIFY(!windows.status.isVisible());
+}
+
+void RunFromWindowTest::cancelKeepsACompleteEarlierOutput_data()
+{
+    QTest::addColumn<bool>("partWanted");
+    QTest::newRow("No: the earlier file stays") << false;
+    QTest::newRow("Yes: the part replaces it") << true;
+}
+
+// Over a complete earlier output, Cancel asks before the part converted so
+// far replaces it; the default answer keeps the earlier file whole.
+void RunFromWindowTest::cancelKeepsACompleteEarlierOutput()
+{
+    QFETCH(bool, partWanted);
+    TestWindows windows;
+    RunFolder folder(windows, ThreeSegments);
+    WriteFile(folder.out(), WorkedExampleOutput);
+    windows.boxes.answers = {MsgAnswer::Yes, partWanted ? MsgAnswer::Yes : MsgAnswer::No};
+    windows.status.afterPump = [&windows](std::uint8_t, const std::string& text) {
+        if (StartsWith(text, "Segment 1.. 1")) PostClick(Named<QPushButton>(windows.status, "CancelButton"));
+    };
+    Click(windows.Button("ConvertBtn"));
+
+    const std::string out = folder.out().toStdString();
+    QCOMPARE(windows.boxes.shown.size(), 3u);
+    QCOMPARE(windows.boxes.shown[0].text, "Replace existing file " + out + "?");
+    QCOMPARE(windows.boxes.shown[1].buttons, MsgButtons::YesNoDefaultNo);
+    QVERIFY(QString::fromStdString(windows.boxes.shown[1].text).startsWith("Replace the earlier " + folder.out()));
+    if (partWanted) {
+        QCOMPARE(ReadFile(folder.out()).count(" -1"), 2);
+        QCOMPARE(windows.boxes.shown[2].buttons, MsgButtons::OkShowBoundary);
+    } else {
+        QCOMPARE(ReadFile(folder.out()), WorkedExampleOutput);
+        QCOMPARE(windows.boxes.shown[2], (ShownBox{"Conversion cancelled: " + out + " was not changed.",
+                                                   MsgKind::Information, MsgButtons::Ok}));
+    }
+    QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // nothing left beside
+    QVERIFY(!windows.status.isVisible());
+    QVERIFY(!windows.main.RunInProgress());
 }
 
 void RunFromWindowTest::closeBoxDoesNotCancel()
@@ -340,6 +386,50 @@ void RunFromWindowTest::reverseDirection()
     windows.Check("ReverseCheck")->setChecked(false);
     Click(windows.Button("ConvertBtn"));
     QCOMPARE(ReadFile(folder.out()), CrLfLines({"527.239,179.542", "528.349,181.425", " -1", "529.458,183.307", " -1"}));
+}
+
+// /proc is there, and takes no new file: the run says so, as root too,
+// and never "File not found". Refused before the run where it cannot be
+// written at all.
+void RunFromWindowTest::folderThatTakesNoFileIsNoMissingFile()
+{
+    TestWindows windows;
+    RunFolder folder(windows, WorkedExample);
+    windows.Edit("OutFileEdit")->setText("/proc/x.BDY");
+    SeenErrorBox seen;
+    AnswerErrorBox(seen);
+    Click(windows.Button("ConvertBtn"));
+    const QString said = seen.text + QString::fromStdString(windows.boxes.shown.empty() ? "" : windows.boxes.shown[0].text);
+    QVERIFY2(!said.isEmpty(), "nothing said");
+    QVERIFY2(!said.contains("not found"), qPrintable(said));
+    QVERIFY(!QFileInfo::exists("/proc/x.BDY"));
+}
+
+void RunFromWindowTest::nothingReadNamesTheReverseBox_data()
+{
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("grid references, forward") << false << CrLfLines({"527.239,179.542", " -1"})
+                                              << "tick the Reverse box";
+    QTest::newRow("latitudes, reversed") << true << WorkedExample << "untick the Reverse box";
+}
+
+// Which way to convert instead, in the desktop's words.
+void RunFromWindowTest::nothingReadNamesTheReverseBox()
+{
+    QFETCH(bool, reverse);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, advice);
+    TestWindows windows;
+    RunFolder folder(windows, input);
+    windows.Check("ReverseCheck")->setChecked(reverse);
+    windows.Edit("OutFileEdit")->setText(folder.out());
+    Click(windows.Button("ConvertBtn"));
+    QVERIFY(!windows.boxes.shown.empty());
+    const QString finished = QString::fromStdString(windows.boxes.shown.back().text);
+    QVERIFY2(finished.contains("No point was read") && finished.contains(advice), qPrintable(finished));
+    QVERIFY(!finished.contains("--reverse"));
 }
 
 void RunFromWindowTest::inOutErrorShowsDefaultErrorBox()

@@ -1,6 +1,7 @@
 // griva-screenshots: takes the README's pictures of the windows on a real
 // X server with a window manager, so that title bars show (run it with
-// take-screenshots.sh). The pictures:
+// take-screenshots.sh). Usage: griva-screenshots [FOLDER [TRANSLATION.qm]].
+// The pictures:
 //   main-window.png      the main window, filled in;
 //   status-window.png    the status window during a run, over the help
 //                        window that was clicked last;
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "gui/GrivaApplication.h"
@@ -110,6 +112,9 @@ void WriteDemoFiles()
 int main(int argc, char* argv[])
 {
     GrivaApplication application(argc, argv);
+    // A translation to take the pictures in, such as the tests' pseudo-translation.
+    QTranslator translation;
+    if (argc > 2 && translation.load(QString::fromLocal8Bit(argv[2]))) QCoreApplication::installTranslator(&translation);
     const QString outFolder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     QDir().mkpath(QString::fromLatin1(DemoFolder));
     QDir::setCurrent(QString::fromLatin1(DemoFolder));

@@ -59,6 +59,7 @@ private slots:
     void design();
     void beginProgressStartsAfresh();
     void textsCutTo80();
+    void longPathsElidedInTheMiddle_data();
     void longPathsElidedInTheMiddle();
     void showProgressSetsOneLineAndPumps_data();
     void showProgressSetsOneLineAndPumps();
@@ -133,21 +134,33 @@ void StatusWindowTest::textsCutTo80()
     QCOMPARE(LineLabel(windows.status, 3)->text(), "Reading: /data/" + QString(63, 'x'));
 }
 
-// A long path the run reads or writes keeps its file name in sight: the
+void StatusWindowTest::longPathsElidedInTheMiddle_data()
+{
+    QTest::addColumn<QString>("folders");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("long folders") << "/home/user/" + QString(150, 'f') << "WALKS-GRID.BDY";
+    QTest::newRow("long name") << "/home/user" << QString(60, 'n') + "-GRID.BDY";
+    QTest::newRow("both long") << "/home/user/" + QString(90, 'f') << QString(40, 'n') + "-GRID.BDY";
+}
+
+// A long path the run reads or writes keeps its file name whole: the
 // folders give way in the middle, and the tooltip holds the whole line.
 void StatusWindowTest::longPathsElidedInTheMiddle()
 {
+    QFETCH(QString, folders);
+    QFETCH(QString, name);
     TestWindows windows;
     windows.status.BeginProgress("GRIVA Status");
-    const std::string path = "/home/user/" + std::string(150, 'f') + "/WALKS-GRID.BDY";
+    const std::string path = (folders + "/" + name).toStdString();
     for (const std::uint8_t line : {std::uint8_t{1}, std::uint8_t{2}}) {
         const std::string text = (line == 1 ? "Reading: " : "Writing: ") + path;
         windows.status.ShowProgress(line == 1 ? ProgressLine::Reading(path) : ProgressLine::Writing(path));
         QLabel* label = LineLabel(windows.status, line);
-        QVERIFY2(label->text().startsWith(QString::fromStdString(text.substr(0, 15))), qPrintable(label->text()));
-        QVERIFY(label->text().endsWith("/WALKS-GRID.BDY"));
+        QVERIFY2(label->text().startsWith(QString::fromStdString(text.substr(0, 9))), qPrintable(label->text()));
+        QVERIFY2(label->text().endsWith("/" + name), qPrintable(label->text()));
         QVERIFY(label->text().contains(QChar(0x2026)));
-        QVERIFY(label->geometry().right() < windows.status.width());
+        if (QFontMetrics(label->font()).horizontalAdvance("Writing: \u2026/" + name) < windows.status.width() - 40)
+            QVERIFY(label->geometry().right() < windows.status.width());
         QCOMPARE(label->toolTip(), QString::fromStdString(text));
     }
     // A short one is shown as it is, without a tooltip.

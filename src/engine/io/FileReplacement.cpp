@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
 #include "engine/io/ProcessMark.h"
 #include "engine/io/StopSignals.h"
@@ -136,8 +137,12 @@ TemporaryFile CreateTemporaryBeside(const std::string& target, const struct stat
         StopSignals::ThrowIfStopped(true);
         temporary.path = stem + RandomSuffix() + tail;
         temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-        if (temporary.fd < 0 && errno != EINTR && !(errno == EEXIST && attempt < NameAttempts))
-            RaiseInOutError(errno, reportedPath);
+        if (temporary.fd >= 0) break;
+        const int error = errno;
+        // The folder is there and takes no new file (/proc, /sys): no file is missing.
+        if (error == ENOENT && IsDirectory(FolderOf(target)))
+            throw InOutError(AccessDeniedCode, reportedPath, "no file can be created in " + FolderOf(target));
+        if (error != EINTR && !(error == EEXIST && attempt < NameAttempts)) RaiseInOutError(error, reportedPath);
     }
     if (existing) {
         // The owner first: changing it clears set-user-ID bits that the

@@ -108,6 +108,7 @@ RunSummary ConversionRun::Execute(const SettingsVerdict& verdict, const PointSou
     // A grid-reference file's unreadable lines: the first tells its shape.
     if (const OddInput* first = summary_.report.First(ReportKind::UnreadableLine)) nothingRead_.Saw(first->token);
     summary_.nothingRead = nothingRead_.Warning(settings_.direction, summary_.pointsWritten);
+    summary_.nothingReadShape = nothingRead_.Shape(settings_.direction, summary_.pointsWritten);
     if (datum_) {
         summary_.transformation = datum_->Description();
         summary_.operations = datum_->Operations();

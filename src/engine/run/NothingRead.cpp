@@ -73,3 +73,10 @@ std::string NothingRead::Warning(RunDirection direction, std::int64_t pointsWrit
                              "leave out --reverse (untick the Reverse box)"
                            : "");
 }
+
+NothingReadShape NothingRead::Shape(RunDirection direction, std::int64_t pointsWritten) const
+{
+    if (!any_ || pointsWritten > 0) return NothingReadShape::None;
+    const bool other = direction == RunDirection::ToGrid ? gridShaped_ : latLongShaped_;
+    return other ? NothingReadShape::OtherDirection : NothingReadShape::Unknown;
+}

@@ -9,6 +9,14 @@
 
 #include "engine/run/RunSettings.h"
 
+// What a run that wrote no point holds in its input: its shape, so that
+// each front end says in its own words which way to convert instead.
+enum class NothingReadShape : std::uint8_t {
+    None,             // points were written, or the input held nothing
+    Unknown,          // something, of no direction's shape
+    OtherDirection,   // the shape of the other direction's points
+};
+
 class NothingRead {
 public:
     // A token of a latitude+longitude file, or a line of a grid-reference
@@ -17,6 +25,8 @@ public:
 
     // Empty unless something was seen and no point written.
     std::string Warning(RunDirection direction, std::int64_t pointsWritten) const;
+    // The same, as a value.
+    NothingReadShape Shape(RunDirection direction, std::int64_t pointsWritten) const;
 
 private:
     bool any_ = false;

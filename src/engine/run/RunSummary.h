@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/datum/DatumOperation.h"
+#include "engine/run/NothingRead.h"
 #include "engine/run/RunReport.h"
 #include "engine/run/RunSettings.h"
 
@@ -31,6 +32,7 @@ struct RunSummary {
     // A warning when no point was written from an input that held some
     // text (see NothingRead.h); empty otherwise.
     std::string nothingRead;
+    NothingReadShape nothingReadShape = NothingReadShape::None;  // the same, as a value
     ConversionSettings settings;  // as read, once they passed their tests
 };
 
