@@ -82,11 +82,12 @@ TEST(BoundaryExport, EachFormatReadsBackWithItsFeaturesCrsAndFirstPoint)
         {"b.gpkg", "GPKG", "32631", 500000, 0, 1e-6},
         {"b.shp", "ESRI Shapefile", "32631", 500000, 0, 1e-6},
         // Longitude and latitude on WGS 84, of the middle of the metre:
-        // half a metre east and north of the zone's origin.
-        {"b.geojson", "GeoJSON", "4326", 3.0000044934, 0.0000045237, 1e-7},
-        {"b.json", "GeoJSON", "4326", 3.0000044934, 0.0000045237, 1e-7},
-        {"b.kml", "KML", "4326", 3.0000044934, 0.0000045237, 1e-7},
-        {"b.gpx", "GPX", "4326", 3.0000044934, 0.0000045237, 1e-7},
+        // half a metre east of the zone's origin, and on the equator, the
+        // middle of the northing 0 that stands for (-1, 1).
+        {"b.geojson", "GeoJSON", "4326", 3.0000044934, 0, 1e-7},
+        {"b.json", "GeoJSON", "4326", 3.0000044934, 0, 1e-7},
+        {"b.kml", "KML", "4326", 3.0000044934, 0, 1e-7},
+        {"b.gpx", "GPX", "4326", 3.0000044934, 0, 1e-7},
     };
     TempDir dir;
     for (const auto& c : cases) {
