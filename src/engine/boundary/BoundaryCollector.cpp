@@ -31,7 +31,7 @@ void BoundaryCollector::KeepPoints()
 
 void BoundaryCollector::NextChunk()
 {
-    if (chunksUsed_ == chunks_.size()) chunks_.push_back(std::make_unique_for_overwrite<GridPoint[]>(ChunkPoints));
+    if (chunksUsed_ == chunks_.size()) chunks_.push_back(std::make_unique<GridPoint[]>(ChunkPoints));
     next_ = chunks_[chunksUsed_++].get();
     end_ = next_ + ChunkPoints;
 }
