@@ -1,5 +1,7 @@
 #include "gui/PreviewWindow.h"
 
+#include "gui/WindowPlacement.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +18,7 @@
 #include "picture/PictureFile.h"
 #include "gui/BoundaryCanvas.h"
 #include "gui/FileFilters.h"
+#include "gui/WindowPlacement.h"
 #include "gui/GrivaApplication.h"
 #include "gui/WordedMessageBoxes.h"
 
@@ -48,7 +51,8 @@ PreviewWindow::PreviewWindow(Boundary boundary, const std::string& outputPath, M
       boxes_(boxes),
       dialogs_(dialogs)
 {
-    setWindowTitle(QString::fromLatin1(PreviewCaption));
+    setWindowTitle(tr(PreviewCaption));
+    KeepOnScreenWhenShown(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     if (stem_.empty()) stem_ = "boundary";
 
@@ -107,9 +111,8 @@ PreviewWindow::~PreviewWindow()
 // What was written, once it is: "Exported 3 segments, 12 points to OUT.gpkg".
 void PreviewWindow::Confirm(const char* done, const std::string& path, const std::vector<std::string>& notes)
 {
-    const QString text = tr("%1 %2 segments, %3 points to %4")
+    const QString text = tr("%1 %n segments, %2 points to %3", nullptr, static_cast<int>(boundary_.segments.size()))
                              .arg(tr(done))
-                             .arg(boundary_.segments.size())
                              .arg(boundary_.PointCount())
                              .arg(QString::fromStdString(path));
     QString box = text;

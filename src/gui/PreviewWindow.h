@@ -48,4 +48,4 @@ private:
     FileDialogHost& dialogs_;
 };
 
-inline constexpr const char* PreviewCaption = "GRIVA Boundary";
+inline constexpr const char* PreviewCaption = QT_TRANSLATE_NOOP("PreviewWindow", "GRIVA Boundary");

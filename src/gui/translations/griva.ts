@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>BoundaryCanvas</name>
+    <message>
+        <source>Drawing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileFilters</name>
     <message>
         <source>KRYN Boundary</source>
@@ -281,10 +288,6 @@ Choose a folder of your own for the output.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 segments, %3 points to %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The name must end in %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -298,6 +301,16 @@ Choose a folder of your own for the output.</source>
     </message>
     <message>
         <source>Exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n segments, %2 points to %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>GRIVA Boundary</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -368,6 +381,22 @@ Choose a folder of your own for the output.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No point was read: the input holds no latitude+longitude point; it looks like a grid-reference file: to convert it to latitude and longitude, tick the Reverse box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No point was read: the input holds no latitude+longitude point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No point was read: the input holds no grid reference; it looks like a latitude+longitude file: to convert it to grid references, untick the Reverse box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No point was read: the input holds no grid reference</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -11,4 +11,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PreviewWindow</name>
+    <message numerus="yes">
+        <source>%1 %n segments, %2 points to %3</source>
+        <translation>
+            <numerusform>%1 %n segment, %2 points to %3</numerusform>
+            <numerusform>%1 %n segments, %2 points to %3</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
