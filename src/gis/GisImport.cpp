@@ -351,6 +351,17 @@ Transform ToGridDegrees(const OGRSpatialReference& crs, const OGRSpatialReferenc
     return Transform(OGRCreateCoordinateTransformation(&from, &geographic));
 }
 
+// The CRS as its authority's code, "EPSG:27700", found by PROJ where the
+// file gives the definition alone (a Shapefile's .prj); empty without one.
+std::string AuthorityCode(const OGRSpatialReference& crs)
+{
+    OGRSpatialReference named(crs);
+    if (!named.GetAuthorityCode(nullptr)) named.AutoIdentifyEPSG();
+    const char* authority = named.GetAuthorityName(nullptr);
+    const char* code = named.GetAuthorityCode(nullptr);
+    return authority && code ? std::string(authority) + ":" + code : std::string();
+}
+
 void ChooseCrs(const GisImportRequest& request, const std::string& driver, OGRLayer& layer, PointSource& source,
                CrsChoice& choice)
 {
@@ -361,7 +372,9 @@ void ChooseCrs(const GisImportRequest& request, const std::string& driver, OGRLa
     const char* sameOptions[] = {"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES",
                                  "CRITERION=EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS", nullptr};
     const OGRSpatialReference wgs84 = Wgs84LonLat();
+    source.crs = crs ? AuthorityCode(*crs) : std::string();
     if (Wgs84ByDefinition(driver) && (!crs || crs->IsSame(&wgs84, sameOptions))) {
+        source.crs = "EPSG:4326";
         choice.note = "its longitudes and latitudes are WGS 84";
         return;
     }

@@ -400,15 +400,15 @@ r = json.load(open(sys.argv[1]))
 print(r["exit_status"])
 for f in r["files"]:
     print(f["input"].split("/")[-1], f["output"].split("/")[-1], f["layer"], f["datum"], f["source"] is not None,
-          f["points_written"], f["completed"], f["exit_status"])
+          f["source_crs"], f["points_written"], f["completed"], f["exit_status"])
 )";
     const ProgramResult parsed = RunProgram("/usr/bin/python3", {"-c", reader, report});
     EXPECT_EQ(parsed.status, 0) << parsed.err;
     EXPECT_EQ(parsed.out, "1\n"
-                          "WALK.gpx WALK.BDY None wgs84 True 12 True 3\n"
-                          "LINES.kml LINES.BDY None wgs84 True 12 True 0\n"
-                          "NONE.gpx NONE.BDY None wgs84 False 0 False 1\n"
-                          "A.BDY A.BDY None wgs84 False 12 True 0\n");
+                          "WALK.gpx WALK.BDY None wgs84 True EPSG:4326 12 True 3\n"
+                          "LINES.kml LINES.BDY None wgs84 True EPSG:4326 12 True 0\n"
+                          "NONE.gpx NONE.BDY None wgs84 False None 0 False 1\n"
+                          "A.BDY A.BDY None wgs84 False None 12 True 0\n");
 
     // One GIS file: the layer, the datum it was on and the CRS read.
     const ProgramResult one = RunConvert({"-q", "--yes", "-g", "britain", "--layer", "parish", "--report", "-",
@@ -435,10 +435,13 @@ TEST(CliGisInput, GeoJsonOfAnotherCrsIsReadInIt)
     ASSERT_EQ(made.status, 0) << made.err;
     ASSERT_NE(ReadBytes(dir.Path("EXPORT.geojson")).find("EPSG::27700"), std::string::npos);
 
-    const ProgramResult result = RunConvert({"-g", "britain", dir.Path("EXPORT.geojson"), dir.Path("B.BDY")});
+    const ProgramResult result = RunConvert({"-g", "britain", "--report", dir.Path("B.json"),
+                                             dir.Path("EXPORT.geojson"), dir.Path("B.BDY")});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.err.find("in the grid's own CRS"), std::string::npos) << result.err;
     EXPECT_EQ(ReadBytes(dir.Path("B.BDY")), ReadBytes(dir.Path("A.BDY")));
+    // The report names the CRS by its code as well as in its sentence.
+    EXPECT_NE(ReadBytes(dir.Path("B.json")).find("\"source_crs\": \"EPSG:27700\""), std::string::npos);
 
     // On another grid the same file goes through PROJ, and lands in Ireland's
     // grid where the KRYN file's points do, within the datum step's metres.

@@ -168,6 +168,7 @@ std::string RunReportText(const ReportFacts& facts)
     out += "  \"output\": " + Quoted(texts.outPath) + ",\n";
     out += "  \"layer\": " + OrNull(facts.layer) + ",\n";
     out += "  \"source\": " + OrNull(summary.source) + ",\n";
+    out += "  \"source_crs\": " + OrNull(facts.source ? facts.source->crs : std::string()) + ",\n";
     out += "  \"direction\": " + Quoted(texts.direction == RunDirection::ToGrid ? "to-grid" : "to-latlong") + ",\n";
     out += "  \"grid\": {\"code\": " + std::to_string(facts.settings.gridSystem) +
            ", \"name\": " + Quoted(grid ? grid->shortName : "") + "},\n";

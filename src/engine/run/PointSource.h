@@ -38,6 +38,10 @@ struct PointSource {
     std::vector<OddInput> notes;
     // What was read and how its CRS was taken, told with the run's end.
     std::string description;
+    // The CRS the layer declares (or its format defines) as its
+    // authority's code, "EPSG:27700"; empty when it names none or one
+    // without a code.
+    std::string crs;
     // What the user must know before the run: points taken as a line,
     // points left out beside the lines.
     std::vector<std::string> warnings;
