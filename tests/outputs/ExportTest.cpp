@@ -266,6 +266,11 @@ TEST(BoundaryExport, UnreadablePointsAreLeftOutOfLinesAndExtent)
 // and every point is there. The other formats keep the segment whole.
 TEST(BoundaryExport, LongSegmentIsSeveralJoinedLinesOnlyWhereTheWriterHoldsAFeatureWhole)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // GDAL's KML and GeoJSON writers grow a feature's text by realloc, which
+    // the address sanitizer always moves: 150,001 points then take an hour.
+    GTEST_SKIP() << "too slow under the address sanitizer";
+#endif
     constexpr std::int64_t Points = 150001;
     Boundary boundary;
     boundary.frame = {4, 3, 0, 0};
