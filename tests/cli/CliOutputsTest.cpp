@@ -81,6 +81,25 @@ TEST(CliOutputs, ExistingPictureIsReplacedOnlyWithYes)
     EXPECT_NE(ReadBytes(picture).find("<svg"), std::string::npos);
 }
 
+// A Shapefile's side file left without its .shp is still the user's: the
+// export asks before it replaces it, as it asks for the .shp.
+TEST(CliOutputs, AShapefilesLoneSideFileIsReplacedOnlyWithYes)
+{
+    TempDir dir;
+    const std::string table = dir.Write("b.dbf", "keep me");
+    const ProgramResult refused = RunConvert({"--export", dir.Path("b.shp"), Sample, dir.Path("OUT.BDY")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "griva-convert: error: Replace existing file " + table +
+                               "? No: not asked without a terminal; --yes replaces it\n");
+    EXPECT_EQ(ReadBytes(table), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("b.shp")));
+
+    const ProgramResult replaced = RunConvert({"-y", "-q", "--export", dir.Path("b.shp"), Sample, dir.Path("OUT.BDY")});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("b.shp")));
+    EXPECT_NE(ReadBytes(table), "keep me");
+}
+
 TEST(CliOutputs, AFileThatCannotBeWrittenFailsTheRunButKeepsTheConversion)
 {
     TempDir dir;

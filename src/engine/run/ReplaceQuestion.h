@@ -11,7 +11,9 @@
 #include "engine/run/MessageBox.h"
 
 // True when path may be written: no regular file is there, or the host
-// answered Yes to "Replace existing file PATH?". An empty path is never
-// asked about, nor one that is no regular file (a pipe, a device,
-// /dev/stdout, /dev/null): those are written in place, nothing replaced.
+// answered Yes to "Replace existing file PATH?". For a Shapefile the
+// question names the first of its files that exists (the .shp, else a
+// side file). An empty path is never asked about, nor one that is no
+// regular file (a pipe, a device, /dev/stdout, /dev/null): those are
+// written in place, nothing replaced.
 bool MayReplace(MessageBoxHost& boxes, const std::string& path);
