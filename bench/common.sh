@@ -24,3 +24,13 @@ require_tools() {
     command -v "$tool" > /dev/null || { echo "$bench: $tool is missing" >&2; exit 2; }
   done
 }
+
+# Processor seconds (user and system) of a command and its children:
+# the shell's "times" in a subshell that ran only the command. On a
+# shared machine this varies far less than the wall clock.
+processor_time() {
+  local times_line
+  times_line=$( ( "$@" > /dev/null 2>&1 || exit 1; times ) | sed -n 2p) || return 1
+  awk -v t="$times_line" 'function s(x, p) { split(x, p, "m"); sub("s", "", p[2]); return p[1] * 60 + p[2] }
+    BEGIN { split(t, f, " "); printf "%.3f", s(f[1]) + s(f[2]) }'
+}

@@ -74,13 +74,11 @@ for format in "${formats[@]}"; do
 done
 
 # Processor seconds (user and system) of a command, best of $runs.
-processor_time() {
-  local best="" t times_line
+best_processor_time() {
+  local best="" t
   for _ in $(seq "$runs"); do
     clean
-    times_line=$( ( "$@" > /dev/null 2>&1 || exit 1; times ) | sed -n 2p) || { echo "export-bench: failed: $*" >&2; exit 1; }
-    t=$(awk -v t="$times_line" 'function s(x, p) { split(x, p, "m"); sub("s", "", p[2]); return p[1] * 60 + p[2] }
-      BEGIN { split(t, f, " "); printf "%.3f", s(f[1]) + s(f[2]) }')
+    t=$(processor_time "$@") || { echo "export-bench: failed: $*" >&2; exit 1; }
     if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
   done
   echo "$best"
@@ -90,12 +88,12 @@ echo "Export time a point, $time_points points (target: scattered within ${max_r
 printf "  %-10s %12s %12s %7s\n" "" "walk" "scattered" "ratio"
 declare -A plain
 for shape in walk scattered; do
-  plain[$shape]=$(processor_time "$griva" -q -y -g britain "$work/$shape.bdy" "$work/out.BDY")
+  plain[$shape]=$(best_processor_time "$griva" -q -y -g britain "$work/$shape.bdy" "$work/out.BDY")
 done
 for format in "${formats[@]}"; do
   declare -A each
   for shape in walk scattered; do
-    t=$(processor_time "$griva" -q -y -g britain --export "$work/e.$format" "$work/$shape.bdy" "$work/out.BDY")
+    t=$(best_processor_time "$griva" -q -y -g britain --export "$work/e.$format" "$work/$shape.bdy" "$work/out.BDY")
     each[$shape]=$(awk -v t="$t" -v p="${plain[$shape]}" -v n="$time_points" \
       'BEGIN { d = t - p; if (d < 0) d = 0; printf "%.2f", d / n * 1e6 }')
   done

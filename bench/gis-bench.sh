@@ -48,16 +48,6 @@ if [ ! -s "$bdy" ] || [ bench/make-boundary-file.awk -nt "$bdy" ]; then
   ogr2ogr -f GPKG -a_srs EPSG:4326 -nlt LINESTRING -explodecollections "$work/in.gpkg" "$csv" -nln boundary
 fi
 
-# Processor seconds (user and system) of a command and its children:
-# the shell's "times" in a subshell that ran only the command. On a
-# shared machine this varies far less than the wall clock.
-processor_time() {
-  local times_line
-  times_line=$( ( "$@" > /dev/null 2>&1 || exit 1; times ) | sed -n 2p) || return 1
-  awk -v t="$times_line" 'function s(x, p) { split(x, p, "m"); sub("s", "", p[2]); return p[1] * 60 + p[2] }
-    BEGIN { split(t, f, " "); printf "%.3f", s(f[1]) + s(f[2]) }'
-}
-
 # Best of $runs processor times of each command named (a function),
 # run in turns. On a shared machine the load changes from one second to
 # the next: commands timed in blocks, one after the other, meet different
