@@ -67,8 +67,8 @@ void BoundaryCanvas::SetAsideDrawing()
 
 void BoundaryCanvas::StartDrawing()
 {
-    SetAsideDrawing();
-    const unsigned number = ++drawingWanted_;
+    SetAsideDrawing();  // counts this drawing in drawingWanted_
+    const unsigned number = drawingWanted_;
     const auto ended = drawingEnded_ = std::make_shared<std::atomic<bool>>(false);
     const PictureView view = view_;
     const QSize logical = size();
@@ -138,9 +138,8 @@ void BoundaryCanvas::Fit()
 void BoundaryCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!CacheFitsView()) painter.fillRect(rect(), Qt::white);
     const QTransform move = CacheToView();
-    if (cache_.isNull() || !move.isIdentity() || cache_.size() != size() * devicePixelRatioF())
-        painter.fillRect(rect(), Qt::white);
     if (!cache_.isNull()) {
         painter.save();
         painter.setTransform(move);

@@ -34,11 +34,7 @@ public:
 
     void Fit();
     // True while the cached image stands in for the boundary.
-    bool ShowsCachedImage() const
-    {
-        return cache_.isNull() || drawing_.joinable() || !CacheToView().isIdentity() || dragging_ ||
-               cache_.size() != size() * devicePixelRatioF();
-    }
+    bool ShowsCachedImage() const { return !CacheFitsView() || drawing_.joinable() || dragging_; }
     // True while a drawing for the view now is under way.
     bool Drawing() const { return drawingShown_ != drawingWanted_ && drawing_.joinable(); }
     const PictureView& View() const { return view_; }
@@ -64,6 +60,11 @@ private:
     void StartDrawing();
     void StopDrawing();
     // From the cached image to the view now.
+    // The cached image is the drawing of the view as it is now, pixel for pixel.
+    bool CacheFitsView() const
+    {
+        return !cache_.isNull() && CacheToView().isIdentity() && cache_.size() == size() * devicePixelRatioF();
+    }
     QTransform CacheToView() const;
 
     QImage cache_;           // the boundary as last drawn in full

@@ -26,9 +26,12 @@
 
 namespace {
 
-// What griva takes on its command line, for the window and for text alike.
-void DescribeArguments(QCommandLineParser& arguments, const QCommandLineOption& reset)
+// What griva takes on its command line, for the window and for text
+// alike; returns the option that forgets the remembered settings.
+QCommandLineOption DescribeArguments(QCommandLineParser& arguments)
 {
+    const QCommandLineOption reset(QStringLiteral("reset-settings"),
+                                   QCoreApplication::translate("main", "Forget the choices of earlier sessions."));
     arguments.setApplicationDescription(
         QCoreApplication::translate("main", "Converts KRYN boundary files to grid references."));
     arguments.addHelpOption();
@@ -37,6 +40,7 @@ void DescribeArguments(QCommandLineParser& arguments, const QCommandLineOption& 
     arguments.addPositionalArgument(QStringLiteral("file"),
                                     QCoreApplication::translate("main", "The boundary file to convert."),
                                     QStringLiteral("[FILE]"));
+    return reset;
 }
 
 // --help and --version are answered in text: they need no display, and
@@ -60,9 +64,7 @@ int AnswerInText(int argc, char* argv[])
     core.setApplicationVersion(QLatin1String(GrivaVersion));
     InstallTranslation(core);
     QCommandLineParser arguments;
-    DescribeArguments(arguments, QCommandLineOption(QStringLiteral("reset-settings"),
-                                                    QCoreApplication::translate(
-                                                        "main", "Forget the choices of earlier sessions.")));
+    DescribeArguments(arguments);
     arguments.process(core);
     return 0;
 }
@@ -76,9 +78,7 @@ int main(int argc, char* argv[])
     GrivaApplication application(argc, argv);
     InstallTranslation(application);
     QCommandLineParser arguments;
-    const QCommandLineOption reset(QStringLiteral("reset-settings"),
-                                   QCoreApplication::translate("main", "Forget the choices of earlier sessions."));
-    DescribeArguments(arguments, reset);
+    const QCommandLineOption reset = DescribeArguments(arguments);
     arguments.process(application);
 
     QtMessageBoxes messageBoxes;
