@@ -24,6 +24,7 @@
 #include "engine/io/FileReplacement.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/InOutError.h"
+#include "engine/io/NameExtension.h"
 #include "engine/io/OutputFileSet.h"
 #include "engine/io/StopSignals.h"
 #include "engine/io/WrittenFiles.h"
@@ -267,8 +268,7 @@ private:
 // a writer that never comes.
 bool IsGeoPackage(const std::string& path)
 {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (!IsRegularFile(path)) return false;
     const std::string driver(FactsOf(FileFormat::GeoPackage).gdalDriver);
     const char* drivers[] = {driver.c_str(), nullptr};
     Dataset dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR, drivers));
@@ -291,9 +291,7 @@ std::string DeliveredName(const std::string& path, FileFormat format, const std:
 {
     const fs::path target = path;
     if (format != FileFormat::Shapefile) return (target.parent_path() / written).string();
-    std::string extension = fs::path(written).extension().string();
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string extension = LowerExtension(written);
     return extension == ".shp" ? path : ShapefileMemberName(path, extension);
 }
 

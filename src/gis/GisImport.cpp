@@ -435,23 +435,24 @@ std::string Describe(const PointSource& source, std::uint64_t points, const std:
            " from " + what + " of " + std::filesystem::path(path).filename().string() + "; " + crsNote;
 }
 
-// The layers to read, or why there are none.
+// The layers to read, or why there are none. Without a wanted layer,
+// `found` holds every layer sorted into lines and points; else nothing.
 std::string ChooseLayers(GDALDataset& dataset, const std::string& wanted, std::vector<OGRLayer*>& chosen,
-                         bool& pointsOnly)
+                         bool& pointsOnly, Candidates& found)
 {
     pointsOnly = false;
     if (!wanted.empty()) {
         OGRLayer* layer = dataset.GetLayerByName(wanted.c_str());
         if (!layer) {
-            const Candidates found = CandidatesOf(dataset);
+            const Candidates all = CandidatesOf(dataset);
             return "it has no layer " + wanted + "; its layers are " +
-                   Names(found.lines.empty() ? found.points : found.lines);
+                   Names(all.lines.empty() ? all.points : all.lines);
         }
         pointsOnly = KindOf(*layer) == LayerKind::Points;
         chosen = {layer};
         return {};
     }
-    const Candidates found = CandidatesOf(dataset);
+    found = CandidatesOf(dataset);
     const bool gpx = IsGpx(dataset.GetDriverName());
     if (found.lines.size() == 1 || (gpx && !found.lines.empty())) {
         chosen = found.lines;
@@ -474,7 +475,11 @@ std::string Import(const GisImportRequest& request, PointSource& source)
     if (!dataset) return why;
     std::vector<OGRLayer*> layers;
     bool pointsOnly = false;
-    if (std::string error = ChooseLayers(*dataset, request.layer, layers, pointsOnly); !error.empty()) return error;
+    // Sorting the layers reads each one: done once, for the choice and for
+    // the word on the others' points below.
+    Candidates others;
+    if (std::string error = ChooseLayers(*dataset, request.layer, layers, pointsOnly, others); !error.empty())
+        return error;
 
     const std::string driver = dataset->GetDriverName();
     CrsChoice crs;
@@ -488,8 +493,8 @@ std::string Import(const GisImportRequest& request, PointSource& source)
     if (pointsOnly)
         source.warnings.push_back(Names(layers) + " holds points and no lines: its points are read as one segment, "
                                   "in file order");
-    // A layer the user chose is the whole input: no word of the others.
-    const Candidates others = request.layer.empty() ? CandidatesOf(*dataset) : Candidates{};
+    // A layer the user chose is the whole input: no word of the others
+    // (`others` is then empty).
     if (!pointsOnly && !others.points.empty())
         source.warnings.push_back("the points of " + Names(others.points) + " are not part of the boundary");
     return {};

@@ -68,8 +68,3 @@ OGRSpatialReference Wgs84LonLat()
     srs.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     return srs;
 }
-
-bool ProjDatabaseUsable()
-{
-    return KnownToProj(4326);
-}

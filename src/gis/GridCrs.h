@@ -16,6 +16,3 @@ OGRSpatialReference GridSpatialReference(const BoundaryFrame& frame);
 // WGS 84 longitude and latitude, in that order.
 OGRSpatialReference Wgs84LonLat();
 
-// True when PROJ's database answers: without it a grid has no datum to
-// take to WGS 84 and GDAL would make one up.
-bool ProjDatabaseUsable();

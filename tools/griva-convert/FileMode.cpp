@@ -403,8 +403,9 @@ int ConvertManyFiles(const Arguments& args)
     // replace it, whatever --yes says.
     std::map<std::string, std::string> written;
     int worst = ExitStatus::Done;
-    for (const std::string& input : args.files) {
-        const std::string output = OutputIn(args, input);
+    for (std::size_t i = 0; i < args.files.size(); ++i) {
+        const std::string& input = args.files[i];
+        const std::string& output = outputs[i];
         ConsoleHost host({args.yes, true, input == StandardStreamArgument, input});
         const SettingsTexts texts = TextsOf(args, input, output);
         const SettingsVerdict verdict = WithFiles(settings, input, output);
