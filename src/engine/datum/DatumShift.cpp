@@ -354,9 +354,11 @@ void DatumShift::TransformRun(int direction, std::span<LatLon> points, const Sig
 
     if (!namedSignatures_.insert(signature).second) return;
     DatumOperation operation = LastOperation(op);
-    std::string text = OperationText(operation);
-    if (std::find(used_.begin(), used_.end(), text) != used_.end()) return;
-    used_.push_back(std::move(text));
+    const std::string text = OperationText(operation);
+    // Two signatures may take one operation: it is named once.
+    if (std::any_of(operations_.begin(), operations_.end(),
+                    [&](const DatumOperation& used) { return OperationText(used) == text; }))
+        return;
     operations_.push_back(std::move(operation));
 }
 
@@ -394,7 +396,8 @@ std::string DatumShift::Description() const
     std::string text = toInputDatum_ ? targetName_ + " to " + sourceName_ : sourceName_ + " to " + targetName_;
     if (wgs84AsEtrs89_) text += " (WGS 84 taken as ETRS89)";
     const char* by = toInputDatum_ ? " by the reverse of " : " by ";
-    for (std::size_t i = 0; i < used_.size(); ++i) text += (i == 0 ? by : std::string("; and") + by) + used_[i];
+    for (std::size_t i = 0; i < operations_.size(); ++i)
+        text += (i == 0 ? by : std::string("; and") + by) + OperationText(operations_[i]);
     for (const std::string& grid : missingGrids_)
         text += "; the grid " + grid + ", shipped with GRIVA, was not found, so PROJ took its next choice";
     return text;

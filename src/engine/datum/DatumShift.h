@@ -109,8 +109,7 @@ private:
     bool wgs84AsEtrs89_ = false;
     mutable std::size_t lastArea_ = 0;  // where the previous point was found
     std::unordered_set<Signature> namedSignatures_;
-    std::vector<std::string> used_;  // operations as the user reads them, in the order first used
-    std::vector<DatumOperation> operations_;
+    std::vector<DatumOperation> operations_;  // in the order first used, each named once
     std::vector<LatLon> before_;     // a run's points before PROJ
     std::vector<std::uint32_t> groups_;  // each point's signature, as an index
     std::vector<std::uint32_t> order_;   // the block's indices in tile order

@@ -62,16 +62,18 @@ void NothingRead::Saw(std::string_view text)
 
 std::string NothingRead::Warning(RunDirection direction, std::int64_t pointsWritten) const
 {
-    if (!any_ || pointsWritten > 0) return {};
+    const NothingReadShape shape = Shape(direction, pointsWritten);
+    if (shape == NothingReadShape::None) return {};
+    const bool other = shape == NothingReadShape::OtherDirection;
     if (direction == RunDirection::ToGrid)
         return std::string("No point was read: the input holds no latitude+longitude point") +
-               (gridShaped_ ? "; it looks like a grid-reference file: to convert it to latitude and longitude, "
-                              "use --reverse (the Reverse box)"
-                            : "");
+               (other ? "; it looks like a grid-reference file: to convert it to latitude and longitude, "
+                        "use --reverse (the Reverse box)"
+                      : "");
     return std::string("No point was read: the input holds no grid reference") +
-           (latLongShaped_ ? "; it looks like a latitude+longitude file: to convert it to grid references, "
-                             "leave out --reverse (untick the Reverse box)"
-                           : "");
+           (other ? "; it looks like a latitude+longitude file: to convert it to grid references, "
+                    "leave out --reverse (untick the Reverse box)"
+                  : "");
 }
 
 NothingReadShape NothingRead::Shape(RunDirection direction, std::int64_t pointsWritten) const
